@@ -1,0 +1,13 @@
+#pragma once
+
+/// The late types that more than one place names.
+namespace rvx::late_type {
+
+inline constexpr char kAssemblyProduct[] = "ASMPRODUCT";
+inline constexpr char kContainer[] = "QOTFeatCont";
+inline constexpr char kInstance[] = "PCCMemZEVInstance";
+inline constexpr char kLogicalOccurrence[] = "ZEVLogicalOccurrence";
+inline constexpr char kOccurrence[] = "ZEVOccurrence";
+inline constexpr char kReference[] = "PCCMemZEVReference";
+
+}  // namespace rvx::late_type

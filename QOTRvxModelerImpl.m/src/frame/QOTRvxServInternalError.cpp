@@ -1,0 +1,3 @@
+#include "frame/QOTRvxServInternalError.h"
+
+rvx::QOTRvxServInternalError::~QOTRvxServInternalError() = default;

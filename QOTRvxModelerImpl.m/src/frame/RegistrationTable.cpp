@@ -1,0 +1,41 @@
+#include <iterator>
+
+#include "frame/LateTypes.h"
+#include "frame/Registration.h"
+#include "route/QOTEFluMovable.h"
+#include "route/QOTERvxGeometryFactory.h"
+#include "route/QOTERvxPortAxis.h"
+#include "route/QOTERvxRoutePrd.h"
+
+using namespace rvx::late_type;
+
+// The metaclasses and the exported factories.
+#define QOT_BOA QOT_DEFINE_BOA
+#define QOT_TIE QOT_DEFINE_TIE
+#define QOT_BY_NAME(Class)
+#include "frame/RegistrationRows.def"
+#undef QOT_BOA
+#undef QOT_TIE
+#undef QOT_BY_NAME
+
+namespace rvx {
+namespace {
+
+#define QOT_BOA(Class, Interface, ...) &Register<Class, Interface, &CreateBOA##Interface##Class>,
+#define QOT_TIE(Class, Interface, ...) &Register<Class, Interface, &CreateTIE##Interface##Class>,
+#define QOT_BY_NAME(Class) &RegisterByName<Class>,
+
+// Aligned as one word, so that the section holds the table and nothing else.
+[[gnu::section("qmxom"), gnu::used, gnu::aligned(sizeof(void*))]] QOTRegistrationFunction table[] = {
+    nullptr,
+#include "frame/RegistrationRows.def"
+    nullptr,
+};
+
+[[gnu::init_priority(101)]] QOTOMModule moduleObject({std::begin(table), std::end(table) - 1});
+
+}  // namespace
+
+QOTOMModule* ModuleObject() { return &moduleObject; }
+
+}  // namespace rvx

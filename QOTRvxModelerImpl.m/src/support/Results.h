@@ -1,0 +1,17 @@
+#pragma once
+
+#include <runtime/QOTResult.h>
+
+namespace rvx {
+
+/// For an operation that does not pass on the codes of its steps.
+constexpr HRESULT OkOrFail(HRESULT result) { return SUCCEEDED(result) ? S_OK : E_FAIL; }
+
+/// Resets an out-parameter, and tells whether the caller gave it.
+template <class T>
+bool Reset(T* out) {
+  if (out) *out = T{};
+  return out != nullptr;
+}
+
+}  // namespace rvx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include <features/QOTIGraphicProperties.h>
+#include <features/QOTISpecObject.h>
+
+#include "host/geometry/Solid.h"
+
+// Reads the last results of the model, in global coordinates. Nothing here updates; what is missing raises the
+// platform error.
+namespace host {
+
+/// The position of a point feature, or the origin of an axis system.
+QOTMathPoint GlobalPosition(QOTBaseUnknown* feature);
+QOTMathAxis GlobalFrame(QOTBaseUnknown* axisSystem);
+Ref<Curve> GlobalCurve(QOTBaseUnknown* feature);
+Ref<Solid> GlobalSolid(QOTBaseUnknown* feature);
+
+// Of a product that has a geometric route.
+std::vector<QOTMathPoint> GlobalPoints(QOTBaseUnknown* route);
+Ref<Curve> CentreLineOf(QOTBaseUnknown* route);
+Ref<SweptSolid> SweepOf(QOTBaseUnknown* route);
+
+bool IsShown(QOTBaseUnknown* feature);
+QOTVisPropertiesValues AppearanceOf(QOTBaseUnknown* feature);
+/// Whether a feature or a product was deleted.
+bool IsDeleted(QOTBaseUnknown* object);
+/// How many features and parameters the part of a product holds.
+int ContentCount(QOTBaseUnknown* product);
+
+}  // namespace host

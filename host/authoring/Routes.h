@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <routing/QOTIWqmSection.h>
+
+#include "host/authoring/Model.h"
+
+namespace host {
+
+struct RouteSpec {
+  std::string name = "Route";
+  const char* discipline = kPipingDiscipline;
+  std::vector<QOTMathPoint> points;
+  double bendRadius = 0.0;
+  double diameter = 100.0;
+  double wallThickness = 5.0;
+  std::optional<QOTWqmProfile> profile;  ///< A sketched section, in place of the round one.
+  QOTMathVector up = QOTMathK;           ///< Of the section, at the first point.
+  Attributes attributes;
+  QOTMathTransformation placement;
+};
+
+/// A rigid route through points by coordinates, updated when it has at least two.
+OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec);
+
+QOTISpecObject_var GeomRouteFeatureOf(QOTBaseUnknown* route);
+QOTISpecObject_var RoutePoint(QOTBaseUnknown* route, int index);
+
+/// Puts a point on a port of another product in the place of the route's point at the index, and updates the route.
+void ConnectToPort(QOTBaseUnknown* route, int index, QOTBaseUnknown* other, int portNumber);
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#include "host/features/Container.h"
+
+#include <algorithm>
+
+#include "host/knowledge/Formula.h"
+#include "host/math/Math.h"
+#include "host/runtime/Dictionary.h"
+
+namespace host {
+namespace {
+
+class RelationFactory final : public View<Container, QOTILmvRelationFactory> {
+ public:
+  QOTILmvRelation_var CreateFormula(const QOTUnicodeString& name, const QOTUnicodeString& /*comment*/,
+                                    const QOTUnicodeString& /*family*/, const QOTILmvParm_var& output,
+                                    const QOTListValQOTILmvParm_var& inputs, const QOTUnicodeString& body,
+                                    QOTBaseUnknown* /*publisher*/, QOTLmv::Boolean useRealNames) override {
+    auto* driven = As<Parameter>(output);
+    if (!driven || driven->Driver() || useRealNames) return nullptr;
+
+    std::vector<Parameter*> parameters;
+    for (const QOTILmvParm_var& input : inputs) parameters.push_back(As<Parameter>(input));
+    const auto formula = QOTMake<Formula>(name, body.Utf8(), parameters);
+    if (!formula->Evaluate() || !Subject().MayEdit()) return nullptr;
+    driven->DriveBy(formula);
+    return formula;
+  }
+};
+
+const Offer<RelationFactory> kRelationFactory;
+
+}  // namespace
+
+GeometricalSet& Part::SystemSet(const char* name) {
+  std::erase_if(systemSets_, [](const Ref<GeometricalSet>& set) { return set->IsDeleted(); });
+  const auto found = std::ranges::find(systemSets_, QOTUnicodeString(name), &Feature::Name);
+  if (found != systemSets_.end()) return **found;
+  return *systemSets_.emplace_back(&GetContainer()->CreateUnder<GeometricalSet>(*this, name));
+}
+
+Container::Container(QOTBaseUnknown* holder) : holder_(holder), part_(&Create<Part>()) {}
+
+void Container::Close() {
+  holder_ = nullptr;
+  store_.Close();
+}
+
+Parameter& Container::CreateLengthInMillimetres(const QOTUnicodeString& name, double millimetres) {
+  return Create<Parameter>(name, Value::Length(millimetres / kMillimetresPerMetre));
+}
+
+Feature* Container::Own(const QOTBaseUnknown* component) const {
+  auto* feature = As<Feature>(component);
+  return feature && feature->GetContainer() == this ? feature : nullptr;
+}
+
+Ref<Parameter> Container::CreateParameter(const QOTUnicodeString& name, const Value& value) {
+  return TryCreate<Parameter>(name, value);
+}
+
+}  // namespace host
+
+HRESULT QOTOrzPartServices::GetPartFromPartElement(QOTBaseUnknown* feature, QOTIPrtPart_var& part) {
+  const auto* element = host::As<host::Feature>(feature);
+  part = element && element->GetContainer() ? &element->GetContainer()->RootPart() : nullptr;
+  return part ? S_OK : E_FAIL;
+}
+
+HRESULT QOTOrzPartServices::RemovePartFeature(QOTBaseUnknown* feature) {
+  auto* element = host::As<host::Feature>(feature);
+  if (!element || host::As<host::Part>(element)) return E_INVALIDARG;
+  if (!element->MayEdit()) return E_FAIL;
+  element->Delete();
+  return S_OK;
+}

@@ -1,0 +1,19 @@
+#include <geometry/QOTEngTopoServices.h>
+
+#include "host/geometry/Curve.h"
+
+using host::As;
+
+QOTBody_var QOTEngTopoServices::GetSpecBody(QOTBaseUnknown* feature) {
+  const host::Ref<host::BodyHolder> holder(feature);
+  return holder ? holder->Result() : nullptr;
+}
+
+HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from, QOTBody* to, double& distance) {
+  const auto* path = As<host::Curve>(curve);
+  const std::optional<QOTMathPoint> start = PositionIn(As<host::Body>(from));
+  const std::optional<QOTMathPoint> end = PositionIn(As<host::Body>(to));
+  if (!path || !start || !end) return E_INVALIDARG;
+  distance = std::abs(path->Locate(*end) - path->Locate(*start));
+  return S_OK;
+}

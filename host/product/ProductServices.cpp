@@ -1,0 +1,32 @@
+#include <product/QOTOrzProdServices.h>
+
+#include "host/product/Product.h"
+
+using host::As;
+
+HRESULT QOTOrzProdServices::GetProdRefRepByName(QOTIPLMProducts* product, const QOTUnicodeString& name,
+                                                QOTIPsiRepresentationReference** representation,
+                                                QOTIPsiRepresentationInstance** instance) {
+  const host::Reference* reference = host::ReferenceOf(product);
+  host::Representation* shape = reference && name.IsEmpty() ? &reference->Shape() : nullptr;
+  QOTHandOut(shape, instance);
+  return QOTHandOut(shape, representation);
+}
+
+HRESULT QOTOrzProdServices::GetRepRefByGeometry(QOTILinkableObject* geometry,
+                                                QOTIPsiRepresentationReference** representation) {
+  const host::Reference* owner = OwnerOf(As<host::Feature>(geometry));
+  return QOTHandOut(owner ? &owner->Shape() : nullptr, representation);
+}
+
+HRESULT QOTOrzProdServices::GetRefPrdByRepRef(QOTIPsiRepresentationReference* representation,
+                                              QOTIPrdObject** reference) {
+  const auto* shape = As<host::Representation>(representation);
+  return QOTHandOut(shape ? shape->Owner() : nullptr, reference);
+}
+
+HRESULT QOTOrzProdServices::ListPartsFromProduct(QOTIPLMRepInstances* product, QOTListValQOTISpecObject_var*& parts) {
+  const host::Reference* reference = host::ReferenceOf(product);
+  parts = reference ? new QOTListValQOTISpecObject_var{reference->GetContainer().GetPart()} : nullptr;
+  return parts ? S_OK : E_FAIL;
+}

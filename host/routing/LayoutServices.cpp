@@ -1,0 +1,96 @@
+#include <routing/QOTWqmServices.h>
+
+#include "host/math/Math.h"
+#include "host/product/Product.h"
+#include "host/routing/GeomRoute.h"
+#include "host/runtime/Dictionary.h"
+
+namespace host {
+namespace {
+
+Container* ContainerBehind(const QOTBaseUnknown& object) {
+  const auto* representation = As<Representation>(&object);
+  return representation ? &representation->GetContainer() : As<Container>(&object);
+}
+
+class LayoutFactory final : public View<QOTBaseUnknown, QOTIWqmFactory> {
+ public:
+  static bool AppliesTo(QOTBaseUnknown& object) { return ContainerBehind(object) != nullptr; }
+
+  HRESULT CreateGeomRoute(const QOTUnicodeString& name, const QOTUnicodeString& sectionName, bool flexible,
+                          QOTISpecObject_var& route) override {
+    route = nullptr;
+    if (!sectionName.IsEmpty() || flexible) return E_NOTIMPL;
+    if (!Target().MayEdit()) return E_FAIL;
+    GeomRoute& made = GeomRoute::MakeRound(Target(), 0.0, 0.0, 0.0);
+    made.SetName(name);
+    route = &made;
+    return S_OK;
+  }
+
+  HRESULT CreateProfileGeomRoute(const QOTWqmProfile& profile, double bendRadius, double minTangentLength,
+                                 QOTISpecObject_var& route) override {
+    route = nullptr;
+    if (!Target().MayEdit()) return E_FAIL;
+    GeomRoute& made = GeomRoute::MakeSketched(Target(), profile, bendRadius);
+    route = &made;
+    return made.MinTangentLength().Assign(Value::Length(minTangentLength / kMillimetresPerMetre));
+  }
+
+ private:
+  Container& Target() const { return *ContainerBehind(*this); }
+};
+
+const Offer<LayoutFactory> kLayoutFactory;
+
+class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
+ public:
+  HRESULT GetFeatureKind(QOTBaseUnknown* feature, int& kind) override {
+    if (!As<CentreCurve>(feature)) return E_FAIL;
+    kind = kCentreCurveKind;
+    return S_OK;
+  }
+
+  HRESULT GetSweepGuide(QOTBaseUnknown* centreCurve, QOTISpecObject_var& guide) override {
+    const auto* curve = As<CentreCurve>(centreCurve);
+    guide = curve ? curve->Guide() : nullptr;
+    return curve ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT SetGuide(QOTBaseUnknown* centreCurve, const QOTISpecObject_var& guide) override {
+    auto* curve = As<CentreCurve>(centreCurve);
+    return curve ? curve->SetGuide(guide) : E_INVALIDARG;
+  }
+
+  HRESULT IsSweep(QOTBaseUnknown* feature, bool& isSweep) override {
+    isSweep = As<Sweep>(feature) != nullptr;
+    return feature ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT GetSweepOrientation(QOTBaseUnknown* sweep, QOTMathVector& up) override {
+    const SweptSolid* solid = ResultOf<SweptSolid>(As<Sweep>(sweep));
+    if (!solid) return E_FAIL;
+    up = solid->UpAt(0.0);
+    return S_OK;
+  }
+
+  HRESULT SetSweepOrientation(QOTBaseUnknown* sweep, const QOTMathVector& up) override {
+    auto* feature = As<Sweep>(sweep);
+    return feature && UnitOf(up) ? feature->SetUp(up) : E_INVALIDARG;
+  }
+
+  bool CheckSingleUser(QOTBaseUnknown* user) override { return As<CentreCurve>(user) != nullptr; }
+};
+
+}  // namespace
+}  // namespace host
+
+HRESULT QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(QOTIWqmGeometricServices** services) {
+  return QOTHandOut(QOTMake<host::GeometricServices>(), services);
+}
+
+HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representation, QOTISpecObject_var& part) {
+  const auto* shape = host::As<host::Representation>(representation);
+  part = shape ? shape->GetContainer().GetPart() : nullptr;
+  return part ? S_OK : E_FAIL;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The operating system's loader. Nothing here may include a platform header: <windows.h> defines the same names.
+namespace host {
+
+/// Loads a library for the rest of the process. Gives null, and the system's reason, when it cannot be loaded.
+void* OpenSharedLibrary(const std::string& path, std::string& reason);
+void* FindExport(void* library, const char* name);
+
+/// The path that the library `name` would have in the directory of the host library.
+std::string PathBesideHost(const std::string& name);
+
+}  // namespace host

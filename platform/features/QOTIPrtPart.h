@@ -1,0 +1,31 @@
+#pragma once
+
+#include <features/QOTISpecObject.h>
+
+/// The root feature of a container.
+QOT_DECLARE_INTERFACE(QOTIPrtPart);
+class QOTIPrtPart : public QOTInterface<IID_QOTIPrtPart> {
+ public:
+  /// The feature under which the user's next features go; null when there is none.
+  virtual QOTISpecObject_var GetCurrentFeature() = 0;
+  virtual HRESULT SetCurrentFeature(const QOTISpecObject_var& feature) = 0;
+};
+
+QOT_DECLARE_INTERFACE(QOTIPrtContainer);
+class QOTIPrtContainer : public QOTInterface<IID_QOTIPrtContainer> {
+ public:
+  virtual QOTISpecObject_var GetPart() = 0;
+};
+
+// A geometrical set answers both of these.
+QOT_DECLARE_INTERFACE(QOTIPVQTool);
+class QOTIPVQTool : public QOTInterface<IID_QOTIPVQTool> {};
+QOT_DECLARE_INTERFACE(QOTIMmiGeometricalSet);
+class QOTIMmiGeometricalSet : public QOTInterface<IID_QOTIMmiGeometricalSet> {};
+
+class QOTOrzPartServices {
+ public:
+  static HRESULT GetPartFromPartElement(QOTBaseUnknown* feature, QOTIPrtPart_var& part);
+  /// Deletes the feature with everything that is filed under it.
+  static HRESULT RemovePartFeature(QOTBaseUnknown* feature);
+};

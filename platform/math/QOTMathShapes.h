@@ -1,0 +1,57 @@
+#pragma once
+
+#include <math/QOTMathVector.h>
+
+/// An unbounded line. Its parameter is the distance from its origin.
+class QOTMathLine {
+ public:
+  QOTMathLine() = default;
+  QOTMathLine(const QOTMathPoint& origin, const QOTMathVector& direction)
+      : origin_(origin), direction_(Normalized(direction)) {}
+
+  /// Fails, and changes nothing, when no direction results.
+  HRESULT Set(const QOTMathPoint& origin, const QOTMathVector& direction);
+  HRESULT Set(const QOTMathPoint& origin, const QOTMathPoint& through) { return Set(origin, through - origin); }
+
+  const QOTMathPoint& GetOrigin() const { return origin_; }
+  const QOTMathVector& GetDirection() const { return direction_; }
+  QOTMathPoint EvalPoint(double parameter) const { return origin_ + parameter * direction_; }
+
+  double DistanceTo(const QOTMathPoint& point) const { return Cross(point - origin_, direction_).Norm(); }
+  /// The least distance, and the parameters at which the lines come closest. Of parallel lines, this one's is 0.
+  double DistanceTo(const QOTMathLine& other, double& ownParameter, double& otherParameter) const;
+
+ private:
+  QOTMathPoint origin_;
+  QOTMathVector direction_ = QOTMathI;
+};
+
+class QOTMathPlane {
+ public:
+  QOTMathPlane() = default;
+  QOTMathPlane(const QOTMathPoint& origin, const QOTMathVector& normal);
+  /// The second direction is made perpendicular to the first.
+  QOTMathPlane(const QOTMathPoint& origin, const QOTMathVector& first, const QOTMathVector& second);
+
+  const QOTMathPoint& GetOrigin() const { return origin_; }
+  const QOTMathVector& GetFirstDirection() const { return first_; }
+  const QOTMathVector& GetSecondDirection() const { return second_; }
+  QOTMathVector GetNormal() const { return Cross(first_, second_); }
+  QOTMathPoint Project(const QOTMathPoint& point) const;
+
+ private:
+  QOTMathPoint origin_;
+  QOTMathVector first_ = QOTMathI;
+  QOTMathVector second_ = QOTMathJ;
+};
+
+/// An origin and three directions.
+struct QOTMathAxis {
+  QOTMathPoint origin;
+  QOTMathVector first = QOTMathI;
+  QOTMathVector second = QOTMathJ;
+  QOTMathVector third = QOTMathK;
+
+  /// Fails, and changes nothing, when the directions lie in one plane.
+  HRESULT Set(const QOTMathPoint& newOrigin, const QOTMathVector& x, const QOTMathVector& y, const QOTMathVector& z);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <math/QOTMathVector.h>
+
+class QOTRvxMathServices {
+ public:
+  /// Parallel means that the lines of the two meet at no more than `tolerance` radians; a zero vector is parallel to
+  /// nothing. `normal` receives their cross product, `opposite` whether they point against each other.
+  static HRESULT CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,
+                                           double tolerance, QOTMathVector* normal = nullptr, bool* opposite = nullptr);
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <routing/QOTIRvxRoute.h>
+
+/// The base of every implementation of the route interface.
+class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
+ public:
+  // What the adapter answers itself, for the route that the instance stands for.
+  HRESULT GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment, int* nearerEnd) override;
+
+  // What it leaves to a derived class.
+  HRESULT PlacePartOnRoute(QOTRvxPartPositionData*, QOTRawCollint&, QOTBaseUnknown*, const int*, const int*, const int*,
+                           QOTIPLMNavOccurrence*, bool, int*, QOTRawCollint*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT UpdatePointAtIndex(const int*, QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
+  HRESULT InsertPoint(QOTBaseUnknown*, int, QOTIPLMNavOccurrence*, int, int*, bool) override { return E_NOTIMPL; }
+  HRESULT InsertPointInContext(QOTBaseUnknown*, int, QOTBaseUnknown*, QOTIPLMNavOccurrence*, int, int*, bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetPoint(const int*, QOTBaseUnknown**) override { return E_NOTIMPL; }
+  HRESULT RemoveRoutePoint(const int*, QOTIPLMNavOccurrence*, QOTBaseUnknown*, bool, int*, QOTRawCollint*,
+                           bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT RemoveRoutePoints(const QOTRawCollint&, QOTIPLMNavOccurrence*, bool) override { return E_NOTIMPL; }
+  HRESULT RemoveRoutePointsKeepSpecs(const QOTRawCollint&, QOTListValQOTISpecObject_var&, QOTListValQOTISpecObject_var&,
+                                     QOTIPLMNavOccurrence*, bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT DeleteRemovedPointsOptimized(const QOTIPLMNavOccurrence_var&, QOTListValQOTISpecObject_var&,
+                                       QOTListValQOTISpecObject_var&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ReplacePoint(QOTBaseUnknown*, int, QOTIPLMNavOccurrence*, bool, bool) override { return E_NOTIMPL; }
+  HRESULT GetNbPoints(int*) override { return E_NOTIMPL; }
+  HRESULT ListPoints(QOTListValQOTISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT ListAuxiliaryPoints(QOTListValQOTISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetGeomRoute(QOTISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetDefaultBendRadius(double*) override { return E_NOTIMPL; }
+  HRESULT GetBendRadiusAtPoint(const int*, double*) override { return E_NOTIMPL; }
+  HRESULT QueryPointData(QOTBaseUnknown*, const QOTMathPoint*, QOTRvxPortData**) override { return E_NOTIMPL; }
+  HRESULT QueryPointDataWithCount(QOTBaseUnknown*, const QOTMathPoint*, QOTRvxPortData**, int*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetPortDataAtPoint(QOTBaseUnknown*, const QOTMathPoint*, QOTRvxPortData**) override { return E_NOTIMPL; }
+  HRESULT GetSegmentEnds(QOTBaseUnknown*, const QOTMathPoint*, QOTBaseUnknown**, QOTMathPoint&,
+                         QOTMathPoint&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetSegmentExtremity(QOTBaseUnknown*, int&, QOTMathPoint&, QOTMathPoint&) override { return E_NOTIMPL; }
+  HRESULT LocateSegment(QOTBaseUnknown*, const QOTMathPoint*, int*, QOTMathPoint&, QOTMathPoint&, bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT UpdateRoute(QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
+  HRESULT ListAssociatedNodes(const int&, const QOTIPLMNavOccurrence_var&, QOTRvxRouteNodeData*&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT UpdatePortLinks(const QOTIRvxRoute_var&, const QOTIPLMNavOccurrence_var&, const int&, const int&,
+                          QOTBaseUnknown*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var&, const QOTRawCollint&, const QOTRawCollint&,
+                               QOTBaseUnknown*, QOTBoolean) override {
+    return E_NOTIMPL;
+  }
+  HRESULT QueryPointDirection(QOTBaseUnknown*, const int*, QOTMathVector&) override { return E_NOTIMPL; }
+  HRESULT QueryPointValue(QOTBaseUnknown*, const int*, QOTMathPoint&) override { return E_NOTIMPL; }
+  QOTBoolean IsFlexibleRoute(QOTISpecObject_var&) override { return 0; }
+  HRESULT UpdatePointLink(int, const QOTIRvxRoute_var&, int*, int, QOTIPLMNavOccurrence*, QOTBaseUnknown*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT IsCompatible(QOTBaseUnknown*, QOTBoolean&, QOTListValQOTUnicodeString*, QOTListPtrQOTBaseUnknown*,
+                       QOTListPtrQOTBaseUnknown*, QOTRawCollint*, QOTRawCollint*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListRealValues(QOTRawColldouble&) override { return E_NOTIMPL; }
+  HRESULT ApplyObject(QOTBaseUnknown*) override { return E_NOTIMPL; }
+  HRESULT UpdateBranchConnection(QOTIPrdObject*, QOTIPrdObject*, int, int, bool) override { return E_NOTIMPL; }
+  HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var&, const int&, QOTIPrdObject_var&, QOTBoolean&, int&,
+                                  QOTISpecObject*, QOTBaseUnknown_var) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListAssociatedNodesForSupport(const int&, const QOTIPLMNavOccurrence_var&, QOTRvxRouteNodeData*&,
+                                        QOTBoolean&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListAssociatedNodesFromOffestPoint(const int&, const QOTIPLMNavOccurrence_var&,
+                                             QOTRvxRouteNodeData*&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListConnectedObjects(const bool&, const bool&, const bool&, QOTListPtrQOTBaseUnknown*&, QOTRawCollint*,
+                               QOTRawCollint*, QOTRawCollPV*, QOTBaseUnknown_var) override {
+    return E_NOTIMPL;
+  }
+  HRESULT IsolatePoint(const int*) override { return E_NOTIMPL; }
+  HRESULT UpdateGuideCurve(QOTBoolean*) override { return E_NOTIMPL; }
+  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute*, QOTWqmParallelPointData*, QOTISpecObject*,
+                                         QOTListPtrQOTMathPoint&, QOTListValQOTBaseUnknown_var&,
+                                         QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute*, QOTWqmParallelPointData*, QOTISpecObject*,
+                                         QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&,
+                                         QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT DeleteRemovedPoints(QOTListValQOTISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT SetPointFlag(const int*, QOTBaseUnknown*, bool) override { return E_NOTIMPL; }
+  HRESULT UpdateParallelRoutePoints(QOTRawCollint&, QOTRawCollint&, QOTListValQOTBaseUnknown_var&, QOTRawCollPV&,
+                                    QOTRawCollPV&, QOTRawCollPV&, QOTRawCollPV&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListParallelRoutes(QOTListValQOTBaseUnknown_var&, QOTRawCollPV&, QOTRawCollPV&, QOTRawCollPV&,
+                             QOTRawCollPV&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT UpdateParallelPoint(const QOTIWqmParallelPoint_var&, const QOTIWqmParallelPoint_var&, const int*,
+                              QOTIWqmParallelPoint_var&, bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetOrientationAtPoint(const int*, QOTUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT CorrectReferencesAfterEdit() override { return E_NOTIMPL; }
+  HRESULT ListIntegerValues(QOTRawCollint&) override { return E_NOTIMPL; }
+  HRESULT ListRelatedFeatures(QOTISpecObject_var, QOTListValQOTISpecObject_var&, QOTRawCollint&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT UpdateInOccurrence(QOTBaseUnknown*, QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
+  HRESULT RemoveIsolatedExternalReferences() override { return E_NOTIMPL; }
+  HRESULT UpdateLocalSlackOnFlexCurve(QOTISpecObject_var, QOTISpecObject_var) override { return E_NOTIMPL; }
+  HRESULT ManageTangencyOnPoint(const QOTISpecObject_var&, const QOTIRvxPort_var&, const QOTIPLMNavOccurrence_var&,
+                                const QOTIPLMNavOccurrence_var&, const int&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetAttributeOnRoute(QOTBaseUnknown*, const QOTListValQOTBaseUnknown_var&) override { return E_NOTIMPL; }
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <features/QOTISpecObject.h>
+#include <product/QOTIPrdObject.h>
+
+/// A published port of a domain object.
+QOT_DECLARE_INTERFACE(QOTIOrzPort);
+class QOTIOrzPort : public QOTInterface<IID_QOTIOrzPort> {};
+
+/// The lists hold the ports in the order of their publication, and are empty for another discipline.
+QOT_DECLARE_INTERFACE(QOTIOrzPorts);
+class QOTIOrzPorts : public QOTInterface<IID_QOTIOrzPorts> {
+ public:
+  /// The two ports of a route: that at its first point, then that at its last.
+  enum PortKind { kEndPorts = 2 };
+
+  virtual HRESULT ListPorts(const QOTUnicodeString& discipline, QOTListPtrQOTBaseUnknown& ports) = 0;
+  virtual HRESULT ListPortsOfType(const QOTUnicodeString& discipline, PortKind kind,
+                                  QOTListPtrQOTBaseUnknown& ports) = 0;
+};
+
+class QOTOrzPortServices {
+ public:
+  /// The axis system that a port of the product publishes, counted.
+  static HRESULT GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry);
+};
+
+class QOTRvxPortServices {
+ public:
+  /// Makes an import, or a point built on one, stop following the other part. S_FALSE when it follows none.
+  static HRESULT BreakLink(QOTBaseUnknown* element);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <runtime/QOTInterface.h>
+
+enum PLMRepLoadMode { kVisualizationMode = 1, kDesignMode = 3 };
+
+class QOTOrzPLMObjServices {
+ public:
+  static HRESULT ChangeToDesign(QOTBaseUnknown* product);
+  static HRESULT GetLoadMode(QOTBaseUnknown* product, PLMRepLoadMode& mode);
+};
+
+QOT_DECLARE_INTERFACE(QOTIOrzLifeCycleServices);
+class QOTIOrzLifeCycleServices : public QOTInterface<IID_QOTIOrzLifeCycleServices> {
+ public:
+  /// Deletes a feature, with everything that is filed under it.
+  virtual HRESULT DeleteObject(QOTBaseUnknown* feature) = 0;
+};
+
+class QOTOrzServicesFactory {
+ public:
+  static HRESULT CreateQOTIOrzLifeCycleServices(QOTIOrzLifeCycleServices** services);
+};

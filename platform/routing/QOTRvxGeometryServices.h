@@ -1,0 +1,25 @@
+#pragma once
+
+#include <features/QOTISpecObject.h>
+#include <math/QOTMathVector.h>
+
+/// A context is a product: its placement takes the coordinates of its part to global ones.
+class QOTRvxGeometryServices {
+ public:
+  /// The position of a point, or the origin of an axis system; without a context, in the coordinates of its part.
+  static HRESULT GetMathPoint(const QOTISpecObject_var& feature, QOTMathPoint& position,
+                              QOTBaseUnknown* context = nullptr);
+
+  static HRESULT ConvertLocalToGlobal(QOTMathPoint& point, QOTBaseUnknown* context);
+  static HRESULT ConvertLocalToGlobal(QOTMathVector& vector, QOTBaseUnknown* context);
+  static HRESULT ConvertGlobalToLocal(QOTMathPoint& point, QOTBaseUnknown* context);
+  static HRESULT ConvertGlobalToLocal(QOTMathVector& vector, QOTBaseUnknown* context);
+
+  /// 0 hides, any other value shows.
+  static HRESULT SetVisibility(const QOTBaseUnknown_var& element, int show);
+  /// A point by coordinates, filed under `father` and handed out counted.
+  static HRESULT CreateCoordPoint(const QOTMathPoint& position, const QOTISpecObject_var& father,
+                                  QOTISpecObject** point, int show);
+};
+
+using QOTOrzGeometryServices = QOTRvxGeometryServices;

@@ -1,0 +1,111 @@
+#include <routing/QOTIFluMovable.h>
+#include <runtime/QOTObject.h>
+
+#include "host/product/Product.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+namespace {
+
+QOTMathTransformation Shift(const QOTMathVector& offset) { return QOTMathTransformation::Translation(offset); }
+
+class MovableTest : public ModelTest {
+ protected:
+  QOTMathPoint AbsoluteOrigin(bool withRoot = false) const {
+    QOTMathTransformation position;
+    EXPECT_EQ(movable_->GetAbsPosition(position, withRoot), S_OK);
+    return position * QOTMathPoint{};
+  }
+
+  void ExpectToPlaceTheOccurrence() const {
+    EXPECT_EQ(movable_->SetAbsPosition(Shift({5, 6, 7})), S_OK);
+    EXPECT_TRUE(IsAt(AbsoluteOrigin(), {5, 6, 7}));
+    EXPECT_EQ(movable_->SetPosition(Shift({10, 0, 0}), nullptr), S_OK);
+    EXPECT_TRUE(IsAt(AbsoluteOrigin(), {1000, 10, 0}));
+    EXPECT_EQ(movable_->SetPosition(Shift({1, 2, 3}), other_), S_OK);
+    EXPECT_TRUE(IsAt(AbsoluteOrigin(), {1, 2, 503}));
+    EXPECT_EQ(movable_->Move(Shift({40, 0, 0}), skid_), S_OK);
+    EXPECT_TRUE(IsAt(AbsoluteOrigin(), {1, 42, 503}));
+    EXPECT_TRUE(IsAt(movable_->GetPosition(other_) * QOTMathPoint{}, {1, 42, 3}));
+  }
+
+  const OccurrenceHandle skid_ = AddAssembly(Root(), "Skid", QuarterTurnThen({1000, 0, 0}));
+  const OccurrenceHandle other_ = AddAssembly(Root(), "Other", Shift({0, 0, 500}));
+  const OccurrenceHandle pump_ = PlacePart(skid_, {.placement = Shift({100, 0, 0})});
+  const QOTIFluMovable_var movable_{pump_};
+};
+
+TEST_F(MovableTest, PlacesAnOccurrence) {
+  ExpectToPlaceTheOccurrence();
+  EXPECT_EQ(QOTIFluMovable_var(Root())->SetAbsPosition(Shift({0, 0, 1})), S_OK);
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(), {1, 42, 504}));
+}
+
+TEST_F(MovableTest, ComposesWithTheRootOnRequest) {
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(true), {1000, 100, 0}));
+  As<Occurrence>(Root())->RootPosition() = Shift({7, 0, 0});
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(false), {1000, 100, 0}));
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(true), {1000, 107, 0}));
+}
+
+TEST_F(MovableTest, Navigates) {
+  EXPECT_TRUE(QOTIMovable_var::Adopt(movable_->GetFatherMovable()) == skid_);
+  const QOTIFluMovable_var instance = QOTIMovable_var::Adopt(movable_->GetInstanceMovable());
+  EXPECT_TRUE(QOTIPLMNavInstance_var(instance));
+  EXPECT_EQ(instance->GetFatherMovable(), nullptr);
+  EXPECT_EQ(instance->IsRootOccurrence(), 0);
+  EXPECT_EQ(movable_->IsRootOccurrence(), 0);
+  EXPECT_EQ(QOTIFluMovable_var(Root())->IsRootOccurrence(), 1);
+}
+
+TEST_F(MovableTest, ReportsFailures) {
+  const QOTIFluMovable_var bare(QOTMake<QOTObject>("ZEVOccurrence"));
+  QOTMathTransformation position;
+  EXPECT_EQ(bare->GetAbsPosition(position, true), E_FAIL);
+  EXPECT_EQ(bare->Move(position, nullptr), E_FAIL);
+  EXPECT_TRUE(bare->GetPosition(nullptr).IsIdentity());
+
+  const QOTMathTransformation stretch(QOTMathAxis{.first = {2, 0, 0}});
+  EXPECT_EQ(movable_->SetPosition(stretch, nullptr), E_FAIL);
+  EXPECT_EQ(movable_->Move(stretch, nullptr), E_INVALIDARG);
+}
+
+struct LogicalOccurrence final : StandIn<QOTIMovable> {
+  LogicalOccurrence() : StandIn("ZEVLogicalOccurrence") {}
+  HRESULT GetAbsPosition(QOTMathTransformation&) override { return S_OK; }
+  HRESULT GetPosition(QOTMathTransformation&, const QOTIMovable_var&) override { return S_OK; }
+  HRESULT SetAbsPosition(const QOTMathTransformation&) override { return Record("absolute "); }
+  HRESULT SetPosition(const QOTMathTransformation&, const QOTIMovable_var&) override { return Record("set "); }
+  HRESULT Move(const QOTMathTransformation&, const QOTIMovable_var&) override { return Record("move "); }
+  HRESULT Record(const char* call) {
+    calls += call;
+    return S_OK;
+  }
+  std::string calls;
+};
+
+using MovableInOwnProcess = MovableTest;
+
+TEST_F(MovableInOwnProcess, PlacesThroughTheInstanceForTheRestOfTheProcess) {
+  ExpectToPlaceTheOccurrence();
+  ScopedEnvironment::Undefine("FIX_BAD_PMR_DELEG_TO_INST");
+
+  // The root has no instance to be placed through.
+  const QOTIFluMovable_var root(Root());
+  EXPECT_EQ(root->SetAbsPosition({}), E_FAIL);
+  EXPECT_EQ(root->SetPosition({}, nullptr), E_FAIL);
+  EXPECT_EQ(root->Move({}, nullptr), E_FAIL);
+
+  // To an instance, an absolute position is one in its father.
+  EXPECT_EQ(QOTIFluMovable_var(QOTIMovable_var::Adopt(movable_->GetInstanceMovable()))->SetAbsPosition({}), S_OK);
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(), {1000, 0, 0}));
+
+  const auto logical = QOTMake<LogicalOccurrence>();
+  QOTIFluMovable_var(logical)->SetAbsPosition({});
+  QOTIFluMovable_var(logical)->SetPosition({}, nullptr);
+  QOTIFluMovable_var(logical)->Move({}, nullptr);
+  EXPECT_EQ(logical->calls, "absolute set move ");
+}
+
+}  // namespace
+}  // namespace test
