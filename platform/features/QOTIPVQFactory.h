@@ -4,6 +4,7 @@
 #include <features/QOTIPVQLine.h>
 #include <features/QOTIPVQPlane.h>
 #include <features/QOTIPVQPoint.h>
+#include <features/QOTIPVQSplit.h>
 #include <math/QOTMathVector.h>
 
 /// The shape-design factory of a container. A new feature is shown, filed nowhere and not yet computed. An operation
@@ -18,6 +19,7 @@ class QOTIPVQFactory : public QOTInterface<IID_QOTIPVQFactory> {
   virtual QOTIPVQPointOnCurve_var CreatePointOnCurve(const QOTISpecObject_var& curve,
                                                      const QOTISpecObject_var& referencePoint,
                                                      const QOTILmvParm_var& length, QOTPVQOrientation orientation) = 0;
+  virtual QOTIPVQSplit_var CreateSplit() = 0;
 
   virtual QOTIPVQDirection_var CreateDirectionFromComponents(const QOTILmvParm_var& x, const QOTILmvParm_var& y,
                                                              const QOTILmvParm_var& z) = 0;
