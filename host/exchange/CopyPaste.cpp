@@ -1,6 +1,7 @@
 #include <exchange/QOTCopyPaste.h>
 
 #include "host/features/Datum.h"
+#include "host/runtime/Dictionary.h"
 
 using host::As;
 using host::Feature;

@@ -27,4 +27,9 @@ QOT_DECLARE_INTERFACE(QOTPlane);
 class QOTPlane : public QOTInterface<IID_QOTPlane> {
  public:
   virtual void GetMathPlane(QOTMathPlane& plane) = 0;
+  void GetNormal(const QOTMathPoint& /*at*/, QOTMathVector& normal) {
+    QOTMathPlane plane;
+    GetMathPlane(plane);
+    normal = plane.GetNormal();
+  }
 };

@@ -4,9 +4,22 @@
 #include "frame/Registration.h"
 #include "insulation/QOTERvxInsulatedOcc.h"
 #include "route/QOTEFluMovable.h"
+#include "route/QOTERvxAxisSystemFactory.h"
+#include "route/QOTERvxCablewaySegment.h"
+#include "route/QOTERvxCutAndPastableRoute.h"
+#include "route/QOTERvxEngPointGlobalImport.h"
 #include "route/QOTERvxGeometryFactory.h"
 #include "route/QOTERvxPortAxis.h"
 #include "route/QOTERvxRoutePrd.h"
+#include "route/QOTERvxSettings.h"
+#include "tables/QOTEOrzAutomatedOffsetTable.h"
+#include "tables/QOTEOrzConnectionTechnoTable.h"
+#include "tables/QOTEOrzDirectionalLengthTable.h"
+#include "tables/QOTEOrzSpoolRuleTable.h"
+#include "topology/QOTERvxMultiBranchableInstance.h"
+#include "topology/QOTERvxMultiBranchableReference.h"
+#include "topology/QOTERvxParallelMasterRouteElectrical.h"
+#include "topology/QOTERvxParallelMasterRouteFluidic.h"
 
 using namespace rvx::late_type;
 
