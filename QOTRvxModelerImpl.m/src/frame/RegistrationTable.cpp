@@ -9,6 +9,7 @@
 #include "route/QOTERvxCutAndPastableRoute.h"
 #include "route/QOTERvxEngPointGlobalImport.h"
 #include "route/QOTERvxGeometryFactory.h"
+#include "route/QOTERvxGipRoute.h"
 #include "route/QOTERvxPortAxis.h"
 #include "route/QOTERvxRoutePrd.h"
 #include "route/QOTERvxSettings.h"
