@@ -45,3 +45,9 @@ class QOTIPVQFactory : public QOTInterface<IID_QOTIPVQFactory> {
   virtual QOTIPVQIntersect_var CreateFromTwoElements(const QOTISpecObject_var& first,
                                                      const QOTISpecObject_var& second) = 0;
 };
+
+class QOTEngPVQServices {
+ public:
+  /// Files a new feature beside another one. `show` 0 hides it.
+  static HRESULT DeclarePVQFeature(const QOTISpecObject_var& feature, int show, const QOTISpecObject_var& sibling);
+};

@@ -3,6 +3,8 @@
 #include "frame/LateTypes.h"
 #include "frame/Registration.h"
 #include "insulation/QOTERvxInsulatedOcc.h"
+#include "insulation/QOTERvxInsulatedRouteOcc.h"
+#include "insulation/QOTERvxInsulationRouteOcc.h"
 #include "route/QOTEFluMovable.h"
 #include "route/QOTERvxAxisSystemFactory.h"
 #include "route/QOTERvxCablewaySegment.h"
