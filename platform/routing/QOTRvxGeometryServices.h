@@ -2,6 +2,8 @@
 
 #include <features/QOTISpecObject.h>
 #include <math/QOTMathVector.h>
+#include <product/QOTI3DGeoVisu.h>
+#include <product/QOTIMovable.h>
 
 /// A context is a product: its placement takes the coordinates of its part to global ones.
 class QOTRvxGeometryServices {
@@ -14,6 +16,10 @@ class QOTRvxGeometryServices {
   static HRESULT ConvertLocalToGlobal(QOTMathVector& vector, QOTBaseUnknown* context);
   static HRESULT ConvertGlobalToLocal(QOTMathPoint& point, QOTBaseUnknown* context);
   static HRESULT ConvertGlobalToLocal(QOTMathVector& vector, QOTBaseUnknown* context);
+
+  /// The box around what is drawn, and the centre of its bottom face. They are in the coordinates of the part, so the
+  /// host has no use for the placement. Fails when nothing is drawn.
+  static HRESULT GetBaseCenter(QOTI3DGeoVisu* drawn, const QOTIMovable_var& placement, QOTMathPoint& baseCentre, QOTMathPoint& low, QOTMathPoint& high);
 
   /// 0 hides, any other value shows.
   static HRESULT SetVisibility(const QOTBaseUnknown_var& element, int show);

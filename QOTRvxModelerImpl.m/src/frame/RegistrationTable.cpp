@@ -5,6 +5,9 @@
 #include "insulation/QOTERvxInsulatedOcc.h"
 #include "route/QOTEFluMovable.h"
 #include "route/QOTERvxGeometryFactory.h"
+#include "insulation/QOTERvxInsulatedPart.h"
+#include "route/QOTERvxPartOcc.h"
+#include "route/QOTERvxPartPrd.h"
 #include "route/QOTERvxPortAxis.h"
 #include "route/QOTERvxRoutePrd.h"
 

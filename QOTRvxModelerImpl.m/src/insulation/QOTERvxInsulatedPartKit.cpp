@@ -2,7 +2,7 @@
 
 #include <features/QOTIGraphicProperties.h>
 #include <features/QOTIMf3DAxisSystem.h>
-#include <features/QOTIPrtManagement.h>
+#include <features/QOTIMechanicalFeature.h>
 #include <geometry/QOTBody.h>
 #include <product/PLMIPublications.h>
 #include <routing/QOTOrzPLMServices.h>
@@ -222,9 +222,9 @@ QOTISketch_var ShapeKit::CreateCircleSketch(const QOTISpecObject_var& plane, dou
 /// The sides follow the axes of the plane: `up` only chooses the axis that carries the height.
 QOTISketch_var ShapeKit::CreateRectangleSketch(const QOTISpecObject_var& plane, double width, double height,
                                                const QOTMathVector& up) const {
-  QOTMathPlane axes;
-  Need(QOTPlane_var(plane))->GetMathPlane(axes);
-  if (std::abs(axes.GetSecondDirection().GetAngleTo(up) - QOTPI / 2.0) < kGeometricTolerance) std::swap(width, height);
+  QOTMathAxis axes;
+  Need(QOTPlane_var(plane))->GetAxis(axes.origin, axes.first, axes.second);
+  if (std::abs(axes.second.GetAngleTo(up) - QOTPI / 2.0) < kGeometricTolerance) std::swap(width, height);
   return CreateSketch(plane, [&](QOTI2DWFFactory& draw, QOTI2DConstraintFactory& constrain) {
     DrawRectangle(draw, constrain, width, height);
   });

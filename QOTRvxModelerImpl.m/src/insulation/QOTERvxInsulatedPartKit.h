@@ -6,6 +6,7 @@
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTISketch.h>
 #include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTIRvxPort.h>
 
 #include "insulation/QOTERvxInsulatedPartSizing.h"
 
@@ -27,6 +28,9 @@ QOTHandle<I> Need(QOTHandle<I> handle) {
 
 /// The geometry of ports.
 using Ports = QOTListValQOTBaseUnknown_var;
+
+inline constexpr char kPortWidthAttribute[] = "V_Width";
+inline constexpr char kPortHeightAttribute[] = "V_Height";
 
 /// The opening of a published duct port; nothing when it lacks its width or its height.
 std::optional<Section> SectionOfPort(QOTBaseUnknown* port);
