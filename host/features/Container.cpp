@@ -37,7 +37,8 @@ class RelationFactory final : public View<Container, QOTILmvRelationFactory> {
 
 class RootFactory final : public View<Container, QOTIMechanicalRootFactory> {
  public:
-  HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father, QOTISpecObject_var& set) override {
+  HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                               QOTISpecObject_var& set) override {
     Feature* holder = Subject().Own(father);
     set = holder && holder->MayEdit() ? &Subject().CreateUnder<GeometricalSet>(*holder, name) : nullptr;
     return set ? S_OK : E_FAIL;

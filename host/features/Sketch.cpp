@@ -44,7 +44,9 @@ class Line2D final : public Class<Line2D, Element, QOTI2DCurve> {
 
   QOTI2DPoint_var GetStartPoint() override { return start_.Get(); }
   QOTI2DPoint_var GetEndPoint() override { return end_.Get(); }
-  HRESULT SetStartPoint(const QOTI2DPoint_var& point) override { return point ? SetInput(start_, point) : E_INVALIDARG; }
+  HRESULT SetStartPoint(const QOTI2DPoint_var& point) override {
+    return point ? SetInput(start_, point) : E_INVALIDARG;
+  }
   HRESULT SetEndPoint(const QOTI2DPoint_var& point) override { return point ? SetInput(end_, point) : E_INVALIDARG; }
 
  private:

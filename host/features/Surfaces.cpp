@@ -107,7 +107,8 @@ class Revolution final : public Class<Revolution, Feature> {
   Ref<Body> Build() override {
     const Curve* profile = ResultOf<Curve>(profile_.Get());
     const std::optional<QOTMathLine> axis = LineOf(axis_.Get());
-    if (!profile || !profile->AsLine() || !axis || !IsFullTurn(forward_->Number() + backward_->Number())) return nullptr;
+    if (!profile || !profile->AsLine() || !axis || !IsFullTurn(forward_->Number() + backward_->Number()))
+      return nullptr;
     return RuledSolid::Revolved(profile->PointAt(0.0), profile->PointAt(profile->Length()), *axis);
   }
 

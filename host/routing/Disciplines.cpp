@@ -103,7 +103,8 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
     return E_FAIL;
   }
 
-  HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance, QOTIPsiRepresentationReference_var& representation) override {
+  HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                            QOTIPsiRepresentationReference_var& representation) override {
     return QOTOrzProdServices::GetProdRefRepByName(&Subject(), name, representation.Put(), instance.Put());
   }
 };

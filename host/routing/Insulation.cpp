@@ -32,7 +32,9 @@ class PartTie final : public Class<PartTie, Node> {
 
   Occurrence* Wrapper() const { return insulation_.Get(); }
   /// Null until the insulation has been shaped, of which its port is the last step.
-  Occurrence* Carrier() const { return insulation_ && !insulation_->Definition().Ports().empty() ? part_.Get() : nullptr; }
+  Occurrence* Carrier() const {
+    return insulation_ && !insulation_->Definition().Ports().empty() ? part_.Get() : nullptr;
+  }
 
  private:
   LinkTo<Occurrence> insulation_;
@@ -74,7 +76,8 @@ class Insulation final : public View<Product, QOTIOrzInsulation> {
 
 /// An insulation that is still empty may yet become that of a route.
 bool IsNoRouteInsulation(QOTBaseUnknown* object) {
-  return As<Product>(object) && (!IsProductOfType(object, kInsulationType) || !PartTiesOf(OccurrenceOf(object)).empty());
+  return As<Product>(object) &&
+         (!IsProductOfType(object, kInsulationType) || !PartTiesOf(OccurrenceOf(object)).empty());
 }
 
 const Offer<Carrier> kCarrier;

@@ -95,7 +95,8 @@ HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representatio
   return part ? S_OK : E_FAIL;
 }
 
-HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* representation, QOTIContainer_var& container) {
+HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* representation,
+                                            QOTIContainer_var& container) {
   const auto* shape = host::As<host::Representation>(representation);
   container = shape && shape->Owner() ? &shape->GetContainer() : nullptr;
   return container ? S_OK : E_FAIL;

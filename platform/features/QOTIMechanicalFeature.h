@@ -25,7 +25,8 @@ class QOTIPrtManagement : public QOTInterface<IID_QOTIPrtManagement> {
 QOT_DECLARE_INTERFACE(QOTIMechanicalRootFactory);
 class QOTIMechanicalRootFactory : public QOTInterface<IID_QOTIMechanicalRootFactory> {
  public:
-  virtual HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father, QOTISpecObject_var& set) = 0;
+  virtual HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                                       QOTISpecObject_var& set) = 0;
 };
 
 inline constexpr char kPartPreferencesClass[] = "QOTMmuPartInfrastructurePreferencesCtrl";

@@ -41,7 +41,8 @@ class QOTIOrzPhysReference : public QOTInterface<IID_QOTIOrzPhysReference> {
   /// The first feature of that type directly under the part of the representation named.
   virtual HRESULT GetFeatureByType(const QOTUnicodeString& representation, const QOTUnicodeString& type,
                                    QOTISpecObject_var& feature) = 0;
-  virtual HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance, QOTIPsiRepresentationReference_var& representation) = 0;
+  virtual HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                                    QOTIPsiRepresentationReference_var& representation) = 0;
 };
 
 /// The occurrence of a route.

@@ -19,7 +19,8 @@ class QOTRvxGeometryServices {
 
   /// The box around what is drawn, and the centre of its bottom face. They are in the coordinates of the part, so the
   /// host has no use for the placement. Fails when nothing is drawn.
-  static HRESULT GetBaseCenter(QOTI3DGeoVisu* drawn, const QOTIMovable_var& placement, QOTMathPoint& baseCentre, QOTMathPoint& low, QOTMathPoint& high);
+  static HRESULT GetBaseCenter(QOTI3DGeoVisu* drawn, const QOTIMovable_var& placement, QOTMathPoint& baseCentre,
+                               QOTMathPoint& low, QOTMathPoint& high);
 
   /// 0 hides, any other value shows.
   static HRESULT SetVisibility(const QOTBaseUnknown_var& element, int show);

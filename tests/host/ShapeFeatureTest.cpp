@@ -35,9 +35,11 @@ TEST_F(ShapeFeatureTest, ElementsThatDoNotMeetAsDrawnMeetWhenExtended) {
 }
 
 TEST_F(ShapeFeatureTest, APointBetweenKeepsToItsSupport) {
-  const QOTIPVQPointBetween_var point = factory_->CreatePointBetween(Point({0, 0, 0}), Point({100, 0, 0}), parameters_->CreateReal("Ratio", 0.25), kInvertedOrientation);
+  const QOTIPVQPointBetween_var point = factory_->CreatePointBetween(
+      Point({0, 0, 0}), Point({100, 0, 0}), parameters_->CreateReal("Ratio", 0.25), kInvertedOrientation);
   EXPECT_TRUE(IsAt(GlobalPosition(point), {75, 0, 0}));
-  for (const auto& [support, expected] : {std::pair{floor_, QOTMathPoint{75, 0, 10}}, {Line({0, 5, 0}, {200, 5, 0}), {75, 5, 0}}}) {
+  for (const auto& [support, expected] :
+       {std::pair{floor_, QOTMathPoint{75, 0, 10}}, {Line({0, 5, 0}, {200, 5, 0}), {75, 5, 0}}}) {
     point->SetInput3(support);
     ASSERT_EQ(Compute(point), S_OK);
     EXPECT_TRUE(IsAt(GlobalPosition(point), expected));

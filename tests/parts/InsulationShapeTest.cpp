@@ -22,13 +22,16 @@ constexpr int kMitred = 2;
 
 /// A port at `origin` that faces along `direction`.
 PortSpec Pipe(const QOTMathPoint& origin, const QOTMathVector& direction, const char* size = "100") {
-  return {origin, direction, QOTMathK, {{"V_NominalSize", Value::Text(size)}, {"V_OutsideDiameter", Value::Length(0.1)}}};
+  return {
+      origin, direction, QOTMathK, {{"V_NominalSize", Value::Text(size)}, {"V_OutsideDiameter", Value::Length(0.1)}}};
 }
 
 /// With a wall of 1 mm.
 PortSpec Duct(const QOTMathPoint& origin, const QOTMathVector& direction, double width = 400, double height = 200,
               const QOTMathVector& up = QOTMathK) {
-  return {origin, direction, up,
+  return {origin,
+          direction,
+          up,
           {{"V_EquivalentDiameter", Value::Text(std::to_string(width))},
            {"V_Shape", Value::Text("Rectangle")},
            {"V_Width", Value::Length(width / 1000)},
@@ -80,26 +83,52 @@ std::vector<Case> Fittings() {
       {"MitredDuctElbow", ductElbow, kRectangular, kMitred, {{452, 252}}, 2, Box{{-500, -226, -126}, {226, 500, 126}}},
       {"RoundOnDuct", ductElbow, kRound, kSwept, {{452, 452}}, 1, Box{{-500, -226, -226}, {226, 500, 226}}},
       {"DuctOnItsSideByItsSecondPort",
-       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}), kRectangular, kSwept,
-       {{252, 452}}, 1, Box{{0, -126, -226}, {600, 126, 226}}},
+       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{252, 452}},
+       1,
+       Box{{0, -126, -226}, {600, 126, 226}}},
       {"Reducer",
-       Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60}, {200, 60, 60}),
-       kRound, kSwept, {{250, 250}, {125, 125}}, 1, Box{{0, -125, -125}, {200, 125, 125}}},
+       Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60},
+               {200, 60, 60}),
+       kRound,
+       kSwept,
+       {{250, 250}, {125, 125}},
+       1,
+       Box{{0, -125, -125}, {200, 125, 125}}},
       {"IncreaserInInches",
-       Fitting({Pipe({0, 0, 0}, -QOTMathI, "3/4in"), Pipe({50, 0, 0}, QOTMathI, "1 1/2in")}, {0, -20, -20}, {50, 20, 20}),
-       kRound, kSwept, {{50, 50}, {100, 100}}},
-      {"Transition", DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 100, 0}, QOTMathI, 300, 150)}), kRectangular,
-       kSwept, {{450, 250}, {350, 200}}, 1, Box{{0, -225, -125}, {300, 275, 125}}, false},
+       Fitting({Pipe({0, 0, 0}, -QOTMathI, "3/4in"), Pipe({50, 0, 0}, QOTMathI, "1 1/2in")}, {0, -20, -20},
+               {50, 20, 20}),
+       kRound,
+       kSwept,
+       {{50, 50}, {100, 100}}},
+      {"Transition",
+       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 100, 0}, QOTMathI, 300, 150)}),
+       kRectangular,
+       kSwept,
+       {{450, 250}, {350, 200}},
+       1,
+       Box{{0, -225, -125}, {300, 275, 125}},
+       false},
       {"ThreeLegs",
        Fitting({Pipe({200, 0, 0}, QOTMathI), Pipe({0, 200, 0}, QOTMathJ), Pipe({0, 0, 200}, QOTMathK)}, {-50, -50, -50},
                {200, 200, 200}),
-       kRectangular, kSwept, {{300, 300}}, 3, Box{{-150, -150, -150}, {200, 200, 200}}},
+       kRectangular,
+       kSwept,
+       {{300, 300}},
+       3,
+       Box{{-150, -150, -150}, {200, 200, 200}}},
       {"Tee", Tee(), kRound, kSwept, {{150, 150}}, 2, Box{{-200, -75, -75}, {200, 300, 75}}},
       {"Cross",
        Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI), Pipe({0, -250, 0}, -QOTMathJ),
                 Pipe({0, 250, 0}, QOTMathJ)},
                {-200, -250, -50}, {200, 250, 50}),
-       kRound, kSwept, {{150, 150}}, 2, Box{{-200, -250, -75}, {200, 250, 75}}},
+       kRound,
+       kSwept,
+       {{150, 150}},
+       2,
+       Box{{-200, -250, -75}, {200, 250, 75}}},
   };
 }
 
@@ -131,7 +160,8 @@ class InsulationShapeTest : public ModelTest {
     const QOTMathAxis port = GlobalFrame(PortGeometryOf(part_, number));
     for (const Ref<Solid>& shape : Shapes()) {
       for (const auto& [frame, outline] : shape->EndFaces()) {
-        if (IsAt(frame.origin, port.origin + beyond * port.first) && PointsAlong(frame.first, port.first)) return outline;
+        if (IsAt(frame.origin, port.origin + beyond * port.first) && PointsAlong(frame.first, port.first))
+          return outline;
       }
     }
     return std::nullopt;
@@ -150,7 +180,8 @@ class FittingTest : public InsulationShapeTest, public testing::WithParamInterfa
 
 TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
   const Case& c = GetParam();
-  const auto askew = QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
+  const auto askew =
+      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
   for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), askew}) {
     PartSpec spec = c.part;
     spec.placement = placement;
@@ -194,7 +225,8 @@ TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
 
   for (int moved = 1; moved <= lengths.Size(); ++moved) {
     // Each run of a cross numbers its own ends.
-    EXPECT_EQ(lengths[moved]->GetName(), "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
+    EXPECT_EQ(lengths[moved]->GetName(),
+              "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
     lengths[moved]->SetRealValue(0.03);
     Update(insulation_);
     for (int port = 1; port <= PortCount(); ++port) EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
@@ -249,7 +281,8 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);
     const double band = radius * std::sqrt(0.5);
-    EXPECT_TRUE(Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
+    EXPECT_TRUE(
+        Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
   }
 }
 

@@ -37,7 +37,9 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
   QOTMathPoint low;
   QOTMathPoint high;
   ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, false), S_OK);
-  EXPECT_TRUE(AreAt({corners.begin(), corners.end()}, {{100, 0, 0}, {100, 10, 0}, {80, 10, 0}, {80, 0, 0}, {100, 0, 30}, {100, 10, 30}, {80, 10, 30}, {80, 0, 30}}));
+  EXPECT_TRUE(AreAt(
+      {corners.begin(), corners.end()},
+      {{100, 0, 0}, {100, 10, 0}, {80, 10, 0}, {80, 0, 0}, {100, 0, 30}, {100, 10, 30}, {80, 10, 30}, {80, 0, 30}}));
   EXPECT_TRUE(AreAt({centre, low, high}, {{5, 10, 0}, {0, 0, 0}, {10, 20, 30}}));
   ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, true), S_OK);
   EXPECT_TRUE(IsAt(corners[6], {10, 20, 30}));
@@ -127,7 +129,9 @@ TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
   const QOTIRvxPart_var elbow = PlacePart(
       Root(), {.attributes = {{"V_ReferenceBendAngle", Value::Angle(1.5)}, {"V_BendAngle", Value::Angle(1.0)}}});
   const QOTIRvxPart_var valve = PlacePart(Root(), {});
-  const auto angle = [](double radians) { return QOTLmvGlobalFunctions::GetVolatileFactory()->CreateAngle("", radians); };
+  const auto angle = [](double radians) {
+    return QOTLmvGlobalFunctions::GetVolatileFactory()->CreateAngle("", radians);
+  };
   bool needsCut = false;
   for (const auto& [radians, expected] :
        {std::pair{0.5, true}, {-1.2, true}, {1.5005, true}, {1.502, false}, {1.0005, false}, {0.0, false}}) {
@@ -171,7 +175,8 @@ TEST_F(PartTest, AnUpdateRecomputesThePart) {
 TEST_F(PartTest, OnlyTheReferenceComparesTheSizesOfItsTwoPorts) {
   const auto compare = [&](std::vector<const char*> sizes) {
     PartSpec spec;
-    for (const char* size : sizes) spec.ports.push_back({.attributes = {{size ? "V_NominalSize" : "V_Other", Value::Text(size ? size : "")}}});
+    for (const char* size : sizes)
+      spec.ports.push_back({.attributes = {{size ? "V_NominalSize" : "V_Other", Value::Text(size ? size : "")}}});
     const OccurrenceHandle part = PlacePart(Root(), spec);
     bool differ = true;
     EXPECT_EQ(QOTIRvxPart_var(part)->ComparePortAttribute(differ), E_NOTIMPL);
@@ -259,9 +264,9 @@ TEST_F(MaterialTest, TheUserIsToldWhyAMaterialCannotBeSet) {
     const char* name;
     const char* key;
   };
-  for (const Case& c : {Case{part_, "Gold", "RvxMaterialNotFound"}, Case{part_, "Copper", "RvxMultipleMaterialFound"},
-                        Case{part_, "Paint", "RvxNoCoreMaterial"},
-                        Case{QOTMake<Unstored>(), "Steel", "RvxObjInCtxCreationFailed"}}) {
+  for (const Case& c :
+       {Case{part_, "Gold", "RvxMaterialNotFound"}, Case{part_, "Copper", "RvxMultipleMaterialFound"},
+        Case{part_, "Paint", "RvxNoCoreMaterial"}, Case{QOTMake<Unstored>(), "Steel", "RvxObjInCtxCreationFailed"}}) {
     EXPECT_TRUE(FAILED(c.part->SetMaterial(c.name, &bag_)));
     const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
     ASSERT_TRUE(error);

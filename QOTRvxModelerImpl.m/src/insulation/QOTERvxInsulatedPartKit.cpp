@@ -1,8 +1,8 @@
 #include "insulation/QOTERvxInsulatedPartKit.h"
 
 #include <features/QOTIGraphicProperties.h>
-#include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIMechanicalFeature.h>
+#include <features/QOTIMf3DAxisSystem.h>
 #include <geometry/QOTBody.h>
 #include <product/PLMIPublications.h>
 #include <routing/QOTOrzPLMServices.h>

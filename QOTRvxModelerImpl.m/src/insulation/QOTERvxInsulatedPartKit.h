@@ -93,7 +93,8 @@ class ShapeKit {
   /// A hidden sketch of the section, centred on the plane's origin.
   QOTISketch_var CreateProfile(const QOTISpecObject_var& plane, const Section& section, const QOTMathVector& up) const;
   QOTISpecObject_var CreateExtrudeBetweenPlanes(const QOTISketch_var& profile, const QOTIPVQDirection_var& direction,
-                                                const QOTISpecObject_var& first, const QOTISpecObject_var& second) const;
+                                                const QOTISpecObject_var& first,
+                                                const QOTISpecObject_var& second) const;
   /// The point through which the sketch's plane was made.
   static QOTISpecObject_var GetPlanePoint(const QOTISketch_var& sketch);
   /// A loft can do without, so this step never fails the build.

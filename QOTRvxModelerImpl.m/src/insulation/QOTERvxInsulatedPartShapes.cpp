@@ -164,7 +164,8 @@ void BuildReducerInsulation(const ShapeKit& kit, const Ports& ports, const QOTLi
   const QOTILmvParm_var zero = kit.Length("Zero", 0.0);
   const auto rimPoint = [&](int i, const char* name) {
     const QOTILmvParm_var radius = kit.Length(name, radii[i]);
-    const auto spoke = kit.Construct(factory.CreateLinePointDirection(centres[i], radial, zero, radius, kSameOrientation));
+    const auto spoke =
+        kit.Construct(factory.CreateLinePointDirection(centres[i], radial, zero, radius, kSameOrientation));
     return kit.Construct(factory.CreatePointOnCurve(spoke, centres[i], radius, kSameOrientation));
   };
   const std::array rims{rimPoint(0, "DistPort1"), rimPoint(1, "DistPort2")};

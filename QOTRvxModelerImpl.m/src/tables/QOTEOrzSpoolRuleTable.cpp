@@ -93,7 +93,8 @@ HRESULT QOTEOrzSpoolRuleTable::GetPortSpoolBehavior(QOTBaseUnknown_var port, int
   const QOTIOrzAttribute_var attributes(port);
   QOTILmvParm_var endStyle;
   QOTILmvParm_var subType;
-  if (!owner || IsSharedPart(owner) || !attributes || FAILED(attributes->GetAttribute(kEndStyle.attribute, endStyle.Put())) ||
+  if (!owner || IsSharedPart(owner) || !attributes ||
+      FAILED(attributes->GetAttribute(kEndStyle.attribute, endStyle.Put())) ||
       FAILED(GetPartSubTypeParm(owner, subType))) {
     *behavior = kForbidden;
     return S_OK;
@@ -129,8 +130,9 @@ HRESULT QOTEOrzSpoolRuleTable::HasDifferentSpecificationRule(QOTBoolean& hasRule
   const HRESULT result = table->GetColumnValues(kBehaviorColumn, cells);
   if (FAILED(result)) return result;
 
-  hasRule = std::ranges::any_of(
-      cells, [](const QOTILmvParm_var& cell) { return BehaviorIn(cell, kLenient) == kInsideWithDifferentSpecification; });
+  hasRule = std::ranges::any_of(cells, [](const QOTILmvParm_var& cell) {
+    return BehaviorIn(cell, kLenient) == kInsideWithDifferentSpecification;
+  });
   return hasRule ? S_OK : result;
 }
 
