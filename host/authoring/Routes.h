@@ -26,6 +26,10 @@ struct RouteSpec {
 /// A rigid route through points by coordinates, updated when it has at least two.
 OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec);
 
+/// A second route beside the first, with the same attributes, placement and geometry, as a command prepares it for a
+/// split. What its points take from other parts is left unset, so it is not updated.
+OccurrenceHandle CopyRoute(QOTBaseUnknown* route);
+
 QOTISpecObject_var GeomRouteFeatureOf(QOTBaseUnknown* route);
 QOTISpecObject_var RoutePoint(QOTBaseUnknown* route, int index);
 

@@ -1,6 +1,7 @@
 #include "host/knowledge/Parameter.h"
 
 #include "host/math/Math.h"
+#include "host/runtime/Dictionary.h"
 
 namespace host {
 namespace {
@@ -20,6 +21,13 @@ class VolatileFactory final : public QOTImplements<ParameterFactory> {
     return QOTMake<Parameter>(name, value);
   }
 };
+
+class StoredParameter final : public View<Parameter, QOTIParmAsStored> {
+ public:
+  HRESULT SetStoredValue(double value) override { return Subject().SetRealValue(value); }
+};
+
+const Offer<StoredParameter> kStoredParameter;
 
 }  // namespace
 

@@ -51,7 +51,8 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
 
   HRESULT QueryDisciplineInterface(const QOTUnicodeString& discipline, const IID& iid, void** out) override {
     const Reference* reference = DomainReferenceOf(*this);
-    QOTBaseUnknown* implementation = reference && reference->Discipline() == discipline ? GetImpl() : nullptr;
+    const bool own = reference && (discipline.IsEmpty() || reference->Discipline() == discipline);
+    QOTBaseUnknown* implementation = own ? GetImpl() : nullptr;
     if (implementation && iid == IID_QOTIRvxRoute) implementation = DisciplineRouteOf(*implementation);
     return HandOut(implementation, iid, out);
   }
@@ -156,6 +157,15 @@ const Offer<Application> kApplication;
 const Discipline* FindDiscipline(const QOTUnicodeString& name) {
   for (const Discipline& discipline : kDisciplines) {
     if (name.Utf8() == discipline.name) return &discipline;
+  }
+  return nullptr;
+}
+
+const Discipline* DisciplineWithType(const QOTUnicodeString& type) {
+  for (const Discipline& discipline : kDisciplines) {
+    for (const char* base : discipline.BaseTypes()) {
+      if (type == base) return &discipline;
+    }
   }
   return nullptr;
 }

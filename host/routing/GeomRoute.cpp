@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "host/features/Copier.h"
 #include "host/math/Math.h"
+#include "host/product/Import.h"
 #include "host/routing/DisciplineRoute.h"
 
 namespace host {
@@ -184,6 +186,24 @@ void GeomRoute::Assemble(const QOTWqmProfile& profile, double bendRadius) {
   minTangentLength_.Set(&container.CreateLengthInMillimetres("TZ_MinTangentLength", 0.0));
   centre_.Set(&container.CreateUnder<CentreCurve>(*this, radius));
   sweep_.Set(&container.CreateUnder<Sweep>(container.CreateUnder<SweepSet>(*this), Centre(), size, profile));
+}
+
+Ref<Feature> GeomRoute::Duplicate(Copier& copy) {
+  if (!IsIntact()) return nullptr;
+  const Ref<GeomRoute> route = As<RoundRoute>(this) ? Ref<GeomRoute>(copy.Create<RoundRoute>()) : Ref<GeomRoute>(copy.Create<SketchedRoute>());
+  route->Assemble(GetSweep().Profile(), Centre().DefaultRadius().Millimetres());
+  route->GetSweep().Orient(GetSweep().Up());
+  route->MinTangentLength().Assign(MinTangentLength().Content());
+
+  for (int index = 1; index <= Centre().Count(); ++index) {
+    Feature* original = Centre().PointAt(index);
+    Ref<Feature> point = copy(original);
+    if (!point && ResultOf<Body>(original)) point = copy.Create<Import>(*original->Result());
+    if (point) route->FileIfLoose(*point);
+    route->Centre().Insert(index, point);
+    if (const auto radius = Centre().OwnRadiusAt(index)) route->Centre().SetOwnRadiusAt(index, *radius);
+  }
+  return route;
 }
 
 HRESULT GeomRoute::GetNbPoints(int& count) {

@@ -2,7 +2,7 @@
 
 #include "host/math/Math.h"
 #include "host/product/Product.h"
-#include "host/routing/GeomRoute.h"
+#include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -35,6 +35,10 @@ class LayoutFactory final : public View<QOTBaseUnknown, QOTIWqmFactory> {
     GeomRoute& made = GeomRoute::MakeSketched(Target(), profile, bendRadius);
     route = &made;
     return made.MinTangentLength().Assign(Value::Length(minTangentLength / kMillimetresPerMetre));
+  }
+
+  QOTISpecObject_var CreateLayoutFeature(QOTIWqmGeomPort::Type kind) override {
+    return Target().TryCreate<GeomPort>(kind);
   }
 
  private:

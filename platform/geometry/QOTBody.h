@@ -34,4 +34,9 @@ class QOTPlane : public QOTInterface<IID_QOTPlane> {
     first = plane.GetFirstDirection();
     second = plane.GetSecondDirection();
   }
+  void GetNormal(const QOTMathPoint& /*at*/, QOTMathVector& normal) {
+    QOTMathPlane plane;
+    GetMathPlane(plane);
+    normal = plane.GetNormal();
+  }
 };

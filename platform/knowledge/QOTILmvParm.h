@@ -42,4 +42,11 @@ class QOTILmvParm : public QOTInterface<IID_QOTILmvParm> {
   virtual QOTILmvRelation_var GetDrivingRelation() = 0;
 };
 
+/// A parameter as a model stores it.
+QOT_DECLARE_INTERFACE(QOTIParmAsStored);
+class QOTIParmAsStored : public QOTInterface<IID_QOTIParmAsStored> {
+ public:
+  virtual HRESULT SetStoredValue(double value) = 0;
+};
+
 using QOTListValQOTILmvParm_var = QOTList<QOTILmvParm_var>;

@@ -1,6 +1,15 @@
 #pragma once
 
-#include <math/QOTMathVector.h>
+#include <math/QOTMathTransformation.h>
+
+class QOTOrz3DMathServices {
+ public:
+  /// The plane to which the transformation takes the XY plane.
+  static QOTMathPlane ConvertTransfToPlane(const QOTMathTransformation& transformation) {
+    const QOTMathAxis& frame = transformation.GetFrame();
+    return {frame.origin, frame.first, frame.second};
+  }
+};
 
 class QOTRvxMathServices {
  public:

@@ -18,3 +18,25 @@ class QOTIOrzPLMAttrAccess : public QOTInterface<IID_QOTIOrzPLMAttrAccess> {
   /// The name of the product's type.
   virtual HRESULT GetPLMType(QOTUnicodeString& type) = 0;
 };
+
+/// A QOTObject whose late type is what QOTOrzPLMServices::GetDiscipline gives answers it.
+QOT_DECLARE_INTERFACE(QOTIOrzBaseType);
+class QOTIOrzBaseType : public QOTInterface<IID_QOTIOrzBaseType> {
+ public:
+  virtual HRESULT GetRouteFlag(bool& isRoute) = 0;
+};
+
+/// The attributes of the instance behind an occurrence.
+QOT_DECLARE_INTERFACE(QOTIOrzExtAttribute);
+class QOTIOrzExtAttribute : public QOTInterface<IID_QOTIOrzExtAttribute> {
+ public:
+  virtual HRESULT GetValueAsText(const QOTUnicodeString& name, QOTUnicodeString& value) = 0;
+};
+
+class QOTOrzExtServices {
+ public:
+  /// An interface of an instance, or of the one behind an occurrence, counted.
+  static HRESULT GetAppInstInterfaces(QOTBaseUnknown* product, const IID& iid, void** out);
+};
+
+using QOTRvxProductServices = QOTOrzExtServices;

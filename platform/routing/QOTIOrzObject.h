@@ -13,7 +13,8 @@ QOT_DECLARE_INTERFACE(QOTIOrzObject);
 class QOTIOrzObject : public QOTInterface<IID_QOTIOrzObject> {
  public:
   virtual HRESULT GetDiscipline(QOTUnicodeString& discipline) = 0;
-  /// The discipline's own implementation of an interface for this object, counted.
+  /// The discipline's own implementation of an interface for this object, counted. An empty name stands for the
+  /// object's own discipline.
   virtual HRESULT QueryDisciplineInterface(const QOTUnicodeString& discipline, const IID& iid, void** out) = 0;
 };
 

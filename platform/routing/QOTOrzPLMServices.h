@@ -13,4 +13,9 @@ class QOTOrzPLMServices {
                                        void** reference, QOTOmbLifeCycleRootsBag& bag);
   /// Whether the reference was released, so that new uses must start from a copy of it.
   static bool IsFrozen(const QOTBaseUnknown_var& reference);
+
+  /// The discipline as the product data states it: the name of the discipline's base type that the product is a sort
+  /// of, which tells a route from a part. Empty for a product without one.
+  static HRESULT GetDiscipline(QOTBaseUnknown* product, QOTUnicodeString& discipline);
+  static HRESULT DoesObjectSupportType(QOTBaseUnknown* product, const QOTUnicodeString& type, bool& supports);
 };

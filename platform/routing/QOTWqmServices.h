@@ -3,6 +3,7 @@
 #include <features/QOTISpecObject.h>
 #include <math/QOTMathVector.h>
 #include <product/QOTIPrdObject.h>
+#include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmSection.h>
 
 /// The layout-geometry factory, which a representation and its container answer.
@@ -15,6 +16,8 @@ class QOTIWqmFactory : public QOTInterface<IID_QOTIWqmFactory> {
                                   QOTISpecObject_var& route) = 0;
   virtual HRESULT CreateProfileGeomRoute(const QOTWqmProfile& profile, double bendRadius, double minTangentLength,
                                          QOTISpecObject_var& route) = 0;
+  /// An empty port of the layout, filed nowhere; null when it cannot be made.
+  virtual QOTISpecObject_var CreateLayoutFeature(QOTIWqmGeomPort::Type kind) = 0;
 };
 
 QOT_DECLARE_INTERFACE(QOTIWqmGeometricServices);

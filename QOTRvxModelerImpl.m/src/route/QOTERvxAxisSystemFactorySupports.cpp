@@ -2,6 +2,7 @@
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTISelection.h>
 #include <geometry/QOTBody.h>
+#include <runtime/QOTIAlias.h>
 
 #include "route/QOTERvxAxisSystemFactory.h"
 #include "support/Domain.h"
@@ -55,14 +56,11 @@ std::optional<QOTMathVector> NormalOf(QOTBaseUnknown* element) {
   return normal;
 }
 
-/// An element without an indicator has no arrow that its normal could disagree with.
+/// What an element lacks, an arrow or a normal, counts as the X direction.
 bool IsOrientationConsistent(QOTBaseUnknown* element) {
-  const QOTIIndicatorDescription_var indicator(element);
-  const std::optional<QOTMathVector> normal = NormalOf(element);
-  QOTMathVector arrow;
-  const bool disagree =
-      indicator && normal && SUCCEEDED(indicator->GetIndicatorDirection(arrow)) && Dot(*normal, arrow) < 0.0;
-  return !disagree && OrientationOf(element) >= 0;
+  QOTMathVector arrow = QOTMathI;
+  if (const QOTIIndicatorDescription_var indicator{element}) indicator->GetIndicatorDirection(arrow);
+  return Dot(NormalOf(element).value_or(QOTMathI), arrow) >= 0.0 && OrientationOf(element) >= 0;
 }
 
 /// The frame that the orientations of two planes ask for, when axes are to be corrected towards it.

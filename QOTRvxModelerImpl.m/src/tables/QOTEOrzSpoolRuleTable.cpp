@@ -4,6 +4,7 @@
 
 #include <knowledge/QOTILmvObject.h>
 #include <routing/QOTIOrzKinds.h>
+#include <runtime/QOTError.h>
 
 #include "frame/Module.h"
 #include "support/Domain.h"
@@ -34,7 +35,7 @@ QOTUnicodeString SubTypeOfRouteType(const QOTUnicodeString& type) {
 HRESULT GetPartSubTypeParm(QOTBaseUnknown* object, QOTILmvParm_var& subType) {
   HRESULT result = S_OK;
   if (QOTIRvxRoute_var(object)) {
-    const QOTILmvObject_var typed = QOTIPLMNavOccurrence_var(object) ? ReferenceOf(object).Get() : object;
+    const QOTILmvObject_var typed = QOTIPLMNavOccurrence_var(object) ? QOTBaseUnknown_var(ReferenceOf(object)) : QOTBaseUnknown_var(object);
     QOTIType_var type;
     result = QOTLmvObjectTypeAccessProtectedServices::GetFirstTZType(typed, type);
     if (SUCCEEDED(result) && type) subType = SubTypeKey(SubTypeOfRouteType(type->GetName()));
