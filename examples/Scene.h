@@ -19,5 +19,6 @@ void PrintRoute(QOTBaseUnknown* route);
 void LayOutAPipe(QOTBaseUnknown* site);
 void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
+void InsulateAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant

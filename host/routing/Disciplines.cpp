@@ -1,9 +1,12 @@
 #include "host/routing/Disciplines.h"
 
 #include <product/QOTOrzProdServices.h>
+#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzPorts.h>
 
+#include "host/math/Math.h"
 #include "host/routing/DisciplineRoute.h"
+#include "host/routing/Insulation.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -58,16 +61,24 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
   }
 
   HRESULT GetAttribute(const QOTUnicodeString& name, QOTILmvParm** value) override {
+    if (const std::optional<Value> derived = Derived(name))
+      return QOTHandOut(QOTMake<Parameter>(name, *derived), value);
     return Attributes().Read(name, value);
   }
 
   HRESULT SetAttribute(const QOTUnicodeString& name, QOTILmvParm* value) override {
     auto* parameter = As<Parameter>(value);
     if (!parameter) return E_INVALIDARG;
-    return Subject().IsDeleted() ? E_FAIL : Attributes().Write(name, parameter->Content());
+    return Subject().IsDeleted() || Derived(name) ? E_FAIL : Attributes().Write(name, parameter->Content());
   }
 
  private:
+  /// The value of an attribute that follows the geometry.
+  std::optional<Value> Derived(const QOTUnicodeString& name) const {
+    const std::optional<double> length = name == kInsulationLengthAttribute ? GuideLengthOf(this) : std::nullopt;
+    return length ? std::optional(Value::Length(*length / kMillimetresPerMetre)) : std::nullopt;
+  }
+
   AttributeSet& Attributes() const {
     Port* port = As<Port>(this);
     return port ? port->Attributes() : As<Product>(this)->Definition().Attributes();
@@ -166,6 +177,13 @@ const Discipline* DisciplineWithType(const QOTUnicodeString& type) {
     for (const char* base : discipline.BaseTypes()) {
       if (type == base) return &discipline;
     }
+  }
+  return nullptr;
+}
+
+const Discipline* DisciplineOfType(const KnowledgeType& type) {
+  for (const Discipline& discipline : kDisciplines) {
+    if (type.IsSortOf(discipline.partType) || type.IsSortOf(discipline.insulationType)) return &discipline;
   }
   return nullptr;
 }

@@ -27,6 +27,8 @@ struct Discipline {
 
 /// Null for a name that is no discipline's.
 const Discipline* FindDiscipline(const QOTUnicodeString& name);
+/// The discipline whose parts or insulations are of this type; null when there is none.
+const Discipline* DisciplineOfType(const KnowledgeType& type);
 
 /// The discipline that has a type of that name for its routes, its parts or its insulations; else null.
 const Discipline* DisciplineWithType(const QOTUnicodeString& type);

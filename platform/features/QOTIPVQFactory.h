@@ -67,3 +67,9 @@ class QOTIPVQFactory : public QOTInterface<IID_QOTIPVQFactory> {
                                           const QOTILmvParm_var& north, const QOTILmvParm_var& west,
                                           const QOTILmvParm_var& east) = 0;
 };
+
+class QOTEngPVQServices {
+ public:
+  /// Files a new feature beside another one. `show` 0 hides it.
+  static HRESULT DeclarePVQFeature(const QOTISpecObject_var& feature, int show, const QOTISpecObject_var& sibling);
+};

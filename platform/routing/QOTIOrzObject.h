@@ -3,6 +3,7 @@
 #include <features/QOTISpecObject.h>
 #include <knowledge/QOTILmvParm.h>
 #include <product/QOTIPrdObject.h>
+#include <knowledge/QOTIType.h>
 
 inline constexpr char kPipingDiscipline[] = "QOTPiping";
 inline constexpr char kHvacDiscipline[] = "QOTHVAC";
@@ -44,6 +45,14 @@ class QOTIOrzPhysReference : public QOTInterface<IID_QOTIOrzPhysReference> {
                                    QOTISpecObject_var& feature) = 0;
   virtual HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
                                     QOTIPsiRepresentationReference_var& representation) = 0;
+};
+
+/// A route, as what its discipline makes other objects for.
+QOT_DECLARE_INTERFACE(QOTIOrzAppObject);
+class QOTIOrzAppObject : public QOTInterface<IID_QOTIOrzAppObject> {
+ public:
+  /// The knowledge type of the 3D parts that insulate it.
+  virtual HRESULT GetPartType(QOTIType_var& type) = 0;
 };
 
 /// The occurrence of a route.

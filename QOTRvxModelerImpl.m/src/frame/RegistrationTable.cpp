@@ -4,6 +4,8 @@
 #include "frame/Registration.h"
 #include "insulation/QOTERvxInsulatedOcc.h"
 #include "insulation/QOTERvxInsulatedPart.h"
+#include "insulation/QOTERvxInsulatedRouteOcc.h"
+#include "insulation/QOTERvxInsulationRouteOcc.h"
 #include "route/QOTEFluMovable.h"
 #include "route/QOTERvxAxisSystemFactory.h"
 #include "route/QOTERvxCablewaySegment.h"
