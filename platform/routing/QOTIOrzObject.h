@@ -2,8 +2,8 @@
 
 #include <features/QOTISpecObject.h>
 #include <knowledge/QOTILmvParm.h>
-#include <product/QOTIPrdObject.h>
 #include <knowledge/QOTIType.h>
+#include <product/QOTIPrdObject.h>
 
 inline constexpr char kPipingDiscipline[] = "QOTPiping";
 inline constexpr char kHvacDiscipline[] = "QOTHVAC";

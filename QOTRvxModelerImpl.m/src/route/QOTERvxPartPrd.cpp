@@ -5,8 +5,8 @@
 #include <knowledge/QOTILmvObject.h>
 #include <knowledge/QOTILmvParameterSet.h>
 #include <math/QOTRvxMathServices.h>
-#include <product/QOTOrzAsmServices.h>
 #include <product/QOTOrzProdServices.h>
+#include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxAttributeServices.h>
 #include <runtime/QOTIAlias.h>
 

@@ -35,7 +35,8 @@ QOTUnicodeString SubTypeOfRouteType(const QOTUnicodeString& type) {
 HRESULT GetPartSubTypeParm(QOTBaseUnknown* object, QOTILmvParm_var& subType) {
   HRESULT result = S_OK;
   if (QOTIRvxRoute_var(object)) {
-    const QOTILmvObject_var typed = QOTIPLMNavOccurrence_var(object) ? QOTBaseUnknown_var(ReferenceOf(object)) : QOTBaseUnknown_var(object);
+    const QOTILmvObject_var typed =
+        QOTIPLMNavOccurrence_var(object) ? QOTBaseUnknown_var(ReferenceOf(object)) : QOTBaseUnknown_var(object);
     QOTIType_var type;
     result = QOTLmvObjectTypeAccessProtectedServices::GetFirstTZType(typed, type);
     if (SUCCEEDED(result) && type) subType = SubTypeKey(SubTypeOfRouteType(type->GetName()));
