@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <memory>
 
+#include <geometry/QOTEngTopoServices.h>
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulated.h>
 
@@ -70,6 +72,8 @@ struct Case {
   std::optional<Box> bounds;  ///< In the coordinates of the part.
   bool hasEndLengths = true;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Fittings() {
   const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
@@ -151,7 +155,9 @@ class InsulationShapeTest : public ModelTest {
 
   std::vector<Ref<Solid>> Shapes() const {
     std::vector<Ref<Solid>> shapes;
-    for (const QOTISpecObject_var& feature : ShownFeaturesOf(insulation_)) shapes.push_back(GlobalSolid(feature));
+    for (const QOTISpecObject_var& feature : ShownFeaturesOf(insulation_)) {
+      if (As<Solid>(QOTEngTopoServices::GetSpecBody(feature))) shapes.push_back(GlobalSolid(feature));
+    }
     return shapes;
   }
 
