@@ -42,6 +42,7 @@ int main() {
     host::LoadModule("QOTRvxModelerImpl");
     const host::Model model;
     plant::LayOutAPipe(model.Root());
+    plant::InsulateFittings(model.Root());
     plant::CheckSpoolRules();
     plant::InsulateAPipe(model.Root());
     return 0;

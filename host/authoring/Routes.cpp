@@ -38,7 +38,8 @@ OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec) {
 OccurrenceHandle CopyRoute(QOTBaseUnknown* route) {
   Occurrence& original = Require(OccurrenceOf(route), "find the route");
   Reference& definition = original.Definition();
-  const auto reference = QOTMake<Reference>(definition.GetAlias() + " copy", definition.Type(), definition.Discipline());
+  const auto reference =
+      QOTMake<Reference>(definition.GetAlias() + " copy", definition.Type(), definition.Discipline());
   for (const Ref<Parameter>& attribute : definition.Attributes().All()) {
     reference->Attributes().Define(attribute->Name(), attribute->Content());
   }

@@ -81,7 +81,8 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   }
 
   HRESULT IsRightHanded(int& rightHanded) override {
-    return ReadFrame([&](const QOTMathAxis& frame) { rightHanded = Dot(Cross(frame.first, frame.second), frame.third) > 0.0; });
+    return ReadFrame(
+        [&](const QOTMathAxis& frame) { rightHanded = Dot(Cross(frame.first, frame.second), frame.third) > 0.0; });
   }
 
   HRESULT SetOriginType(OriginType /*type*/) override { return Bindable() ? UnlessDeleted() : E_FAIL; }

@@ -9,7 +9,9 @@ namespace {
 
 class MechanicalFeature final : public View<Feature, QOTIMechanicalFeature> {
  public:
-  HRESULT MoveUnder(const QOTIMechanicalFeature_var& father) override { return Subject().MoveUnder(As<Feature>(father)); }
+  HRESULT MoveUnder(const QOTIMechanicalFeature_var& father) override {
+    return Subject().MoveUnder(As<Feature>(father));
+  }
 };
 
 class BasicTool final : public View<GeometricalSet, QOTIBasicTool> {};

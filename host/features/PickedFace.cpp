@@ -40,7 +40,8 @@ class FaceFeature final : public Class<FaceFeature, Feature, QOTIIndicatorDescri
 
 class PickedFace final : public QOTImplements<QOTIFeaturize, QOTIBRepAccess> {
  public:
-  PickedFace(Feature& solid, int number, int orientation) : solid_(&solid), number_(number), orientation_(orientation) {}
+  PickedFace(Feature& solid, int number, int orientation)
+      : solid_(&solid), number_(number), orientation_(orientation) {}
 
   QOTISpecObject_var Featurize(QOTMfFeaturizeMode /*mode*/) override {
     Container* container = solid_->GetContainer();

@@ -1,5 +1,6 @@
 #include "host/routing/Disciplines.h"
 
+#include <product/QOTOrzProdServices.h>
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzPorts.h>
 
@@ -112,6 +113,11 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
       return S_OK;
     }
     return E_FAIL;
+  }
+
+  HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                            QOTIPsiRepresentationReference_var& representation) override {
+    return QOTOrzProdServices::GetProdRefRepByName(&Subject(), name, representation.Put(), instance.Put());
   }
 };
 

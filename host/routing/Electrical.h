@@ -26,7 +26,8 @@ class BranchPoint final : public Class<BranchPoint, Feature, QOTIOrzBranchPoint>
 
 class BundleSegment final : public Class<BundleSegment, Feature, QOTIOrzSegmentProperties, QOTIOrzSegmentProfileMgt> {
  public:
-  BundleSegment(QOTUnicodeString content, const QOTWqmProfile& profile) : content_(std::move(content)), profile_(profile) {}
+  BundleSegment(QOTUnicodeString content, const QOTWqmProfile& profile)
+      : content_(std::move(content)), profile_(profile) {}
   const char* IsA() const override { return "ElecBundleSegment"; }
 
   HRESULT GetSegmentString(QOTUnicodeString& text) override;

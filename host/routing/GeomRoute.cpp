@@ -202,7 +202,8 @@ void GeomRoute::Assemble(const QOTWqmProfile& profile, double bendRadius) {
 
 Ref<Feature> GeomRoute::Duplicate(Copier& copy) {
   if (!IsIntact()) return nullptr;
-  const Ref<GeomRoute> route = As<RoundRoute>(this) ? Ref<GeomRoute>(copy.Create<RoundRoute>()) : Ref<GeomRoute>(copy.Create<SketchedRoute>());
+  const Ref<GeomRoute> route =
+      As<RoundRoute>(this) ? Ref<GeomRoute>(copy.Create<RoundRoute>()) : Ref<GeomRoute>(copy.Create<SketchedRoute>());
   route->Assemble(GetSweep().Profile(), Centre().DefaultRadius().Millimetres());
   route->GetSweep().Orient(GetSweep().Up());
   route->MinTangentLength().Assign(MinTangentLength().Content());

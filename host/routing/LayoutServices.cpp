@@ -107,3 +107,10 @@ HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representatio
   part = shape ? shape->GetContainer().GetPart() : nullptr;
   return part ? S_OK : E_FAIL;
 }
+
+HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* representation,
+                                            QOTIContainer_var& container) {
+  const auto* shape = host::As<host::Representation>(representation);
+  container = shape && shape->Owner() ? &shape->GetContainer() : nullptr;
+  return container ? S_OK : E_FAIL;
+}

@@ -68,7 +68,8 @@ HRESULT QOTOrzPLMServices::GetDiscipline(QOTBaseUnknown* product, QOTUnicodeStri
   return S_OK;
 }
 
-HRESULT QOTOrzPLMServices::DoesObjectSupportType(QOTBaseUnknown* product, const QOTUnicodeString& type, bool& supports) {
+HRESULT QOTOrzPLMServices::DoesObjectSupportType(QOTBaseUnknown* product, const QOTUnicodeString& type,
+                                                 bool& supports) {
   supports = host::IsProductOfType(product, type.ConvertToChar());
   return host::ReferenceOf(product) ? S_OK : E_FAIL;
 }
@@ -78,7 +79,8 @@ HRESULT QOTRvxAttributeServices::GetObjectAttribute(const QOTUnicodeString& disc
                                                     QOTILmvParm_var& value) {
   const QOTIOrzObject_var domainObject(object);
   QOTIOrzAttribute_var attributes;
-  if (!domainObject || FAILED(domainObject->QueryDisciplineInterface(discipline, IID_QOTIOrzAttribute, attributes.PutVoid())) ||
+  if (!domainObject ||
+      FAILED(domainObject->QueryDisciplineInterface(discipline, IID_QOTIOrzAttribute, attributes.PutVoid())) ||
       FAILED(attributes->GetAttribute(name, value.Put()))) {
     return E_FAIL;
   }

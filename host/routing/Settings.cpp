@@ -36,9 +36,13 @@ class DisciplineSettings final : public host::View<QOTBaseUnknown, QOTIRvxSettin
   int GetPortWithMultipleRoute() override { return Integer(Own("PortWithMultipleRoute")); }
   int GetSearchRouteWithNewRefSetting() override { return Integer(Own("SearchRouteWithNewRefSetting")); }
   int GetDontApplyNSFilterSetting() override { return Integer(Own("DontApplyNSFilterSetting")); }
-  int GetDisplayRouteTableNeededWhenMultipleChoiceSetting() override { return Integer(Own("DisplayRouteTableNeededWhenMultipleChoiceSetting")); }
+  int GetDisplayRouteTableNeededWhenMultipleChoiceSetting() override {
+    return Integer(Own("DisplayRouteTableNeededWhenMultipleChoiceSetting"));
+  }
   bool GetIfLocalBendRadiusModifSetting() override { return Integer(Own("IfLocalBendRadiusModifSetting")) != 0; }
-  bool GetIfLocalbendRadiusForceUsageFromTblSetting() override { return Integer(Own("IfLocalbendRadiusForceUsageFromTblSetting")) != 0; }
+  bool GetIfLocalbendRadiusForceUsageFromTblSetting() override {
+    return Integer(Own("IfLocalbendRadiusForceUsageFromTblSetting")) != 0;
+  }
   bool GetIfCopyColorFromRouteRefSetting() override { return Integer(Own("IfCopyColorFromRouteRefSetting")) != 0; }
   bool GetIfAutoSetContext() override { return Integer(Own("IfAutoSetContext")) != 0; }
   int GetNewToolsSettingD() override { return Integer(Own("NewToolsSettingD")); }
@@ -73,7 +77,9 @@ int QOTRvxSettingData::GetPopUpFlexPipeTablesSetting() { return Integer("PopUpFl
 int QOTRvxSettingData::GetPortWithMultipleRoute() { return Integer("PortWithMultipleRoute"); }
 int QOTRvxSettingData::GetSearchRouteWithNewRefSetting() { return Integer("SearchRouteWithNewRefSetting"); }
 int QOTRvxSettingData::GetDontApplyNSFilterSetting() { return Integer("DontApplyNSFilterSetting"); }
-int QOTRvxSettingData::GetDisplayRouteTableNeededWhenMultipleChoiceSetting() { return Integer("DisplayRouteTableNeededWhenMultipleChoiceSetting"); }
+int QOTRvxSettingData::GetDisplayRouteTableNeededWhenMultipleChoiceSetting() {
+  return Integer("DisplayRouteTableNeededWhenMultipleChoiceSetting");
+}
 int QOTRvxSettingData::GetCablewayOrientationSetting() { return Integer("CablewayOrientationSetting"); }
 double QOTRvxSettingData::GetHeightSetting() { return Real("HeightSetting"); }
 double QOTRvxSettingData::GetWidthSetting() { return Real("WidthSetting"); }
@@ -86,6 +92,8 @@ int QOTRvxSettingData::GetCreatePartPlacementSetting() { return Integer("CreateP
 int QOTRvxSettingData::GetIfHVACWithInvardThickness() { return Integer("IfHVACWithInvardThickness"); }
 int QOTRvxSettingData::GetKVLTObjectTypeCreation() { return Integer("KVLTObjectTypeCreation"); }
 int QOTRvxSettingData::GetIfLocalBendRadiusModifSetting() { return Integer("IfLocalBendRadiusModifSetting"); }
-int QOTRvxSettingData::GetIfLocalbendRadiusForceUsageFromTblSetting() { return Integer("IfLocalbendRadiusForceUsageFromTblSetting"); }
+int QOTRvxSettingData::GetIfLocalbendRadiusForceUsageFromTblSetting() {
+  return Integer("IfLocalbendRadiusForceUsageFromTblSetting");
+}
 int QOTRvxSettingData::GetIfCopyColorFromRouteRefSetting() { return Integer("IfCopyColorFromRouteRefSetting"); }
 int QOTRvxSettingData::GetIfAutoSetContext() { return Integer("IfAutoSetContext"); }

@@ -18,6 +18,15 @@ class QOTIPrtManagement : public QOTInterface<IID_QOTIPrtManagement> {
  public:
   /// Makes the set the part's current feature.
   virtual HRESULT SetCurrentTool(const QOTIBasicTool_var& tool) = 0;
+  HRESULT SetCurrentFeature(const QOTIBasicTool_var& tool) { return SetCurrentTool(tool); }
+};
+
+/// A container.
+QOT_DECLARE_INTERFACE(QOTIMechanicalRootFactory);
+class QOTIMechanicalRootFactory : public QOTInterface<IID_QOTIMechanicalRootFactory> {
+ public:
+  virtual HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                                       QOTISpecObject_var& set) = 0;
 };
 
 inline constexpr char kPartPreferencesClass[] = "QOTMmuPartInfrastructurePreferencesCtrl";

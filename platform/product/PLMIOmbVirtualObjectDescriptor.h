@@ -1,5 +1,6 @@
 #pragma once
 
+#include <features/QOTISpecObject.h>
 #include <product/QOTIPLMComponent.h>
 #include <product/QOTIPLMNavigation.h>
 
@@ -7,6 +8,12 @@
 QOT_DECLARE_INTERFACE(PLMIOmbVirtualObjectDescriptor);
 class PLMIOmbVirtualObjectDescriptor : public QOTInterface<IID_PLMIOmbVirtualObjectDescriptor> {
  public:
+  /// Describes a feature of a representation. `path` leads to that from a root; the host knows only the empty one.
+  /// Null when the feature lies elsewhere.
+  static PLMIOmbVirtualObjectDescriptor_var MakeDescriptor(const QOTListValQOTBaseUnknown_var& path,
+                                                           const QOTIPLMComponent_var& representation,
+                                                           const QOTILinkableObject_var& feature);
+
   /// Leads on from an occurrence into a representation, which must be one of its reference.
   virtual HRESULT SetRepresentationInstance(const QOTIPLMComponent_var& representation) = 0;
 };

@@ -47,6 +47,8 @@ class QOTOrzProdServices {
                                      QOTIPsiRepresentationInstance** instance);
   static HRESULT GetRepRefByGeometry(QOTILinkableObject* geometry, QOTIPsiRepresentationReference** representation);
   static HRESULT GetRefPrdByRepRef(QOTIPsiRepresentationReference* representation, QOTIPrdObject** reference);
+  /// Loads what is needed to edit the product.
+  static HRESULT PutInEditMode(QOTIPrdObject* product);
   /// The caller deletes the list.
   static HRESULT ListPartsFromProduct(QOTIPLMRepInstances* product, QOTListValQOTISpecObject_var*& parts);
 };

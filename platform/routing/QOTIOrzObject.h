@@ -3,6 +3,7 @@
 #include <features/QOTISpecObject.h>
 #include <knowledge/QOTILmvParm.h>
 #include <knowledge/QOTIType.h>
+#include <product/QOTIPrdObject.h>
 
 inline constexpr char kPipingDiscipline[] = "QOTPiping";
 inline constexpr char kHvacDiscipline[] = "QOTHVAC";
@@ -42,6 +43,8 @@ class QOTIOrzPhysReference : public QOTInterface<IID_QOTIOrzPhysReference> {
   /// The first feature of that type directly under the part of the representation named.
   virtual HRESULT GetFeatureByType(const QOTUnicodeString& representation, const QOTUnicodeString& type,
                                    QOTISpecObject_var& feature) = 0;
+  virtual HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                                    QOTIPsiRepresentationReference_var& representation) = 0;
 };
 
 /// A route, as what its discipline makes other objects for.

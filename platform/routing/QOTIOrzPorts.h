@@ -23,6 +23,8 @@ class QOTOrzPortServices {
  public:
   /// The axis system that a port of the product publishes, counted.
   static HRESULT GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry);
+  /// The port that publishes an axis system, counted.
+  static HRESULT GetPortByGeometry(QOTILinkableObject* geometry, QOTIPLMPort** port);
 };
 
 class QOTRvxPortServices {

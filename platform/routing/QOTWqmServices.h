@@ -57,4 +57,5 @@ class QOTWqmServicesFactory {
 class QOTWqmMdlServices {
  public:
   static HRESULT GetPart(QOTIPsiRepresentationReference* representation, QOTISpecObject_var& part);
+  static HRESULT GetPartContainer(QOTIPsiRepresentationReference* representation, QOTIContainer_var& container);
 };

@@ -71,10 +71,10 @@ class SearchKeysTest : public ModelTest {
 };
 
 TEST_F(SearchKeysTest, OffsetKeysFindTheRowOfTheNeighbourOrTheOneForAll) {
-  const QOTIOrzWYDTable_var table = MakeTable({.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
-                                               .rows = {{"DN50", "Steel", "Steam", "ALL"},
-                                                        {"DN50", "Steel", "Steam", "HVAC"},
-                                                        {"DN50", "Steel", "Water", "HVAC"}}});
+  const QOTIOrzWYDTable_var table = MakeTable(
+      {.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
+       .rows = {
+           {"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}, {"DN50", "Steel", "Water", "HVAC"}}});
   const QOTIOrzAutomatedOffsetTable_var offsets(table);
   SetAttributes(valve_, TextAttributes({{"V_Fluid", "Steam"}}));
 
@@ -212,17 +212,24 @@ TEST_F(SearchKeysTest, AValidatorNeedsEachColumnOfItsDiscipline) {
     const char* discipline;
     Texts columns;
   };
-  const Texts connection{"Title",  "NominalSize", "Standard",   "EndStyle",    "Rating",     "WallThickness", "OutsideDiameter",
-                         "Material", "Type",        "Robustness", "ProcessType", "Regulation", "Thickness"};
+  const Texts connection{"Title",         "NominalSize",     "Standard", "EndStyle", "Rating",
+                         "WallThickness", "OutsideDiameter", "Material", "Type",     "Robustness",
+                         "ProcessType",   "Regulation",      "Thickness"};
   constexpr char kOffset[] = "QOTOrzIsAValidAutoOffsetTable";
   constexpr char kLength[] = "QOTOrzIsAValidDirectionLengthTable";
   const Case cases[] = {
       {kOffset, kPipingDiscipline, {"Angle", "Offset", "Discipline", "Fluid", "Material", "NominalSize"}},
       {kOffset, kHvacDiscipline, {"Angle", "Offset", "Discipline", "Fluid", "Material", "Shape", "EquivalentDiameter"}},
       {kOffset, kRacewayDiscipline, {"Angle", "Offset", "Discipline", "Material", "Shape", "NominalSize"}},
-      {kLength, kPipingDiscipline, {"DirectionalLength", "Material", "WallThickness", "Rating", "EndStyle", "NominalSize"}},
-      {kLength, kHvacDiscipline, {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "EquivalentDiameter"}},
-      {kLength, kRacewayDiscipline, {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "NominalSize"}},
+      {kLength,
+       kPipingDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Rating", "EndStyle", "NominalSize"}},
+      {kLength,
+       kHvacDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "EquivalentDiameter"}},
+      {kLength,
+       kRacewayDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "NominalSize"}},
       {"QOTOrzIsAValidConnectionTechnoTable", kPipingDiscipline, connection},
       {"QOTOrzIsAValidSpoolRuleTable", kHvacDiscipline, {"ObjectBehavior", "EndStyle", "PartSubType"}},
   };
@@ -232,11 +239,14 @@ TEST_F(SearchKeysTest, AValidatorNeedsEachColumnOfItsDiscipline) {
     for (int missing = 1; missing <= c.columns.Size(); ++missing) {
       Texts fewer = c.columns;
       fewer[missing] = "Other";
-      EXPECT_EQ(validator(c.validator)(MakeTable({.discipline = c.discipline, .columns = fewer})), 0) << c.columns[missing];
+      EXPECT_EQ(validator(c.validator)(MakeTable({.discipline = c.discipline, .columns = fewer})), 0)
+          << c.columns[missing];
     }
     EXPECT_EQ(validator(c.validator)(pipe_) + validator(c.validator)(nullptr), 0);
   }
-  EXPECT_EQ(validator("QOTOrzIsAValidConnectionTechnoTable")(MakeTable({.discipline = kHvacDiscipline, .columns = connection})), 0);
+  EXPECT_EQ(validator("QOTOrzIsAValidConnectionTechnoTable")(
+                MakeTable({.discipline = kHvacDiscipline, .columns = connection})),
+            0);
 }
 
 }  // namespace

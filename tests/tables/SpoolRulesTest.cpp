@@ -94,8 +94,9 @@ TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
     HRESULT result;
     QOTBoolean allowed;
   };
-  for (const Case& c : {Case{Part("Valve", ""), S_OK, 1}, Case{AddRoute(Root(), {}), S_OK, 0},
-                        Case{Part("Gasket", ""), S_FALSE, 0}, Case{Root(), E_FAIL, 0}, Case{nullptr, E_INVALIDARG, 0}}) {
+  for (const Case& c :
+       {Case{Part("Valve", ""), S_OK, 1}, Case{AddRoute(Root(), {}), S_OK, 0}, Case{Part("Gasket", ""), S_FALSE, 0},
+        Case{Root(), E_FAIL, 0}, Case{nullptr, E_INVALIDARG, 0}}) {
     QOTBoolean allowed = 7;
     EXPECT_EQ(rules_->IsAllowedInSpool(c.object, allowed), c.result);
     EXPECT_EQ(allowed, c.allowed);
@@ -112,7 +113,8 @@ TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
 
 TEST_F(SpoolRulesTest, TheCheckNamesInexactRowsAndDuplicatesInOneError) {
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Rules({{"Valve", "*", kInside}, {"Valve", "Welded", kBorder}, {"Tee", "*", kForbidden}})->CheckTable(), S_OK);
+  EXPECT_EQ(Rules({{"Valve", "*", kInside}, {"Valve", "Welded", kBorder}, {"Tee", "*", kForbidden}})->CheckTable(),
+            S_OK);
   EXPECT_FALSE(QOTError::QOTGetLastError());
 
   const auto diagnosisOf = [](const QOTIOrzSpoolRuleTable_var& rules) {

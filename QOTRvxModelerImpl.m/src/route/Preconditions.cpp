@@ -13,7 +13,8 @@ namespace {
 
 bool HasRouteFlag(QOTBaseUnknown* reference) {
   QOTUnicodeString discipline;
-  if (!reference || FAILED(QOTOrzPLMServices::GetDiscipline(reference, discipline)) || discipline.IsEmpty()) return false;
+  if (!reference || FAILED(QOTOrzPLMServices::GetDiscipline(reference, discipline)) || discipline.IsEmpty())
+    return false;
   const QOTIOrzBaseType_var baseType = AskDiscipline<QOTIOrzBaseType>(discipline);
   bool isRoute = false;
   return baseType && SUCCEEDED(baseType->GetRouteFlag(isRoute)) && isRoute;

@@ -43,7 +43,8 @@ std::optional<QOTMathVector> ComponentsOf(QOTIPVQDirection& direction) {
 /// `invert` acts on an indicator only.
 std::optional<QOTMathVector> GetDirectionOfElement(QOTBaseUnknown* element, bool invert) {
   QOTMathVector direction;
-  if (const QOTIIndicatorDescription_var indicator{element}; indicator && SUCCEEDED(indicator->GetDirection(direction))) {
+  if (const QOTIIndicatorDescription_var indicator{element};
+      indicator && SUCCEEDED(indicator->GetDirection(direction))) {
     return invert ? Normalized(-direction) : direction;
   }
   if (const QOTLine_var line{element}) {

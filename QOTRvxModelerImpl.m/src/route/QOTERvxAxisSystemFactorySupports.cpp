@@ -81,8 +81,8 @@ void TurnAxesTowards(AxisSystem& axisSystem, const QOTMathAxis& target) {
   const auto turnIfOpposed = [&](AxisSystem::Axis axis, const QOTMathVector& is, const QOTMathVector& wanted) {
     AxisSystem::AxisType type = AxisSystem::kSameDirection;
     if (Dot(is, wanted) >= 0.0 || FAILED(axisSystem.GetAxisType(axis, type))) return;
-    axisSystem.SetAxisType(axis,
-                           type == AxisSystem::kSameDirection ? AxisSystem::kOppositeDirection : AxisSystem::kSameDirection);
+    axisSystem.SetAxisType(
+        axis, type == AxisSystem::kSameDirection ? AxisSystem::kOppositeDirection : AxisSystem::kSameDirection);
   };
   turnIfOpposed(AxisSystem::kFirstAxis, frame.first, target.first);
   turnIfOpposed(AxisSystem::kSecondAxis, frame.second, target.second);
@@ -108,7 +108,8 @@ HRESULT FindOrCreateAxisSystemSet(const QOTISpecObject_var& element) {
     }
 
     QOTISpecObject_var set;
-    const HRESULT result = QOTOrzPartServices::InsertGeometricalSet(part, set, /*underPart=*/true, /*makeCurrent=*/true);
+    const HRESULT result =
+        QOTOrzPartServices::InsertGeometricalSet(part, set, /*underPart=*/true, /*makeCurrent=*/true);
     QOTIDescendants_var(set)->Append(element);
     QOTIAlias_var(set)->SetAlias(kAxisSystemSet);
     return result;

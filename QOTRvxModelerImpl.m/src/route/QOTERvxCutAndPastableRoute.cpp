@@ -12,7 +12,8 @@ int QOTERvxCutAndPastableRoute::Update(QOTBaseUnknown_Associations& associations
   if ((container && QOTSpecIsClipSource(container) != 0) || !targetPaths) return 0;
 
   const QOTPathElement_var path = targetPaths->Size() == 1 ? (*targetPaths)[1] : nullptr;
-  const QOTIDescendants_var part = QOTBaseUnknown_var::Adopt(path ? path->FindElement(QOTIPrtPart::ClassId()) : nullptr);
+  const QOTIDescendants_var part =
+      QOTBaseUnknown_var::Adopt(path ? path->FindElement(QOTIPrtPart::ClassId()) : nullptr);
 
   const QOTListValQOTBaseUnknown_var noPaths;
   const int result = QOTECutAndPastableFMAdpt::Update(associations, format, &noPaths);

@@ -61,9 +61,7 @@ bool QOTERvxSettings::GetPopUpPipeTablesSetting() {
   return (delegate_ ? delegate_->GetPopUpPipeTablesSetting() : Stored(&Shared::GetPopUpPipeTablesSetting)) != 0;
 }
 
-bool QOTERvxSettings::GetNewToolsSettingA() {
-  return delegate_ && delegate_->GetNewToolsSettingA() != 0;
-}
+bool QOTERvxSettings::GetNewToolsSettingA() { return delegate_ && delegate_->GetNewToolsSettingA() != 0; }
 
 bool QOTERvxSettings::GetFlexTableSetting() {
   return (delegate_ ? delegate_->GetFlexTableSetting() : Stored(&Shared::GetFlexTableSetting)) != 0;
@@ -78,7 +76,8 @@ bool QOTERvxSettings::GetPortWithMultipleRoute() {
 }
 
 bool QOTERvxSettings::GetSearchRouteWithNewRefSetting() {
-  return (delegate_ ? delegate_->GetSearchRouteWithNewRefSetting() : Stored(&Shared::GetSearchRouteWithNewRefSetting)) != 0;
+  return (delegate_ ? delegate_->GetSearchRouteWithNewRefSetting()
+                    : Stored(&Shared::GetSearchRouteWithNewRefSetting)) != 0;
 }
 
 bool QOTERvxSettings::GetDontApplyNSFilterSetting() {
@@ -86,7 +85,8 @@ bool QOTERvxSettings::GetDontApplyNSFilterSetting() {
 }
 
 int QOTERvxSettings::GetDisplayRouteTableNeededWhenMultipleChoiceSetting() {
-  return delegate_ ? delegate_->GetDisplayRouteTableNeededWhenMultipleChoiceSetting() : Shared::GetDisplayRouteTableNeededWhenMultipleChoiceSetting();
+  return delegate_ ? delegate_->GetDisplayRouteTableNeededWhenMultipleChoiceSetting()
+                   : Shared::GetDisplayRouteTableNeededWhenMultipleChoiceSetting();
 }
 
 int QOTERvxSettings::GetCablewayOrientationSetting() {
@@ -104,7 +104,8 @@ double QOTERvxSettings::GetWidthSetting() {
 }
 
 int QOTERvxSettings::GetHeightAndWidthChkButtonSetting() {
-  return delegate_ ? delegate_->GetHeightAndWidthChkButtonSetting() : Stored(&Shared::GetHeightAndWidthChkButtonSetting);
+  return delegate_ ? delegate_->GetHeightAndWidthChkButtonSetting()
+                   : Stored(&Shared::GetHeightAndWidthChkButtonSetting);
 }
 
 bool QOTERvxSettings::GetKVLTOfRunSetting() {
@@ -115,9 +116,7 @@ int QOTERvxSettings::GetCreateSingleSpoolSetting() {
   return delegate_ ? delegate_->GetCreateSingleSpoolSetting() : Stored(&Shared::GetCreateSingleSpoolSetting);
 }
 
-int QOTERvxSettings::GetNewToolsSettingB() {
-  return delegate_ && delegate_->GetNewToolsSettingB() != 0 ? 1 : 0;
-}
+int QOTERvxSettings::GetNewToolsSettingB() { return delegate_ && delegate_->GetNewToolsSettingB() != 0 ? 1 : 0; }
 
 int QOTERvxSettings::GetCreate3DShapeSetting() {
   return delegate_ ? delegate_->GetCreate3DShapeSetting() : Stored(&Shared::GetCreate3DShapeSetting);
@@ -139,28 +138,27 @@ int QOTERvxSettings::GetKVLTObjectTypeCreation() {
   return delegate_ ? delegate_->GetKVLTObjectTypeCreation() : Stored(&Shared::GetKVLTObjectTypeCreation);
 }
 
-bool QOTERvxSettings::GetNewToolsSettingC() {
-  return !delegate_ || delegate_->GetNewToolsSettingC();
-}
+bool QOTERvxSettings::GetNewToolsSettingC() { return !delegate_ || delegate_->GetNewToolsSettingC(); }
 
 bool QOTERvxSettings::GetIfLocalBendRadiusModifSetting() {
-  return delegate_ ? delegate_->GetIfLocalBendRadiusModifSetting() : Stored(&Shared::GetIfLocalBendRadiusModifSetting) != 0;
+  return delegate_ ? delegate_->GetIfLocalBendRadiusModifSetting()
+                   : Stored(&Shared::GetIfLocalBendRadiusModifSetting) != 0;
 }
 
 bool QOTERvxSettings::GetIfLocalbendRadiusForceUsageFromTblSetting() {
-  return delegate_ ? delegate_->GetIfLocalbendRadiusForceUsageFromTblSetting() : Stored(&Shared::GetIfLocalbendRadiusForceUsageFromTblSetting) != 0;
+  return delegate_ ? delegate_->GetIfLocalbendRadiusForceUsageFromTblSetting()
+                   : Stored(&Shared::GetIfLocalbendRadiusForceUsageFromTblSetting) != 0;
 }
 
 bool QOTERvxSettings::GetIfCopyColorFromRouteRefSetting() {
-  return delegate_ ? delegate_->GetIfCopyColorFromRouteRefSetting() : Stored(&Shared::GetIfCopyColorFromRouteRefSetting) != 0;
+  return delegate_ ? delegate_->GetIfCopyColorFromRouteRefSetting()
+                   : Stored(&Shared::GetIfCopyColorFromRouteRefSetting) != 0;
 }
 
 bool QOTERvxSettings::GetIfAutoSetContext() {
   return delegate_ ? delegate_->GetIfAutoSetContext() : Stored(&Shared::GetIfAutoSetContext) != 0;
 }
 
-bool QOTERvxSettings::GetNewToolsSettingD() {
-  return delegate_ && delegate_->GetNewToolsSettingD() != 0;
-}
+bool QOTERvxSettings::GetNewToolsSettingD() { return delegate_ && delegate_->GetNewToolsSettingD() != 0; }
 
 }  // namespace rvx

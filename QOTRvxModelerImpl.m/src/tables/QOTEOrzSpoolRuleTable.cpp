@@ -35,7 +35,8 @@ QOTUnicodeString SubTypeOfRouteType(const QOTUnicodeString& type) {
 HRESULT GetPartSubTypeParm(QOTBaseUnknown* object, QOTILmvParm_var& subType) {
   HRESULT result = S_OK;
   if (QOTIRvxRoute_var(object)) {
-    const QOTILmvObject_var typed = QOTIPLMNavOccurrence_var(object) ? QOTBaseUnknown_var(ReferenceOf(object)) : QOTBaseUnknown_var(object);
+    const QOTILmvObject_var typed =
+        QOTIPLMNavOccurrence_var(object) ? QOTBaseUnknown_var(ReferenceOf(object)) : QOTBaseUnknown_var(object);
     QOTIType_var type;
     result = QOTLmvObjectTypeAccessProtectedServices::GetFirstTZType(typed, type);
     if (SUCCEEDED(result) && type) subType = SubTypeKey(SubTypeOfRouteType(type->GetName()));
@@ -94,7 +95,8 @@ HRESULT QOTEOrzSpoolRuleTable::GetPortSpoolBehavior(QOTBaseUnknown_var port, int
   const QOTIOrzAttribute_var attributes(port);
   QOTILmvParm_var endStyle;
   QOTILmvParm_var subType;
-  if (!owner || IsSharedPart(owner) || !attributes || FAILED(attributes->GetAttribute(kEndStyle.attribute, endStyle.Put())) ||
+  if (!owner || IsSharedPart(owner) || !attributes ||
+      FAILED(attributes->GetAttribute(kEndStyle.attribute, endStyle.Put())) ||
       FAILED(GetPartSubTypeParm(owner, subType))) {
     *behavior = kForbidden;
     return S_OK;
@@ -130,8 +132,9 @@ HRESULT QOTEOrzSpoolRuleTable::HasDifferentSpecificationRule(QOTBoolean& hasRule
   const HRESULT result = table->GetColumnValues(kBehaviorColumn, cells);
   if (FAILED(result)) return result;
 
-  hasRule = std::ranges::any_of(
-      cells, [](const QOTILmvParm_var& cell) { return BehaviorIn(cell, kLenient) == kInsideWithDifferentSpecification; });
+  hasRule = std::ranges::any_of(cells, [](const QOTILmvParm_var& cell) {
+    return BehaviorIn(cell, kLenient) == kInsideWithDifferentSpecification;
+  });
   return hasRule ? S_OK : result;
 }
 

@@ -115,7 +115,8 @@ void QOTERvxParallelMasterRouteElectrical::InitMembers() {
   bendRadius_ = bendRadius;
 }
 
-HRESULT QOTERvxParallelMasterRouteElectrical::RestrictToSegmentRun(QOTBaseUnknown* context, const QOTMathPoint& picked) {
+HRESULT QOTERvxParallelMasterRouteElectrical::RestrictToSegmentRun(QOTBaseUnknown* context,
+                                                                   const QOTMathPoint& picked) {
   if (members_.IsEmpty() || !context) return E_INVALIDARG;
   const QOTIOrzBranch_var branch(this);
   Components* listed = nullptr;

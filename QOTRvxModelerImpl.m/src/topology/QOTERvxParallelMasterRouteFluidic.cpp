@@ -46,7 +46,8 @@ HRESULT QOTERvxParallelMasterRouteFluidic::GetBendRadiusAtPoint(const int* index
   if (!route_ || !index || *index < 1) return E_INVALIDARG;
   const QOTIWqmGeomRoute_var geometry = GeomRouteOf(route_);
   if (!geometry) return E_FAIL;
-  return SUCCEEDED(geometry->GetBendRadiusAtPoint(*index, radius)) ? S_OK : OkOrFail(geometry->GetDefaultBendRadius(radius));
+  return SUCCEEDED(geometry->GetBendRadiusAtPoint(*index, radius)) ? S_OK
+                                                                   : OkOrFail(geometry->GetDefaultBendRadius(radius));
 }
 
 }  // namespace rvx
