@@ -15,6 +15,7 @@ class ShapeFactory final : public View<Container, QOTIPVQFactory> {
   QOTIPVQPoint_var CreatePointFromCoordinates(double x, double y, double z) override;
   QOTIPVQPointOnCurve_var CreatePointOnCurve(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
                                              const QOTILmvParm_var& length, QOTPVQOrientation orientation) override;
+  QOTIPVQSplit_var CreateSplit() override;
 
   QOTIPVQDirection_var CreateDirectionFromComponents(const QOTILmvParm_var& x, const QOTILmvParm_var& y,
                                                      const QOTILmvParm_var& z) override;
