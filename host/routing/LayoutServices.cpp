@@ -79,7 +79,10 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
     return feature && UnitOf(up) ? feature->SetUp(up) : E_INVALIDARG;
   }
 
-  bool CheckSingleUser(QOTBaseUnknown* user) override { return As<CentreCurve>(user) != nullptr; }
+  bool CheckSingleUser(QOTBaseUnknown* user) override {
+    const auto* feature = As<Feature>(user);
+    return feature && feature->Users().empty();
+  }
 };
 
 }  // namespace
@@ -93,4 +96,19 @@ HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representatio
   const auto* shape = host::As<host::Representation>(representation);
   part = shape ? shape->GetContainer().GetPart() : nullptr;
   return part ? S_OK : E_FAIL;
+}
+
+HRESULT QOTWqmMdlServices::GetSweepFromRoute(const QOTISpecObject_var& geomRoute, QOTISpecObject_var& sweep) {
+  auto* geometry = host::As<host::GeomRoute>(geomRoute);
+  sweep = nullptr;
+  return geometry ? geometry->GetResultFeature(sweep) : E_INVALIDARG;
+}
+
+HRESULT QOTWqmMdlServices::GetOreintationforSweep(const QOTISpecObject_var& sweep, QOTMathVector& up,
+                                                  QOTMathVector& side) {
+  const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
+  if (!solid) return E_FAIL;
+  up = solid->UpAt(0.0);
+  side = Cross(up, solid->Path().TangentAt(0.0));
+  return S_OK;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <math/QOTMathVector.h>
+#include <math/QOTMathShapes.h>
 
 class QOTRvxMathServices {
  public:
@@ -8,4 +8,11 @@ class QOTRvxMathServices {
   /// nothing. `normal` receives their cross product, `opposite` whether they point against each other.
   static HRESULT CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,
                                            double tolerance, QOTMathVector* normal = nullptr, bool* opposite = nullptr);
+
+  enum TurnStatus { kBendDoesNotFit = 0, kBendFits = 1, kNoBend = 2 };
+  /// The bend at the origin of `after`, which must begin no earlier than the origin of `before`. The host bends at a
+  /// computed point as at any other.
+  static TurnStatus CheckTurnRadius(const QOTMathLine& before, const QOTMathLine& after, double radius,
+                                    QOTMathPoint& firstTangentPoint, QOTMathPoint& secondTangentPoint,
+                                    bool atComputedPoint, double& arcLength);
 };
