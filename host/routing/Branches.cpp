@@ -169,14 +169,14 @@ using host::RidingPoint;
 HRESULT QOTRvxUpdateManager::CheckIfPtIsReferredByBranch(QOTBaseUnknown* route, QOTBaseUnknown* point, bool& referred,
                                                          QOTListValQOTBaseUnknown_var& branchPoints,
                                                          QOTListValQOTBaseUnknown_var& routes) const {
-  return ListCountingFrom(route, point, RidingPoint::kBranch, referred, branchPoints, routes);
+  return host::ListCountingFrom(route, point, RidingPoint::kBranch, referred, branchPoints, routes);
 }
 
 HRESULT QOTRvxUpdateManager::CheckIfPtIsReferredByRigidBranch(QOTBaseUnknown* route, QOTBaseUnknown* point,
                                                               bool& referred,
                                                               QOTListValQOTBaseUnknown_var& branchPoints,
                                                               QOTListValQOTBaseUnknown_var& routes) const {
-  return ListCountingFrom(route, point, RidingPoint::kRigidBranch, referred, branchPoints, routes);
+  return host::ListCountingFrom(route, point, RidingPoint::kRigidBranch, referred, branchPoints, routes);
 }
 
 HRESULT QOTRvxUpdatePartServices::CorrectBranchReferencePoints(const QOTIRvxRoute_var& route) {
@@ -217,9 +217,9 @@ HRESULT QOTRvxRouteServices::ManageBranchInCaseOfRadiusChange(const QOTIRvxRoute
     // A port at a bend goes with the bend.
     const auto* set = host::BranchPortSet::Holding(riding.point);
     if (riding.kind == RidingPoint::kInsulationEnd || (set && set->Mode() == kBranchAtNode)) continue;
-    const std::optional<QOTMathPoint> position = PositionInRoute(*main, riding, riding.point);
-    const std::optional<QOTMathPoint> node = PositionInRoute(*main, riding, riding.point->ReferenceInput());
-    if (!position || FAILED(SetLength(*riding.point, *curve, node, curve->Locate(*position)))) result = E_FAIL;
+    const std::optional<QOTMathPoint> position = host::PositionInRoute(*main, riding, riding.point);
+    const std::optional<QOTMathPoint> node = host::PositionInRoute(*main, riding, riding.point->ReferenceInput());
+    if (!position || FAILED(host::SetLength(*riding.point, *curve, node, curve->Locate(*position)))) result = E_FAIL;
   }
   return result;
 }

@@ -137,8 +137,8 @@ HRESULT QOTOrzAsmServices::CreateMCX(QOTIPrdObject* product, QOTIPLMPort* port, 
   connection = nullptr;
   host::Occurrence* placed = host::OccurrenceOf(product);
   host::Occurrence* fixed = host::OccurrenceOf(fixedProduct);
-  host::Port* ownPort = PortOwnedBy(placed, port);
-  host::Port* seat = PortOwnedBy(fixed, fixedPort);
+  host::Port* ownPort = host::PortOwnedBy(placed, port);
+  host::Port* seat = host::PortOwnedBy(fixed, fixedPort);
   if (!ownPort || !seat || placed == fixed) return E_INVALIDARG;
   if (AssemblyConnection::At(placed, ownPort) || AssemblyConnection::At(fixed, seat) || !placed->MayEdit()) {
     return E_FAIL;

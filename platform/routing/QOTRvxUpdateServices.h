@@ -6,7 +6,7 @@
 // A branch point is a point on a route's curve, counted from one of the route's points. That of an ordinary branch
 // lies in the branch route; that of a rigid branch carries a branch port, and lies in the route itself.
 
-/// Each query gives the branch points that count from `point`, and for each the route that it lies in.
+/// Each query appends the branch points that count from `point`, and for each the route that it lies in.
 class QOTRvxUpdateManager {
  public:
   HRESULT CheckIfPtIsReferredByBranch(QOTBaseUnknown* route, QOTBaseUnknown* point, bool& referred,

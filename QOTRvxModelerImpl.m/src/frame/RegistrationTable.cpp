@@ -7,6 +7,9 @@
 #include "route/QOTERvxGeometryFactory.h"
 #include "route/QOTERvxPortAxis.h"
 #include "route/QOTERvxRoutePrd.h"
+#include "route/QOTERvxAttAccGeoMod.h"
+#include "route/QOTERvxGeomAttributesAccess.h"
+#include "topology/QOTERvxManageBranchPosition.h"
 
 using namespace rvx::late_type;
 

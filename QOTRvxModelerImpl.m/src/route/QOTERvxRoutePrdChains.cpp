@@ -28,7 +28,7 @@ HRESULT CloseChainOver(const QOTIWqmParallelPoint_var& removed, const QOTIWqmPar
 
 HRESULT DeleteUnlessHeld(const QOTIStructureAnalyse_var& point) {
   if (!point) return E_FAIL;
-  const HVTTkCompatCtx scope;
+  [[maybe_unused]] const HVTTkCompatCtx scope;
   QOTListValQOTBaseUnknown_var users;
   point->ListUsers(QOTBaseUnknown::ClassName(), users);
   if (users.Size() > 1) return S_OK;

@@ -1,5 +1,5 @@
 // Clears a route of its plain points, after moving what rests on them to points that stay.
-#include <algorithm>
+#include <set>
 
 #include <math/QOTRvxMathServices.h>
 #include <routing/QOTIOrzBranchPortsMgr.h>

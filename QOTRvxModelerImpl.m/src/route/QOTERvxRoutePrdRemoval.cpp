@@ -8,6 +8,7 @@
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxPortData.h>
+#include <runtime/QOTError.h>
 
 #include "route/ExternalReferences.h"
 #include "route/QOTERvxRoutePrd.h"
@@ -114,7 +115,7 @@ Features CollectDirectionalPointsOnRemovedPorts(const Features& points, const Fe
 bool IsStillUsed(const QOTISpecObject_var& point, const ListIndex& outgoing) {
   const QOTIStructureAnalyse_var structure(point);
   if (!structure) return true;
-  const HVTTkCompatCtx scope;
+  [[maybe_unused]] const HVTTkCompatCtx scope;
   QOTListValQOTBaseUnknown_var users;
   structure->ListUsersOfClass(QOTBaseUnknown::ClassName(), users);
   if (users.Size() != 1) return !users.IsEmpty();
