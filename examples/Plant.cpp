@@ -42,6 +42,7 @@ int main() {
     host::LoadModule("QOTRvxModelerImpl");
     const host::Model model;
     plant::LayOutAPipe(model.Root());
+    plant::TakeOutAPoint(model.Root());
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

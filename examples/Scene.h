@@ -17,5 +17,6 @@ void PrintRoute(QOTBaseUnknown* route);
 
 // The scenes. Each builds what it needs under `site`, and prints what it reads back from the model.
 void LayOutAPipe(QOTBaseUnknown* site);
+void TakeOutAPoint(QOTBaseUnknown* site);
 
 }  // namespace plant
