@@ -12,7 +12,8 @@ void TakeOutAPoint(QOTBaseUnknown* site) {
   const host::OccurrenceHandle header = host::AddRoute(
       site, {.name = "Header", .points = {{0, 0, 0}, {2000, 0, 0}, {3000, 1000, 0}, {4000, 0, 0}, {4000, -2000, 0}}});
   const host::OccurrenceHandle beside = host::AddParallelRoute(site, header, {.name = "Return", .offset = {0, 200, 0}});
-  const host::OccurrenceHandle drain = host::AddRoute(site, {.name = "Drain", .points = {{0, 0, 0}, {4000, -800, -600}}});
+  const host::OccurrenceHandle drain =
+      host::AddRoute(site, {.name = "Drain", .points = {{0, 0, 0}, {4000, -800, -600}}});
   host::BranchFrom(drain, 1, header, 4, 800);
   for (QOTBaseUnknown* route : {header.Get(), beside.Get(), drain.Get()}) PrintRoute(route);
 

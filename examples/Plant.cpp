@@ -43,6 +43,7 @@ int main() {
     const host::Model model;
     plant::LayOutAPipe(model.Root());
     plant::TakeOutAPoint(model.Root());
+    plant::InsulateAPipe(model.Root());
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -18,5 +18,6 @@ void PrintRoute(QOTBaseUnknown* route);
 // The scenes. Each builds what it needs under `site`, and prints what it reads back from the model.
 void LayOutAPipe(QOTBaseUnknown* site);
 void TakeOutAPoint(QOTBaseUnknown* site);
+void InsulateAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant

@@ -130,10 +130,10 @@ QOTISpecObject_var InsertDirectionalPoint(QOTBaseUnknown* route, int index, int 
   Container& container = PartContainer(route);
   const QOTMathVector along = direction.value_or(QOTMathI);
   const auto component = [&](double value) { return &container.Create<Parameter>("Component", Value::Real(value)); };
-  DirectionalPoint& point = DirectionalPoint::Make(
-      container, &PointAt(route, from),
-      container.Create<Direction>(component(along.x), component(along.y), component(along.z)),
-      &container.CreateLengthInMillimetres("Length", length));
+  DirectionalPoint& point =
+      DirectionalPoint::Make(container, &PointAt(route, from),
+                             container.Create<Direction>(component(along.x), component(along.y), component(along.z)),
+                             &container.CreateLengthInMillimetres("Length", length));
   if (!direction) {
     point.LeaveFrom(Require(Require(As<PortPoint>(&PointAt(route, from)), "find the port").PortInput(), "find it"));
   }

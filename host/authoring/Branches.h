@@ -8,8 +8,8 @@
 // What hangs on a route: branches, parallel routes and parts. Each call leaves the routes that it changed updated.
 namespace host {
 
-/// Puts a point on the curve of `main`, `length` beyond its point `mainIndex`, in the place of the branch's point at the
-/// index. With a `mainIndex` of 0 the point has no reference, and counts from the start of the curve.
+/// Puts a point on the curve of `main`, `length` beyond its point `mainIndex`, in the place of the branch's point at
+/// the index. With a `mainIndex` of 0 the point has no reference, and counts from the start of the curve.
 QOTISpecObject_var BranchFrom(QOTBaseUnknown* branch, int index, QOTBaseUnknown* main, int mainIndex, double length);
 
 struct BranchPortSpec {

@@ -13,8 +13,8 @@ GeomRoute& RequireGeometry(const QOTBaseUnknown* route) { return Require(GeomRou
 
 OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec) {
   const Discipline& discipline = RequireDiscipline(spec.discipline);
-  const Ref<Reference> reference =
-      MakeDomainReference(discipline, *KnowledgeType::Derive(discipline.routeType, kRouteType), spec.name);
+  const char* type = spec.flexible ? discipline.flexibleRouteType : discipline.routeType;
+  const Ref<Reference> reference = MakeDomainReference(discipline, *KnowledgeType::Derive(type, kRouteType), spec.name);
   SetAttributes(reference, spec.attributes);
 
   Container& container = reference->GetContainer();

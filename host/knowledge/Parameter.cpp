@@ -41,6 +41,8 @@ double Parameter::Millimetres() { return Number() * kMillimetresPerMetre; }
 HRESULT Parameter::Assign(const Value& value) {
   const std::optional<Value> converted = value.ConvertedTo(value_.GetKind());
   if (!converted || driver_) return E_FAIL;
+  const double unit = value_.GetKind() == Value::kLength ? kMillimetresPerMetre : 1.0;
+  if (range_ && !range_->Admits(converted->Number() * unit)) return E_FAIL;
   if (*converted != value_) {
     value_ = *converted;
     MarkDependentsDirty();
@@ -61,6 +63,11 @@ HRESULT Parameter::Rename(const QOTUnicodeString& name) {
 }
 
 QOTILmvInst_var Parameter::GetValue() { return HasValue() ? QOTMake<ValueObject>(value_) : nullptr; }
+
+QOTIParmManipulator_var Parameter::CreateRangeControl() {
+  if (!range_) range_ = QOTMake<Range>();
+  return range_;
+}
 
 HRESULT Parameter::Compute() {
   if (!driver_) return S_OK;

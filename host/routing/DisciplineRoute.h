@@ -34,7 +34,10 @@ class DisciplineRoute final : public Class<DisciplineRoute, QOTARvxRoute> {
                         QOTMathPoint& end, bool local) override;
   HRESULT UpdateRoute(QOTIPLMNavOccurrence* occurrence) override;
 
-  HRESULT PlacePartOnRoute(QOTRvxPartPositionData* position, QOTRawCollint& indices, QOTBaseUnknown* context, const int* keepLink, const int* addDirectionalPoint, const int* importMode, QOTIPLMNavOccurrence* occurrence, bool markDirty, int* blockingIndex, QOTRawCollint* removedIndices) override;
+  HRESULT PlacePartOnRoute(QOTRvxPartPositionData* position, QOTRawCollint& indices, QOTBaseUnknown* context,
+                           const int* keepLink, const int* addDirectionalPoint, const int* importMode,
+                           QOTIPLMNavOccurrence* occurrence, bool markDirty, int* blockingIndex,
+                           QOTRawCollint* removedIndices) override;
   /// The computed points.
   HRESULT ListAuxiliaryPoints(QOTListValQOTISpecObject_var& points) override;
   HRESULT GetPortDataAtPoint(QOTBaseUnknown* context, const QOTMathPoint* point, QOTRvxPortData** data) override;

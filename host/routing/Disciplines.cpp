@@ -1,8 +1,11 @@
 #include "host/routing/Disciplines.h"
 
+#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzPorts.h>
 
+#include "host/math/Math.h"
 #include "host/routing/DisciplineRoute.h"
+#include "host/routing/Insulation.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -56,16 +59,24 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
   }
 
   HRESULT GetAttribute(const QOTUnicodeString& name, QOTILmvParm** value) override {
+    if (const std::optional<Value> derived = Derived(name))
+      return QOTHandOut(QOTMake<Parameter>(name, *derived), value);
     return Attributes().Read(name, value);
   }
 
   HRESULT SetAttribute(const QOTUnicodeString& name, QOTILmvParm* value) override {
     auto* parameter = As<Parameter>(value);
     if (!parameter) return E_INVALIDARG;
-    return Subject().IsDeleted() ? E_FAIL : Attributes().Write(name, parameter->Content());
+    return Subject().IsDeleted() || Derived(name) ? E_FAIL : Attributes().Write(name, parameter->Content());
   }
 
  private:
+  /// The value of an attribute that follows the geometry.
+  std::optional<Value> Derived(const QOTUnicodeString& name) const {
+    const std::optional<double> length = name == kInsulationLengthAttribute ? GuideLengthOf(this) : std::nullopt;
+    return length ? std::optional(Value::Length(*length / kMillimetresPerMetre)) : std::nullopt;
+  }
+
   AttributeSet& Attributes() const {
     Port* port = As<Port>(this);
     return port ? port->Attributes() : As<Product>(this)->Definition().Attributes();
@@ -150,6 +161,13 @@ const Offer<Application> kApplication;
 const Discipline* FindDiscipline(const QOTUnicodeString& name) {
   for (const Discipline& discipline : kDisciplines) {
     if (name.Utf8() == discipline.name) return &discipline;
+  }
+  return nullptr;
+}
+
+const Discipline* DisciplineOfType(const KnowledgeType& type) {
+  for (const Discipline& discipline : kDisciplines) {
+    if (type.IsSortOf(discipline.partType) || type.IsSortOf(discipline.insulationType)) return &discipline;
   }
   return nullptr;
 }

@@ -18,6 +18,8 @@ struct Discipline {
 
 /// Null for a name that is no discipline's.
 const Discipline* FindDiscipline(const QOTUnicodeString& name);
+/// The discipline whose parts or insulations are of this type; null when there is none.
+const Discipline* DisciplineOfType(const KnowledgeType& type);
 
 /// An empty reference of a knowledge type, with the attributes that the discipline gives to its sort. They are unset.
 Ref<Reference> MakeDomainReference(const Discipline& discipline, KnowledgeType& type, const QOTUnicodeString& name);

@@ -28,6 +28,15 @@ Outline OutlineOf(const QOTWqmProfile& profile) {
   }
 }
 
+/// `up` is that of a leg of the bend in which the curve may start. What it has in the bend's plane turns with the bend.
+QOTMathVector UpAtStartOf(const Curve& curve, const QOTMathVector& up) {
+  const Curve::Piece& first = curve.Pieces().front();
+  if (first.curvature == 0.0) return up;
+  const QOTMathVector axis = Cross(first.tangent, first.inward);
+  const QOTMathVector alongAxis = Dot(up, axis) * axis;
+  return alongAxis + std::copysign((up - alongAxis).Norm(), Dot(up, first.inward)) * first.inward;
+}
+
 class SweepSet final : public Class<SweepSet, GeometricalSet> {
  public:
   const char* IsA() const override { return kSweepSetType; }
@@ -157,7 +166,10 @@ HRESULT Sweep::SetProfile(const QOTWqmProfile& profile) {
   return size_->Assign(Value::Length(profile.firstDim / kMillimetresPerMetre));
 }
 
-Ref<Body> Sweep::Build() { return SweptSolid::Make(OutlineOf(Profile()), ResultOf<Curve>(curve_.Get()), up_); }
+Ref<Body> Sweep::Build() {
+  Curve* path = ResultOf<Curve>(curve_.Get());
+  return SweptSolid::Make(OutlineOf(Profile()), path, path && curve_->Guide() ? UpAtStartOf(*path, up_) : up_);
+}
 
 QOTWqmProfile OutsideOf(QOTWqmProfile profile) {
   if (std::exchange(profile.thicknessInward, true)) return profile;

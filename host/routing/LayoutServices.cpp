@@ -88,6 +88,15 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
 }  // namespace
 }  // namespace host
 
+HRESULT QOTEngPipingServices::GetHeightWidhtofPiPSweep(const QOTISpecObject_var& sweep, double& height1, double& width1,
+                                                       double& height2, double& width2) {
+  const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
+  if (!solid) return E_FAIL;
+  height1 = height2 = solid->Section().height;
+  width1 = width2 = solid->Section().width;
+  return S_OK;
+}
+
 HRESULT QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(QOTIWqmGeometricServices** services) {
   return QOTHandOut(QOTMake<host::GeometricServices>(), services);
 }

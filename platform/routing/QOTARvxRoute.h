@@ -7,12 +7,21 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
  public:
   // What the adapter answers itself, for the route that the instance stands for.
   HRESULT GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment, int* nearerEnd) override;
-  HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence, QOTRvxRouteNodeData*& node) override;
-  HRESULT ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& occurrence, QOTRvxRouteNodeData*& node, QOTBoolean& onSupport) override;
-  HRESULT ListAssociatedNodesFromOffestPoint(const int& index, const QOTIPLMNavOccurrence_var& occurrence, QOTRvxRouteNodeData*& node) override;
-  HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var& route, const int& index, QOTIPrdObject_var& support, QOTBoolean& isShared, int& supportIndex, QOTISpecObject* point, QOTBaseUnknown_var context) override;
+  HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                              QOTRvxRouteNodeData*& node) override;
+  HRESULT ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                                        QOTRvxRouteNodeData*& node, QOTBoolean& onSupport) override;
+  HRESULT ListAssociatedNodesFromOffestPoint(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                                             QOTRvxRouteNodeData*& node) override;
+  HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var& route, const int& index, QOTIPrdObject_var& support,
+                                  QOTBoolean& isShared, int& supportIndex, QOTISpecObject* point,
+                                  QOTBaseUnknown_var context) override;
   /// Each new point stands where its old point does, and is chained after the one before it.
-  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute* master, QOTWqmParallelPointData* data, QOTISpecObject* linkPoint, QOTListValQOTBaseUnknown_var& oldPoints, QOTListValQOTBaseUnknown_var& masterPoints, QOTListValQOTBaseUnknown_var& secondMasterPoints, QOTListValQOTBaseUnknown_var& created) override;
+  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute* master, QOTWqmParallelPointData* data, QOTISpecObject* linkPoint,
+                                         QOTListValQOTBaseUnknown_var& oldPoints,
+                                         QOTListValQOTBaseUnknown_var& masterPoints,
+                                         QOTListValQOTBaseUnknown_var& secondMasterPoints,
+                                         QOTListValQOTBaseUnknown_var& created) override;
 
   // What it leaves to a derived class.
   HRESULT PlacePartOnRoute(QOTRvxPartPositionData*, QOTRawCollint&, QOTBaseUnknown*, const int*, const int*, const int*,

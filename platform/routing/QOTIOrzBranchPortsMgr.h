@@ -5,10 +5,11 @@
 #include <routing/QOTIOrzPorts.h>
 
 // The attributes of the geometrical set that holds a branch port. The port leaves the route at its branch point.
-inline constexpr char kBranchOffsetLength[] = "Branch offset length";             ///< From the branch point to the port.
-inline constexpr char kBranchCurveOffsetLength[] = "Branch curve offset length";  ///< Of the branch point from its node.
-inline constexpr char kBranchAngle[] = "Branch angle";                            ///< Between the port and the route.
-inline constexpr char kBranchRotationAngle[] = "Branch rotation angle";           ///< About the route.
+inline constexpr char kBranchOffsetLength[] = "Branch offset length";  ///< From the branch point to the port.
+inline constexpr char kBranchCurveOffsetLength[] =
+    "Branch curve offset length";                                        ///< Of the branch point from its node.
+inline constexpr char kBranchAngle[] = "Branch angle";                   ///< Between the port and the route.
+inline constexpr char kBranchRotationAngle[] = "Branch rotation angle";  ///< About the route.
 inline constexpr char kBranchLateralOffsetLength[] = "Branch lateral offset length";
 
 enum RouteBranchCreationMode { kBranchByOffset = 0, kBranchAtNode = 1, kBranchByPoint = 2 };

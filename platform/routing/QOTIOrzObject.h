@@ -2,6 +2,7 @@
 
 #include <features/QOTISpecObject.h>
 #include <knowledge/QOTILmvParm.h>
+#include <knowledge/QOTIType.h>
 
 inline constexpr char kPipingDiscipline[] = "QOTPiping";
 inline constexpr char kHvacDiscipline[] = "QOTHVAC";
@@ -40,6 +41,14 @@ class QOTIOrzPhysReference : public QOTInterface<IID_QOTIOrzPhysReference> {
   /// The first feature of that type directly under the part of the representation named.
   virtual HRESULT GetFeatureByType(const QOTUnicodeString& representation, const QOTUnicodeString& type,
                                    QOTISpecObject_var& feature) = 0;
+};
+
+/// A route, as what its discipline makes other objects for.
+QOT_DECLARE_INTERFACE(QOTIOrzAppObject);
+class QOTIOrzAppObject : public QOTInterface<IID_QOTIOrzAppObject> {
+ public:
+  /// The knowledge type of the 3D parts that insulate it.
+  virtual HRESULT GetPartType(QOTIType_var& type) = 0;
 };
 
 /// The occurrence of a route.

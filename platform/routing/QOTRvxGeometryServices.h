@@ -15,6 +15,17 @@ class QOTRvxGeometryServices {
   static HRESULT ConvertGlobalToLocal(QOTMathPoint& point, QOTBaseUnknown* context);
   static HRESULT ConvertGlobalToLocal(QOTMathVector& vector, QOTBaseUnknown* context);
 
+  /// The length along a curve, in millimetres, from the place of `reference` to that of `point`: negative when the
+  /// point comes first. Without a reference, it counts from the curve's start. A feature of another part is placed by
+  /// its product, which is the first occurrence of that part when none is given.
+  static HRESULT GetPointPositionOnCurve(const QOTISpecObject_var& point, const QOTISpecObject_var& curve,
+                                         double& position, const QOTISpecObject_var& reference,
+                                         QOTBaseUnknown* curveProduct, QOTBaseUnknown* referenceProduct);
+  static HRESULT GetElecPositionPointOnCurve(const QOTISpecObject_var& point, const QOTISpecObject_var& curve,
+                                             double& position, const QOTISpecObject_var& reference = nullptr) {
+    return GetPointPositionOnCurve(point, curve, position, reference, nullptr, nullptr);
+  }
+
   /// 0 hides, any other value shows.
   static HRESULT SetVisibility(const QOTBaseUnknown_var& element, int show);
   /// A point by coordinates, filed under `father` and handed out counted.

@@ -30,12 +30,20 @@ class QOTIWqmGeometricServices : public QOTInterface<IID_QOTIWqmGeometricService
   HRESULT ResetGuide(QOTBaseUnknown* centreCurve) { return SetGuide(centreCurve, nullptr); }
 
   virtual HRESULT IsSweep(QOTBaseUnknown* feature, bool& isSweep) = 0;
-  // The up direction of the section at the start of the sweep, in the coordinates of its part.
+  // The up direction of the section at the start of the sweep, in the coordinates of its part. A guided sweep that
+  // starts within a bend may be given that of either leg.
   virtual HRESULT GetSweepOrientation(QOTBaseUnknown* sweep, QOTMathVector& up) = 0;
   virtual HRESULT SetSweepOrientation(QOTBaseUnknown* sweep, const QOTMathVector& up) = 0;
 
   /// Whether the one user of a point can do without it: nothing uses that user in turn. A route's curve cannot.
   virtual bool CheckSingleUser(QOTBaseUnknown* user) = 0;
+};
+
+class QOTEngPipingServices {
+ public:
+  /// The outside of a sweep's section, at its start and at its end, in millimetres.
+  static HRESULT GetHeightWidhtofPiPSweep(const QOTISpecObject_var& sweep, double& height1, double& width1,
+                                          double& height2, double& width2);
 };
 
 class QOTWqmServicesFactory {

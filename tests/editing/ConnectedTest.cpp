@@ -31,7 +31,8 @@ Listing ListConnected(QOTBaseUnknown* route, bool parts, bool supports, bool ins
     EXPECT_FALSE(owned->IsEmpty());
     for (QOTBaseUnknown* object : *owned) listing.objects.Append(QOTBaseUnknown_var::Adopt(object));
   }
-  for (void* entry : connectors) listing.connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
+  for (void* entry : connectors)
+    listing.connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
   return listing;
 }
 

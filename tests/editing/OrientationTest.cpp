@@ -7,7 +7,8 @@ using OrientationTest = ModelTest;
 
 TEST_F(OrientationTest, ClassifiesEachBendByDisciplineAndSection) {
   // Left, up, level again, and then down.
-  const Points points{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 1000}, {1000, 2000, 1000}, {1000, 2000, 0}};
+  const Points points{{0, 0, 0},          {1000, 0, 0},       {1000, 1000, 0},
+                      {1000, 1000, 1000}, {1000, 2000, 1000}, {1000, 2000, 0}};
   const struct {
     const char* discipline;
     std::optional<QOTWqmProfileType> type;

@@ -82,7 +82,8 @@ TEST_F(ParallelTest, APlainPointBreaksTheChainAndALoneEndBecomesPlain) {
 
   route->InsertPoint(AddPoint(parallel, {500, 300, 0}), 2, nullptr, 0, nullptr, true);
   EXPECT_EQ(Chain(parallel), (Indices{0, -1, 0, 3, -1, -1}));
-  EXPECT_TRUE(AreAt(Updated(parallel), {kBeside[0], {500, 300, 0}, {900, 0, 0}, kBeside[2], {1500, 1500, 0}, kBeside[4]}));
+  EXPECT_TRUE(
+      AreAt(Updated(parallel), {kBeside[0], {500, 300, 0}, {900, 0, 0}, kBeside[2], {1500, 1500, 0}, kBeside[4]}));
 }
 
 TEST_F(ParallelTest, APointWhoseReferencesCoincideStaysWhereItIs) {

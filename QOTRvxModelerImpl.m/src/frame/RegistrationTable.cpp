@@ -3,12 +3,14 @@
 #include "frame/LateTypes.h"
 #include "frame/Registration.h"
 #include "insulation/QOTERvxInsulatedOcc.h"
+#include "insulation/QOTERvxInsulatedRouteOcc.h"
+#include "insulation/QOTERvxInsulationRouteOcc.h"
 #include "route/QOTEFluMovable.h"
+#include "route/QOTERvxAttAccGeoMod.h"
+#include "route/QOTERvxGeomAttributesAccess.h"
 #include "route/QOTERvxGeometryFactory.h"
 #include "route/QOTERvxPortAxis.h"
 #include "route/QOTERvxRoutePrd.h"
-#include "route/QOTERvxAttAccGeoMod.h"
-#include "route/QOTERvxGeomAttributesAccess.h"
 #include "topology/QOTERvxManageBranchPosition.h"
 
 using namespace rvx::late_type;

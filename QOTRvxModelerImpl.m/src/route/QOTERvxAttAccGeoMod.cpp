@@ -11,8 +11,12 @@ namespace {
 
 QOTWqmProfileType ProfileTypeOf(const QOTUnicodeString& shape) {
   static constexpr std::pair<const char*, QOTWqmProfileType> kShapes[] = {
-      {"Circle", kCircleProfile},     {"Ellipse", kEllipseProfile}, {"Rectangle", kRectangleProfile},
-      {"FlatOval", kFlatOvalProfile}, {"U", kUProfile},             {"H", kHProfile},
+      {"Circle", kCircleProfile},
+      {"Ellipse", kEllipseProfile},
+      {"Rectangle", kRectangleProfile},
+      {"FlatOval", kFlatOvalProfile},
+      {"U", kUProfile},
+      {"H", kHProfile},
   };
   for (const auto& [name, type] : kShapes) {
     if (shape == name) return type;

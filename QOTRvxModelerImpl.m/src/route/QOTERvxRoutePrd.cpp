@@ -42,7 +42,8 @@ HRESULT QOTERvxRoutePrd::InsertPoint(QOTBaseUnknown* point, int index, QOTIPLMNa
                                      int* insertedIndex, bool markDirty) {
   const QOTIRvxRoute_var delegate = GetRouteDelegate();
   if (!delegate) return E_FAIL;
-  const HRESULT result = delegate->InsertPoint(point, index, OwnOccurrenceOr(occurrence), mode, insertedIndex, markDirty);
+  const HRESULT result =
+      delegate->InsertPoint(point, index, OwnOccurrenceOr(occurrence), mode, insertedIndex, markDirty);
   if (SUCCEEDED(result) && index >= 1) UpdateNextParallelPointOnInsert(delegate, index);
   return result;
 }

@@ -50,24 +50,38 @@ class QOTERvxRoutePrd final : public Extension<QOTERvxRoutePrd, QOTARvxRoute> {
   HRESULT UpdateInOccurrence(QOTBaseUnknown* object, QOTIPLMNavOccurrence* occurrence) override;
 
   // Edits of points: the delegate's, with the upkeep and the clean-up around them.
-  HRESULT RemoveRoutePoint(const int* index, QOTIPLMNavOccurrence* occurrence, QOTBaseUnknown* context, bool withNode, int* blockingIndex, QOTRawCollint* removedIndices, bool markDirty) override;
+  HRESULT RemoveRoutePoint(const int* index, QOTIPLMNavOccurrence* occurrence, QOTBaseUnknown* context, bool withNode,
+                           int* blockingIndex, QOTRawCollint* removedIndices, bool markDirty) override;
   HRESULT RemoveRoutePoints(const QOTRawCollint& indices, QOTIPLMNavOccurrence* occurrence, bool markDirty) override;
-  HRESULT RemoveRoutePointsKeepSpecs(const QOTRawCollint& indices, QOTListValQOTISpecObject_var& removedPoints, QOTListValQOTISpecObject_var& portReferences, QOTIPLMNavOccurrence* occurrence, bool markDirty) override;
-  HRESULT ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIPLMNavOccurrence* occurrence, bool markDirty, bool withNode) override;
+  HRESULT RemoveRoutePointsKeepSpecs(const QOTRawCollint& indices, QOTListValQOTISpecObject_var& removedPoints,
+                                     QOTListValQOTISpecObject_var& portReferences, QOTIPLMNavOccurrence* occurrence,
+                                     bool markDirty) override;
+  HRESULT ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIPLMNavOccurrence* occurrence, bool markDirty,
+                       bool withNode) override;
   HRESULT IsolatePoint(const int* index) override;
   HRESULT RemoveIsolatedExternalReferences() override;
 
   // The route and what hangs on it.
   HRESULT UpdateRoute(QOTIPLMNavOccurrence* occurrence) override;
-  HRESULT ListConnectedObjects(const bool& withConnected, const bool& withSupports, const bool& withInsulation, QOTListPtrQOTBaseUnknown*& objects, QOTRawCollint* pointIndices, QOTRawCollint* supportNodes, QOTRawCollPV* connectors, QOTBaseUnknown_var context) override;
-  HRESULT UpdateBranchConnection(QOTIPrdObject* target, QOTIPrdObject* source, int fromIndex, int toIndex, bool updateTargetFirst) override;
+  HRESULT ListConnectedObjects(const bool& withConnected, const bool& withSupports, const bool& withInsulation,
+                               QOTListPtrQOTBaseUnknown*& objects, QOTRawCollint* pointIndices,
+                               QOTRawCollint* supportNodes, QOTRawCollPV* connectors,
+                               QOTBaseUnknown_var context) override;
+  HRESULT UpdateBranchConnection(QOTIPrdObject* target, QOTIPrdObject* source, int fromIndex, int toIndex,
+                                 bool updateTargetFirst) override;
   HRESULT GetOrientationAtPoint(const int* index, QOTUnicodeString& orientation) override;
   HRESULT CorrectReferencesAfterEdit() override;
 
   // Parallel routes.
-  HRESULT ListParallelRoutes(QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists, QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists, QOTRawCollPV& flagLists) override;
-  HRESULT UpdateParallelRoutePoints(QOTRawCollint& oldIndices, QOTRawCollint& newIndices, QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists, QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists, QOTRawCollPV& flagLists) override;
-  HRESULT UpdateParallelPoint(const QOTIWqmParallelPoint_var& point, const QOTIWqmParallelPoint_var& previousCreated, const int* index, QOTIWqmParallelPoint_var& created, bool inOrder) override;
+  HRESULT ListParallelRoutes(QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists,
+                             QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists,
+                             QOTRawCollPV& flagLists) override;
+  HRESULT UpdateParallelRoutePoints(QOTRawCollint& oldIndices, QOTRawCollint& newIndices,
+                                    QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists,
+                                    QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists,
+                                    QOTRawCollPV& flagLists) override;
+  HRESULT UpdateParallelPoint(const QOTIWqmParallelPoint_var& point, const QOTIWqmParallelPoint_var& previousCreated,
+                              const int* index, QOTIWqmParallelPoint_var& created, bool inOrder) override;
 
  private:
   struct OutgoingPoints;

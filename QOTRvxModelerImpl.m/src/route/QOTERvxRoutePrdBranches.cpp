@@ -43,7 +43,8 @@ struct Side {
 
   QOTIOrzAttribute_var ParameterSetOf(const QOTISpecObject_var& portGeometry) const {
     QOTISpecObject_var set;
-    const HRESULT result = QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(geometry, portGeometry, set);
+    const HRESULT result =
+        QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(geometry, portGeometry, set);
     return SUCCEEDED(result) ? set : nullptr;
   }
 
@@ -242,13 +243,13 @@ class BranchMover {
                                                       place.directionPoint, place.segment, place.branchPoint,
                                                       place.distance, /*fromSegmentStart=*/true);
     } else if (branch.mode != kBranchAtNode) {
-      result = target_.ports->CreateBranchPortByOffset(made.construction, port.Put(), discipline, name,
-                                                       place.directionPoint, place.segment, place.direction,
-                                                       ToMillimetres(*offset));
+      result =
+          target_.ports->CreateBranchPortByOffset(made.construction, port.Put(), discipline, name, place.directionPoint,
+                                                  place.segment, place.direction, ToMillimetres(*offset));
     } else if (const std::optional<Bend> bend = FindBend(branch, place)) {
-      result = target_.ports->CreateBranchPortAtNode(made.construction, port.Put(), discipline, name,
-                                                     bend->alongSecondLeg, place.directionPoint, bend->node,
-                                                     place.branchPoint, place.distance);
+      result =
+          target_.ports->CreateBranchPortAtNode(made.construction, port.Put(), discipline, name, bend->alongSecondLeg,
+                                                place.directionPoint, bend->node, place.branchPoint, place.distance);
     }
     made.port = port;
     made.geometry = target_.GeometryOf(made.port);

@@ -60,7 +60,8 @@ void ListSupports(QOTIRvxRoute* route, const QOTBaseUnknown_var& context, Compon
     QOTIPrdObject_var support;
     QOTBoolean isShared = 0;
     int supportIndex = 0;
-    const HRESULT result = route->GetSupportFromRouteNode(route, node, support, isShared, supportIndex, nullptr, context);
+    const HRESULT result =
+        route->GetSupportFromRouteNode(route, node, support, isShared, supportIndex, nullptr, context);
     if (FAILED(result) || !support || objects.Locate(support) > 0) continue;
     objects.Append(support);
     if (supportNodes) supportNodes->Append(node);

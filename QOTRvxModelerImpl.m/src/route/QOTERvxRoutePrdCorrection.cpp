@@ -43,7 +43,8 @@ std::optional<bool> IsPlain(QOTIRvxRoute* route, const QOTISpecObject_var& point
   QOTIPrdObject_var support;
   QOTBoolean isShared = 0;
   int supportIndex = 0;
-  if (FAILED(QOTRvxPortServices::IsPortPoint(point, onPort)) || FAILED(QOTRvxPortServices::IsOffSetPoint(point, offset)) ||
+  if (FAILED(QOTRvxPortServices::IsPortPoint(point, onPort)) ||
+      FAILED(QOTRvxPortServices::IsOffSetPoint(point, offset)) ||
       FAILED(route->GetSupportFromRouteNode(route, index, support, isShared, supportIndex, point, nullptr))) {
     return std::nullopt;
   }
@@ -105,7 +106,8 @@ HRESULT MoveRigidBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point, 
 
   for (int i = 1; i <= branches.Size(); ++i) {
     const Features own{branchPoints[i]};
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, *node, own, true, true))) return E_FAIL;
+    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, *node, own, true, true)))
+      return E_FAIL;
   }
   return S_OK;
 }
@@ -213,7 +215,8 @@ HRESULT UpdateBranches(const QOTIOrzRoute_var& route) {
   if (ports.IsEmpty()) return S_OK;
 
   QOTCountedList onPorts;
-  return SUCCEEDED(route->ListConnectedBranchRoutes(onPorts, ports, /*skipFreePorts=*/true)) ? UpdateEach(onPorts) : E_FAIL;
+  return SUCCEEDED(route->ListConnectedBranchRoutes(onPorts, ports, /*skipFreePorts=*/true)) ? UpdateEach(onPorts)
+                                                                                             : E_FAIL;
 }
 
 }  // namespace

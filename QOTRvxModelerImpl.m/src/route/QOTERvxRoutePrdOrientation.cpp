@@ -45,7 +45,8 @@ std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index) {
   QOTISpecObject_var sweep;
   QOTMathVector up;
   QOTMathVector side;
-  if (!samples || !samples->HasIndex(2 * index) || FAILED(QOTWqmMdlServices::GetSweepFromRoute(GeomRouteOf(route), sweep)) ||
+  if (!samples || !samples->HasIndex(2 * index) ||
+      FAILED(QOTWqmMdlServices::GetSweepFromRoute(GeomRouteOf(route), sweep)) ||
       FAILED(QOTWqmMdlServices::GetOreintationforSweep(sweep, up, side))) {
     return std::nullopt;
   }
@@ -57,7 +58,8 @@ std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index) {
                         SUCCEEDED(algorithm->SetOrientationReference(up, QOTIOrzDuctOrientAlgo::kAtFirstPoint)) &&
                         SUCCEEDED(algorithm->SetDimensions(kAnySize, kAnySize)) &&
                         SUCCEEDED(algorithm->SetSecondDimensions(kAnySize, kAnySize)) &&
-                        SUCCEEDED(algorithm->Compute()) && SUCCEEDED(algorithm->GetOrientation(2 * index, turn.upAfter)) &&
+                        SUCCEEDED(algorithm->Compute()) &&
+                        SUCCEEDED(algorithm->GetOrientation(2 * index, turn.upAfter)) &&
                         SUCCEEDED(algorithm->GetOrientation(2 * index - 2, turn.upBefore));
   return computed ? std::optional(turn) : std::nullopt;
 }

@@ -197,9 +197,9 @@ HRESULT QOTERvxRoutePrd::UpdateParallelRoutePoints(QOTRawCollint& oldIndices, QO
     if (!points || points->IsEmpty()) return E_FAIL;
     if (!pointLists[i] || !firstIndexLists[i] || !secondIndexLists[i] || !flagLists[i]) return E_FAIL;
 
-    const Followers followers{*static_cast<Components*>(pointLists[i]), *static_cast<QOTRawCollint*>(firstIndexLists[i]),
-                              *static_cast<QOTRawCollint*>(secondIndexLists[i]),
-                              *static_cast<QOTListValQOTBoolean*>(flagLists[i])};
+    const Followers followers{
+        *static_cast<Components*>(pointLists[i]), *static_cast<QOTRawCollint*>(firstIndexLists[i]),
+        *static_cast<QOTRawCollint*>(secondIndexLists[i]), *static_cast<QOTListValQOTBoolean*>(flagLists[i])};
     if (!followers.IsUsable()) continue;
     if (FAILED(RebuildFollowers(*route, *points, followers, {this, oldIndices, newIndices}))) return E_FAIL;
   }

@@ -228,9 +228,10 @@ HRESULT QOTERvxRoutePrd::RemoveRoutePoints(const QOTRawCollint& indices, QOTIPLM
   return RemoveIsolatedExternalReferences();
 }
 
-HRESULT QOTERvxRoutePrd::RemoveRoutePointsKeepSpecs(const QOTRawCollint& indices, QOTListValQOTISpecObject_var& removedPoints,
-                                                    QOTListValQOTISpecObject_var& portReferences, QOTIPLMNavOccurrence* occurrence,
-                                                    bool markDirty) {
+HRESULT QOTERvxRoutePrd::RemoveRoutePointsKeepSpecs(const QOTRawCollint& indices,
+                                                    QOTListValQOTISpecObject_var& removedPoints,
+                                                    QOTListValQOTISpecObject_var& portReferences,
+                                                    QOTIPLMNavOccurrence* occurrence, bool markDirty) {
   const QOTIRvxRoute_var delegate = GetRouteDelegate();
   if (!delegate) return E_FAIL;
 

@@ -40,7 +40,8 @@ std::optional<std::set<int>> ParallelRoutes::ReferredIndices() const {
   for (const QOTRawCollPV* lists : {&firstIndexLists_, &secondIndexLists_}) {
     if (lists->Size() != routes_.Size()) return std::nullopt;
     for (const void* list : *lists) {
-      if (const auto* indices = static_cast<const QOTRawCollint*>(list)) referred.insert(indices->begin(), indices->end());
+      if (const auto* indices = static_cast<const QOTRawCollint*>(list))
+        referred.insert(indices->begin(), indices->end());
     }
   }
   referred.erase(0);
