@@ -44,6 +44,7 @@ int main() {
     plant::LayOutAPipe(model.Root());
     plant::InsulateFittings(model.Root());
     plant::CheckSpoolRules();
+    plant::TakeOutAPoint(model.Root());
     plant::InsulateAPipe(model.Root());
     return 0;
   } catch (const std::exception& error) {

@@ -19,6 +19,7 @@ void PrintRoute(QOTBaseUnknown* route);
 void LayOutAPipe(QOTBaseUnknown* site);
 void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
+void TakeOutAPoint(QOTBaseUnknown* site);
 void InsulateAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant
