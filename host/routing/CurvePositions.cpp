@@ -40,6 +40,8 @@ HRESULT MeasureAlong(Feature& curve, const QOTBaseUnknown* curveProduct, const s
 
 using host::As;
 using host::Feature;
+using host::MeasureAlong;
+using host::PositionBeside;
 
 HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTISpecObject_var& point,
                                                         const QOTISpecObject_var& curve, double& position,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <product/QOTIPLMPort.h>
 #include <product/QOTIPrdObject.h>
 
 /// An assembly connection puts a product face to face with a port of another. Its clocking is the angle, in radians
