@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,7 +16,8 @@ namespace {
 
 class MetaClass final : public QOTMetaClass {
  public:
-  explicit MetaClass(std::string name) : name_(std::move(name)) {}
+  explicit MetaClass(std::string name, ENUMTypeOfClass typeOfClass = kImplementation, QOTMetaClass* interface = nullptr)
+      : name_(std::move(name)), typeOfClass_(typeOfClass), interface_(interface) {}
 
   const char* IsA() const override { return name_.c_str(); }
   bool IsAKindOf(const char* name) const override {
@@ -28,19 +30,14 @@ class MetaClass final : public QOTMetaClass {
     if (lateType) lateTypes_.push_back(lateType);
   }
 
-  void Describe(ENUMTypeOfClass typeOfClass, QOTMetaClass* interface) {
-    typeOfClass_ = typeOfClass;
-    interface_ = interface;
-  }
-
   bool Extends(const char* lateType) const {
     return std::ranges::any_of(lateTypes_, [&](QOTMetaClass* type) { return std::strcmp(type->IsA(), lateType) == 0; });
   }
 
  private:
   std::string name_;
-  ENUMTypeOfClass typeOfClass_ = kImplementation;
-  QOTMetaClass* interface_ = nullptr;
+  ENUMTypeOfClass typeOfClass_;
+  QOTMetaClass* interface_;
   std::vector<QOTMetaClass*> lateTypes_;
 };
 
@@ -64,6 +61,7 @@ struct InterfaceEntries {
 struct Registry {
   std::recursive_mutex lock;
   std::map<std::string, MetaClass, std::less<>> metaClasses;
+  std::list<MetaClass> moduleClasses;  ///< One per request: a module keeps the metaclasses that it has built.
   std::unordered_map<std::uint64_t, InterfaceEntries> interfaces;
   std::map<std::string, QOTCreateFunction, std::less<>> creators;
 };
@@ -134,8 +132,7 @@ QOTMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass type
                                      const char* firstLateType, const char* /*framework*/,
                                      std::size_t /*instanceSize*/) {
   const om_guard guard;
-  host::MetaClass& metaClass = host::MetaClassNamed(className);
-  metaClass.Describe(typeOfClass, interface);
+  host::MetaClass& metaClass = host::TheRegistry().moduleClasses.emplace_back(className, typeOfClass, interface);
   metaClass.SetExtensionOf(fct_FindMetaObject(firstLateType));
   return &metaClass;
 }
@@ -143,9 +140,8 @@ QOTMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass type
 QOTMetaClass* Tie_InitMetaObject(const IID& /*iid*/, const char* interfaceName, QOTMetaClass* interface,
                                  QOTMetaClass* implementation, ENUMTypeOfClass typeOfClass) {
   const om_guard guard;
-  host::MetaClass& metaClass = host::MetaClassNamed(std::string("TIE") + interfaceName + implementation->IsA());
-  metaClass.Describe(typeOfClass, interface);
-  return &metaClass;
+  const std::string name = std::string("TIE") + interfaceName + implementation->IsA();
+  return &host::TheRegistry().moduleClasses.emplace_back(name, typeOfClass, interface);
 }
 
 }  // namespace qmx::internal

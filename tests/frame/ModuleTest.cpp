@@ -1,3 +1,6 @@
+#include <latch>
+#include <thread>
+
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIRvxPort.h>
@@ -78,6 +81,31 @@ TEST_F(ModuleTest, AUserErrorStaysReadable) {
   EXPECT_EQ(error->GetNLSMessage(), "The route Feed could not be split.");
   EXPECT_EQ(error->GetInformationOnErrorType(), 3);
   EXPECT_EQ(error->GetSourceLine(), 7);
+}
+
+TEST(FirstUseInOwnProcess, ThreadsThatAskAtOnceShareOneMetaclass) {
+  constexpr int kThreads = 8;
+  const auto create = Module::Open(PathBesideHost("QOTRvxModelerImpl"))
+                          .Export<IUnknown*(QOTBaseUnknown*, QOTBaseUnknown*)>("CreateBOAQOTIFluMovableQOTEFluMovable");
+  std::vector<QOTMetaClass*> seen(kThreads);
+  std::latch ready(kThreads);
+  std::vector<std::thread> threads;
+  {
+    // While the guard is held here, every thread finds the class unbuilt and queues up to build it.
+    const qmx::internal::om_guard guard;
+    for (QOTMetaClass*& metaClass : seen) {
+      threads.emplace_back([&, object = QOTMake<QOTObject>("ZEVOccurrence")] {
+        ready.count_down();
+        metaClass = QOTBaseUnknown_var::Adopt(create(object, nullptr))->GetMetaObject();
+      });
+    }
+    ready.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  EXPECT_STREQ(seen.front()->IsA(), "QOTEFluMovable");
+  EXPECT_EQ(seen, std::vector(kThreads, seen.front()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <routing/QOTIWqmGeomRoute.h>
 #include <runtime/QOTObject.h>
 
+#include "host/authoring/Branches.h"
 #include "host/authoring/Exchange.h"
 #include "host/exchange/GlobalImport.h"
 #include "host/runtime/FaultPoint.h"
@@ -75,6 +76,22 @@ TEST_F(ExchangeTest, DISABLED_TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInp
   // A route of one point has a sweep without faces.
   EXPECT_THROW(ImportRouteGlobally(AddRoute(Root(), {.points = {{}}}), target_), QOTRaisedError);
   EXPECT_TRUE(FeaturesOfTarget("Datum").IsEmpty());
+}
+
+TEST_F(ExchangeTest, OnlyAPointWithADirectionOrAUseIsImportedWithItsRoute) {
+  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 500, 0}, {900, 900, 0}, {900, 900, 700}}});
+  const std::pair<QOTISpecObject_var, bool> cases[] = {
+      {InsertDirectionalPoint(pipe, 5, 4, 300, QOTMathI), true},
+      {InsertComputedPoint(pipe, 3, QOTMathI, "NotUse"), false},
+      {InsertComputedPoint(pipe, 2, QOTMathI), true},
+      {InsertOffsetPoint(pipe, 1, 1, {0, 0, -200}), false},
+  };
+  for (const auto& [point, imported] : cases) {
+    QOTListValQOTIGipObject objects;
+    EXPECT_EQ(QOTIGlobalImport_var(point)->CreateSynchronizableObjects(nullptr, objects), imported ? S_OK : S_FALSE);
+    ASSERT_EQ(objects.Size(), imported ? 1 : 0);
+    EXPECT_TRUE(!imported || objects[1]->GetRelatedComponent() == point);
+  }
 }
 
 TEST_F(ExchangeTest, APastedRouteGoesUnderThePartAndNotIntoTheCurrentSet) {
