@@ -14,9 +14,9 @@ Ref<Reference> MakeAssembly(const std::string& name) {
   return QOTMake<Reference>(name, *QOTMake<KnowledgeType>(kAssemblyType));
 }
 
-Reference& RequireReference(const QOTBaseUnknown* product) { return Require(ReferenceOf(product), "find the product"); }
-
 }  // namespace
+
+Reference& RequireReference(const QOTBaseUnknown* product) { return Require(ReferenceOf(product), "find the product"); }
 
 Model::Model() : root_(Occurrence::MakeRoot(*MakeAssembly("Root"))) {}
 Model::~Model() { As<Occurrence>(root_)->Delete(); }

@@ -7,6 +7,7 @@
 // For the authoring sources.
 namespace host {
 
+Reference& RequireReference(const QOTBaseUnknown* product);
 GeomRoute& RequireGeometry(const QOTBaseUnknown* route);
 const Discipline& RequireDiscipline(const char* name);
 /// Instantiates `reference` under `father`, and gives the new occurrence.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/geometry/Solid.h"
 #include "host/knowledge/Formula.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
@@ -29,7 +30,23 @@ class RelationFactory final : public View<Container, QOTILmvRelationFactory> {
 
 const Offer<RelationFactory> kRelationFactory;
 
+void CollectConstruction(const Feature& set, QOTListValQOTISpecObject_var& features) {
+  for (Feature* child : set.Children()) {
+    if (As<GeometricalSet>(child)) {
+      CollectConstruction(*child, features);
+    } else if (const Body* result = child->Result(); result && !As<Solid>(result)) {
+      features.Append(child);
+    }
+  }
+}
+
 }  // namespace
+
+QOTListValQOTISpecObject_var Part::ListGeometryFeatures() {
+  QOTListValQOTISpecObject_var features;
+  CollectConstruction(*this, features);
+  return features;
+}
 
 GeometricalSet& Part::SystemSet(const char* name) {
   std::erase_if(systemSets_, [](const Ref<GeometricalSet>& set) { return set->IsDeleted(); });

@@ -23,6 +23,7 @@ class Part final : public Class<Part, Aggregate, QOTIPrtPart> {
 
   QOTISpecObject_var GetCurrentFeature() override { return current_.Get(); }
   HRESULT SetCurrentFeature(const QOTISpecObject_var& feature) override { return SetInput(current_, feature); }
+  QOTListValQOTISpecObject_var ListGeometryFeatures() override;
 
  private:
   LinkTo<Feature> current_{*this, nullptr, Link::kReference};

@@ -7,6 +7,8 @@
 
 namespace host {
 
+constexpr double SignOf(QOTPVQOrientation orientation) { return orientation == kSameOrientation ? 1.0 : -1.0; }
+
 /// Each operation is defined beside the feature that it makes.
 class ShapeFactory final : public View<Container, QOTIPVQFactory> {
  public:
@@ -15,10 +17,27 @@ class ShapeFactory final : public View<Container, QOTIPVQFactory> {
   QOTIPVQPoint_var CreatePointFromCoordinates(double x, double y, double z) override;
   QOTIPVQPointOnCurve_var CreatePointOnCurve(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
                                              const QOTILmvParm_var& length, QOTPVQOrientation orientation) override;
+  QOTIPVQSplit_var CreateSplit() override;
 
   QOTIPVQDirection_var CreateDirectionFromComponents(const QOTILmvParm_var& x, const QOTILmvParm_var& y,
                                                      const QOTILmvParm_var& z) override;
   QOTIPVQLinePtPt_var CreateLinePointPoint(const QOTISpecObject_var& from, const QOTISpecObject_var& to) override;
+  QOTIPVQLinePtDir_var CreateLinePointDirection(const QOTISpecObject_var& point, const QOTIPVQDirection_var& direction,
+                                                const QOTILmvParm_var& start, const QOTILmvParm_var& end,
+                                                QOTPVQOrientation orientation) override;
+
+  QOTIPVQPlane_var CreatePlaneFromPointAndVectors(const QOTMathPoint& origin, const QOTMathVector& first,
+                                                  const QOTMathVector& second) override;
+  QOTIPVQPlane_var CreateOffsetPlane(const QOTISpecObject_var& support, const QOTILmvParm_var& offset,
+                                     QOTPVQOrientation orientation) override;
+  QOTIPVQPlane_var CreatePlaneNormalToCurve(const QOTISpecObject_var& curve, const QOTISpecObject_var& point) override;
+
+  QOTIPVQPointBetween_var CreatePointBetween(const QOTISpecObject_var& first, const QOTISpecObject_var& second,
+                                             const QOTILmvParm_var& ratio, QOTPVQOrientation orientation) override;
+  QOTISpecObject_var CreateProjection(const QOTISpecObject_var& point, const QOTISpecObject_var& plane,
+                                      const QOTIPVQDirection_var& direction) override;
+  QOTIPVQIntersect_var CreateFromTwoElements(const QOTISpecObject_var& first,
+                                             const QOTISpecObject_var& second) override;
 
  private:
   Feature* Own(const QOTBaseUnknown* feature) const { return Subject().Own(feature); }

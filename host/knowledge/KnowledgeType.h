@@ -24,6 +24,7 @@ class KnowledgeType final : public Class<KnowledgeType, Object, QOTIType> {
     return QOTMake<KnowledgeType>(std::move(name), QOTMake<KnowledgeType>(root));
   }
 
+  KnowledgeType& Root() { return parent_ ? parent_->Root() : *this; }
   bool IsSortOf(std::string_view name) const { return name_ == name || (parent_ && parent_->IsSortOf(name)); }
   QOTUnicodeString GetName() override { return name_; }
 

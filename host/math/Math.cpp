@@ -47,6 +47,12 @@ QOTMathAxis FrameAlong(const QOTMathPoint& origin, const QOTMathVector& directio
   return {origin, first, Cross(third, first), third};
 }
 
+std::optional<QOTMathPoint> Pierce(const QOTMathPlane& plane, const QOTMathLine& line) {
+  const double slope = Dot(line.GetDirection(), plane.GetNormal());
+  if (std::abs(slope) < kAngularResolution) return std::nullopt;
+  return line.GetOrigin() + Dot(plane.GetOrigin() - line.GetOrigin(), plane.GetNormal()) / slope * line.GetDirection();
+}
+
 bool IsRigid(const QOTMathTransformation& transformation) {
   const QOTMathAxis& frame = transformation.GetFrame();
   const auto isZero = [](double value) { return std::abs(value) < kMatrixTolerance; };
@@ -91,9 +97,18 @@ double QOTMathLine::DistanceTo(const QOTMathLine& other, double& ownParameter, d
   const QOTMathVector normal = Cross(direction_, other.direction_);
   const bool parallel = normal.Norm() < host::kAngularResolution;
   ownParameter = parallel ? 0.0 : Dot(Cross(other.origin_ - origin_, other.direction_), normal) / normal.SquareNorm();
+  ownParameter /= scale_;
   const QOTMathPoint closest = EvalPoint(ownParameter);
-  otherParameter = Dot(closest - other.origin_, other.direction_);
+  otherParameter = Dot(closest - other.origin_, other.direction_) / other.scale_;
   return other.DistanceTo(closest);
+}
+
+QOTMathLine::Meeting QOTMathLine::Intersect(const QOTMathLine& other, double range, double tolerance,
+                                            double& ownParameter) const {
+  double otherParameter = 0.0;
+  if (!(DistanceTo(other, ownParameter, otherParameter) <= tolerance)) return kApart;
+  if (!host::UnitAcross(other.direction_, direction_)) return kSameLine;
+  return std::abs(ownParameter) <= range && std::abs(otherParameter) <= range ? kOnePoint : kApart;
 }
 
 QOTMathPlane::QOTMathPlane(const QOTMathPoint& origin, const QOTMathVector& normal)

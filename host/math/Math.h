@@ -8,6 +8,8 @@ namespace host {
 
 /// Points closer than this many millimetres coincide.
 inline constexpr double kResolution = 1e-6;
+/// Elements closer than this many millimetres touch.
+inline constexpr double kContactTolerance = 1e-3;
 /// Directions closer than this many radians are the same.
 inline constexpr double kAngularResolution = 1e-9;
 inline constexpr double kMillimetresPerMetre = 1000.0;
@@ -25,6 +27,8 @@ QOTMathVector PerpendicularTo(const QOTMathVector& axis, const QOTMathVector& wi
 QOTMathVector TurnWith(const QOTMathVector& vector, const QOTMathVector& from, const QOTMathVector& to);
 /// The right-handed frame whose first axis is `direction` and whose third is closest to `up`.
 QOTMathAxis FrameAlong(const QOTMathPoint& origin, const QOTMathVector& direction, const QOTMathVector& up);
+/// Where the line passes through the plane; nothing when they are parallel.
+std::optional<QOTMathPoint> Pierce(const QOTMathPlane& plane, const QOTMathLine& line);
 
 /// Whether the transformation is finite and keeps lengths and handedness.
 bool IsRigid(const QOTMathTransformation& transformation);

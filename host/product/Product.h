@@ -113,7 +113,12 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
 
   /// A reference starts in the light mode in which a large model is browsed, and is switched to be edited.
   bool IsInDesignMode() const { return designMode_; }
-  void ChangeToDesign() { designMode_ = true; }
+  void ChangeToDesign() { designMode_ = loaded_ = true; }
+  /// Whether more of it is loaded than its place in the structure.
+  bool IsLoaded() const { return loaded_; }
+  void Unload() { designMode_ = loaded_ = false; }
+  bool IsFrozen() const { return frozen_; }
+  void Freeze() { frozen_ = true; }
 
   Reference& Definition() override { return *this; }
   Occurrence* FirstOccurrence() override { return occurrences_.empty() ? nullptr : occurrences_.front(); }
@@ -140,12 +145,16 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
   std::vector<Instance*> instances_;
   std::vector<Occurrence*> occurrences_;
   bool designMode_ = false;
+  bool loaded_ = true;
+  bool frozen_ = false;
 };
 
 class Instance final : public Class<Instance, Product, QOTIPLMNavInstance> {
  public:
   Instance(Reference& father, Reference& reference, const QOTMathTransformation& placement)
-      : father_(&father), reference_(&reference), placement_(placement) {}
+      : father_(&father), reference_(&reference), placement_(placement) {
+    attributes_.Define("V_ReferenceMode", Value::Unset(Value::kText));
+  }
   const char* IsA() const override { return "PCCMemZEVInstance"; }
 
   /// Null once the instance is deleted.

@@ -24,6 +24,7 @@ HRESULT QOTOrzPLMObjServices::GetLoadMode(QOTBaseUnknown* product, PLMRepLoadMod
   const host::Reference* reference = host::ReferenceOf(product);
   if (!reference) return E_FAIL;
   mode = reference->IsInDesignMode() ? kDesignMode : kVisualizationMode;
+  if (!reference->IsLoaded()) mode = kStructureMode;
   return S_OK;
 }
 

@@ -15,3 +15,20 @@ class QOTIPVQDirection : public QOTInterface<IID_QOTIPVQDirection> {
 
 QOT_DECLARE_INTERFACE(QOTIPVQLinePtPt);
 class QOTIPVQLinePtPt : public QOTInterface<IID_QOTIPVQLinePtPt> {};
+
+/// A line along a direction, between two lengths from a point.
+QOT_DECLARE_INTERFACE(QOTIPVQLinePtDir);
+class QOTIPVQLinePtDir : public QOTInterface<IID_QOTIPVQLinePtDir> {
+ public:
+  enum LineMode { kBetweenLengths = 0, kUnbounded = 3 };
+
+  /// Takes effect with QOTIPVQLine::ApplyLineSetting.
+  virtual HRESULT SetLineMode(LineMode mode) = 0;
+};
+
+/// A line that has settings.
+QOT_DECLARE_INTERFACE(QOTIPVQLine);
+class QOTIPVQLine : public QOTInterface<IID_QOTIPVQLine> {
+ public:
+  virtual HRESULT ApplyLineSetting() = 0;
+};

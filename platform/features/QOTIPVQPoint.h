@@ -30,3 +30,16 @@ class QOTIPVQPointOnCurve : public QOTInterface<IID_QOTIPVQPointOnCurve> {
   virtual HRESULT GetOrientation(QOTPVQOrientation& orientation) = 0;
   virtual HRESULT SetOrientation(QOTPVQOrientation orientation) = 0;
 };
+
+/// A point at a ratio of the way from input 1 to input 2. Input 3 is an optional support: a curve along which the way
+/// runs, or a plane on which the point lies.
+QOT_DECLARE_INTERFACE(QOTIPVQPointBetween);
+class QOTIPVQPointBetween : public QOTInterface<IID_QOTIPVQPointBetween> {
+ public:
+  virtual HRESULT GetInput1(QOTISpecObject_var& point) = 0;
+  virtual HRESULT SetInput1(const QOTISpecObject_var& point) = 0;
+  virtual HRESULT GetInput2(QOTISpecObject_var& point) = 0;
+  virtual HRESULT SetInput2(const QOTISpecObject_var& point) = 0;
+  virtual HRESULT GetInput3(QOTISpecObject_var& support) = 0;
+  virtual HRESULT SetInput3(const QOTISpecObject_var& support) = 0;
+};

@@ -2,9 +2,11 @@
 
 #include <math/QOTMathVector.h>
 
-/// An unbounded line. Its parameter is the distance from its origin.
+/// An unbounded line. Its parameter is the distance from its origin, in steps of its scale.
 class QOTMathLine {
  public:
+  enum Meeting { kApart = 0, kOnePoint = 1, kSameLine = 2 };
+
   QOTMathLine() = default;
   QOTMathLine(const QOTMathPoint& origin, const QOTMathVector& direction)
       : origin_(origin), direction_(Normalized(direction)) {}
@@ -12,18 +14,22 @@ class QOTMathLine {
   /// Fails, and changes nothing, when no direction results.
   HRESULT Set(const QOTMathPoint& origin, const QOTMathVector& direction);
   HRESULT Set(const QOTMathPoint& origin, const QOTMathPoint& through) { return Set(origin, through - origin); }
+  void SetLineScale(double scale) { scale_ = scale; }
 
   const QOTMathPoint& GetOrigin() const { return origin_; }
   const QOTMathVector& GetDirection() const { return direction_; }
-  QOTMathPoint EvalPoint(double parameter) const { return origin_ + parameter * direction_; }
+  QOTMathPoint EvalPoint(double parameter) const { return origin_ + parameter * scale_ * direction_; }
 
   double DistanceTo(const QOTMathPoint& point) const { return Cross(point - origin_, direction_).Norm(); }
   /// The least distance, and the parameters at which the lines come closest. Of parallel lines, this one's is 0.
   double DistanceTo(const QOTMathLine& other, double& ownParameter, double& otherParameter) const;
+  /// Whether the lines come within `tolerance` of each other, at parameters from -range to range on both.
+  Meeting Intersect(const QOTMathLine& other, double range, double tolerance, double& ownParameter) const;
 
  private:
   QOTMathPoint origin_;
   QOTMathVector direction_ = QOTMathI;
+  double scale_ = 1.0;
 };
 
 class QOTMathPlane {

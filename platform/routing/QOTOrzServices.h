@@ -2,7 +2,7 @@
 
 #include <runtime/QOTInterface.h>
 
-enum PLMRepLoadMode { kVisualizationMode = 1, kDesignMode = 3 };
+enum PLMRepLoadMode { kStructureMode = 0, kVisualizationMode = 1, kDesignMode = 3 };
 
 class QOTOrzPLMObjServices {
  public:

@@ -2,6 +2,7 @@
 
 #include "frame/LateTypes.h"
 #include "frame/Registration.h"
+#include "insulation/QOTERvxInsulatedOcc.h"
 #include "route/QOTEFluMovable.h"
 #include "route/QOTERvxGeometryFactory.h"
 #include "route/QOTERvxPortAxis.h"

@@ -4,6 +4,8 @@
 #include <routing/QOTOrzServices.h>
 #include <routing/QOTRvxGeometryServices.h>
 
+#include "support/Guarded.h"
+
 namespace rvx {
 
 HRESULT UpdateFeature(const QOTISpecObject_var& feature, UpdateMode mode) {
@@ -11,6 +13,15 @@ HRESULT UpdateFeature(const QOTISpecObject_var& feature, UpdateMode mode) {
 }
 
 HRESULT Hide(QOTBaseUnknown* feature) { return QOTRvxGeometryServices::SetVisibility(feature, kHidden); }
+
+HRESULT HidePartGeometry(const QOTIPrtPart_var& part) {
+  if (!part) return E_INVALIDARG;
+  return Guarded([&] {
+    HRESULT result = S_OK;
+    for (const QOTISpecObject_var& feature : part->ListGeometryFeatures()) result = Hide(feature);
+    return result;
+  });
+}
 
 HRESULT DeleteFeature(QOTBaseUnknown* feature) {
   QOTIOrzLifeCycleServices_var services;

@@ -14,6 +14,8 @@ enum class UpdateMode { kReporting = 0, kSilent = 1 };
 HRESULT UpdateFeature(const QOTISpecObject_var& feature, UpdateMode mode = UpdateMode::kSilent);
 
 HRESULT Hide(QOTBaseUnknown* feature);
+/// Hides a part's construction geometry. Goes on after a failure, and gives the result for the last feature.
+HRESULT HidePartGeometry(const QOTIPrtPart_var& part);
 /// Through the life-cycle services.
 HRESULT DeleteFeature(QOTBaseUnknown* feature);
 

@@ -1,0 +1,82 @@
+#include "host/routing/Insulation.h"
+
+#include <routing/QOTIOrzInsulation.h>
+#include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTIRvxInsulationRoute.h>
+
+#include "host/features/Split.h"
+#include "host/product/Import.h"
+#include "host/routing/Disciplines.h"
+#include "host/routing/GeomRoute.h"
+#include "host/runtime/Dictionary.h"
+
+namespace host {
+namespace {
+
+Feature* GuideOf(const QOTBaseUnknown* insulation) {
+  const GeomRoute* geometry = IsProductOfType(insulation, kInsulationType) ? GeomRouteOf(insulation) : nullptr;
+  return geometry ? geometry->Centre().Guide() : nullptr;
+}
+
+/// The one import that ties an insulation to its carrier: that of the curve which guides it.
+const Import* TieOf(const QOTBaseUnknown* insulation) {
+  const auto* guide = As<Split>(GuideOf(insulation));
+  return guide ? As<Import>(guide->CurveInput()) : nullptr;
+}
+
+class Carrier final : public View<Product, QOTIOrzInsulatedPart> {
+ public:
+  static bool AppliesTo(Product& product) {
+    return IsProductOfType(&product, kRouteType) || IsProductOfType(&product, kPartType);
+  }
+
+  HRESULT IsInsulated(bool& insulated) override {
+    insulated = !InsulationsOf(this).empty();
+    return Subject().IsDeleted() ? E_FAIL : S_OK;
+  }
+
+  HRESULT ListInsulations(QOTListPtrQOTBaseUnknown& insulations) override {
+    for (Occurrence* insulation : InsulationsOf(this)) QOTAppendCounted(insulations, insulation);
+    return Subject().IsDeleted() ? E_FAIL : S_OK;
+  }
+};
+
+class Insulation final : public View<Product, QOTIOrzInsulation> {
+ public:
+  static bool AppliesTo(Product& product) { return IsProductOfType(&product, kInsulationType); }
+  HRESULT GetInsulatedObject(QOTBaseUnknown** insulated) override { return QOTHandOut(CarrierOf(this), insulated); }
+};
+
+/// An insulation that is still empty may yet become that of a route.
+bool IsNoRouteInsulation(QOTBaseUnknown* object) {
+  return As<Product>(object) && !IsProductOfType(object, kInsulationType);
+}
+
+const Offer<Carrier> kCarrier;
+const Offer<Insulation> kInsulation;
+const Decline kOnlyRoutes(IsNoRoute, {IID_QOTIRvxInsulatedRoute});
+const Decline kOnlyRouteInsulations(IsNoRouteInsulation, {IID_QOTIRvxInsulationRoute});
+
+}  // namespace
+
+Occurrence* CarrierOf(const QOTBaseUnknown* insulation) {
+  const Import* tie = TieOf(insulation);
+  return tie ? tie->From() : nullptr;
+}
+
+std::vector<Occurrence*> InsulationsOf(const QOTBaseUnknown* carrier) {
+  std::vector<Occurrence*> insulations;
+  const Occurrence* occurrence = OccurrenceOf(carrier);
+  if (!occurrence) return insulations;
+  for (const Import* import : ImportsFrom(*occurrence)) {
+    if (TieOf(import->To()) == import) insulations.push_back(import->To());
+  }
+  return insulations;
+}
+
+std::optional<double> GuideLengthOf(const QOTBaseUnknown* insulation) {
+  const Curve* guide = ResultOf<Curve>(GuideOf(insulation));
+  return guide ? std::optional(guide->Length()) : std::nullopt;
+}
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/product/Product.h"
+
+// What an insulation belongs to is derived from its imports, and is stored nowhere else.
+namespace host {
+
+/// The occurrence that carries an insulation; null while there is none.
+Occurrence* CarrierOf(const QOTBaseUnknown* insulation);
+/// The insulations that a route or a part carries, in the order in which they were attached to it.
+std::vector<Occurrence*> InsulationsOf(const QOTBaseUnknown* carrier);
+
+/// The length of an insulation's guide at its last update, in millimetres; nothing for a product without a guide.
+std::optional<double> GuideLengthOf(const QOTBaseUnknown* insulation);
+
+}  // namespace host
