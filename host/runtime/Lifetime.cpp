@@ -75,8 +75,9 @@ HRESULT QOTBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (iid == CLSID_QOTBaseUnknown) {
     object_->AddRef();
     *out = object_;
-  } else if ((*out = FindInterface(iid))) {
+  } else if (void* listed = FindInterface(iid)) {
     AddRef();
+    *out = listed;
   } else if (object_ != this) {
     return object_->QueryInterface(iid, out);
   } else {
