@@ -42,6 +42,9 @@ int main() {
     host::LoadModule("QOTRvxModelerImpl");
     const host::Model model;
     plant::LayOutAPipe(model.Root());
+    plant::InsulateFittings(model.Root());
+    plant::CheckSpoolRules();
+    plant::InsulateAPipe(model.Root());
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -17,5 +17,8 @@ void PrintRoute(QOTBaseUnknown* route);
 
 // The scenes. Each builds what it needs under `site`, and prints what it reads back from the model.
 void LayOutAPipe(QOTBaseUnknown* site);
+void InsulateFittings(QOTBaseUnknown* site);
+void CheckSpoolRules();
+void InsulateAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant

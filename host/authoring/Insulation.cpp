@@ -5,6 +5,7 @@
 #include "host/authoring/Products.h"
 #include "host/authoring/Require.h"
 #include "host/math/Math.h"
+#include "host/routing/Insulation.h"
 
 namespace host {
 
@@ -12,7 +13,9 @@ OccurrenceHandle AddInsulation(QOTBaseUnknown* carrier, const std::string& name)
   Occurrence& occurrence = Require(OccurrenceOf(carrier), "find what is to be insulated");
   const Discipline& discipline = RequireDiscipline(occurrence.Definition().Discipline().ConvertToChar());
   const Ref<KnowledgeType> type = KnowledgeType::Derive(discipline.insulationType, kInsulationType);
-  return &Place(occurrence.Father(), *MakeDomainReference(discipline, *type, name), {});
+  Occurrence& insulation = Place(occurrence.Father(), *MakeDomainReference(discipline, *type, name), {});
+  if (IsProductOfType(carrier, kPartType)) TieToPart(insulation, occurrence);
+  return &insulation;
 }
 
 OccurrenceHandle Insulate(QOTBaseUnknown* route, const SpanSpec& spec) {

@@ -50,6 +50,16 @@ bool IsShown(QOTBaseUnknown* feature) { return RequireFeature(feature).IsShown()
 QOTVisPropertiesValues AppearanceOf(QOTBaseUnknown* feature) { return RequireFeature(feature).Appearance(); }
 bool IsDeleted(QOTBaseUnknown* object) { return Require(As<Node>(object), "find the object").IsDeleted(); }
 
+std::vector<QOTISpecObject_var> ShownFeaturesOf(QOTBaseUnknown* product) {
+  std::vector<QOTISpecObject_var> shown;
+  for (const Ref<Node>& node : RequireReference(product).GetContainer().Contents()) {
+    auto* feature = As<Feature>(node);
+    const Body* result = feature && feature->IsShown() ? feature->Result() : nullptr;
+    if (result && !As<DirectionBody>(result)) shown.emplace_back(feature);
+  }
+  return shown;
+}
+
 int ContentCount(QOTBaseUnknown* product) {
   return static_cast<int>(Require(ReferenceOf(product), "find the product").GetContainer().Contents().size());
 }

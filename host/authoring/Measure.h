@@ -23,6 +23,8 @@ Ref<Curve> CentreLineOf(QOTBaseUnknown* route);
 Ref<SweptSolid> SweepOf(QOTBaseUnknown* route);
 
 bool IsShown(QOTBaseUnknown* feature);
+/// What a user sees of the part of a product, in the order of creation.
+std::vector<QOTISpecObject_var> ShownFeaturesOf(QOTBaseUnknown* product);
 QOTVisPropertiesValues AppearanceOf(QOTBaseUnknown* feature);
 /// Whether a feature or a product was deleted.
 bool IsDeleted(QOTBaseUnknown* object);

@@ -4,11 +4,30 @@
 #include "host/authoring/Require.h"
 #include "host/features/AxisSystem.h"
 #include "host/features/Points.h"
+#include "host/geometry/Shapes.h"
 #include "host/math/Math.h"
 #include "host/product/Import.h"
 
 namespace host {
 namespace {
+
+/// The body of a part.
+class Block final : public Class<Block, Feature> {
+ public:
+  explicit Block(const BlockSpec& spec) : spec_(spec) {}
+  const char* IsA() const override { return "Block"; }
+
+ private:
+  Ref<Body> Build() override {
+    const QOTMathVector size = spec_.high - spec_.low;
+    const auto faceAt = [&](double x) {
+      return Face{{spec_.low + QOTMathVector{x, size.y / 2.0, size.z / 2.0}}, {Outline::kRectangle, size.y, size.z}};
+    };
+    return RuledSolid::Through({faceAt(0.0), faceAt(size.x)});
+  }
+
+  BlockSpec spec_;
+};
 
 Ref<Reference> MakeAssembly(const std::string& name) {
   return QOTMake<Reference>(name, *QOTMake<KnowledgeType>(kAssemblyType));
@@ -42,6 +61,7 @@ OccurrenceHandle PlacePart(QOTBaseUnknown* father, const PartSpec& spec) {
   const Ref<Reference> part = MakeDomainReference(discipline, *type, spec.name);
   SetAttributes(part, spec.attributes);
   Container& container = part->GetContainer();
+  if (spec.body) container.CreateUnder<Block>(container.RootPart(), *spec.body);
   for (const PortSpec& port : spec.ports) {
     auto& axisSystem =
         container.CreateUnder<AxisSystem>(container.RootPart(), FrameAlong(port.origin, port.direction, port.up));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +43,17 @@ struct PortSpec {
   Attributes attributes;
 };
 
+struct BlockSpec {
+  QOTMathPoint low;
+  QOTMathPoint high;
+};
+
 struct PartSpec {
   std::string name = "Part";
   const char* discipline = kPipingDiscipline;
   std::string type;  ///< A knowledge type below that of the discipline's parts; empty for that type itself.
   std::vector<PortSpec> ports;
+  std::optional<BlockSpec> body;
   Attributes attributes;
   QOTMathTransformation placement;
 };

@@ -4,6 +4,7 @@
 
 #include "host/authoring/Products.h"
 #include "host/authoring/Require.h"
+#include "host/features/Copier.h"
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/Ports.h"
 
@@ -13,15 +14,15 @@ GeomRoute& RequireGeometry(const QOTBaseUnknown* route) { return Require(GeomRou
 
 OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec) {
   const Discipline& discipline = RequireDiscipline(spec.discipline);
-  const Ref<Reference> reference =
-      MakeDomainReference(discipline, *KnowledgeType::Derive(discipline.routeType, kRouteType), spec.name);
+  const char* type = spec.flexible ? discipline.flexibleRouteType : discipline.routeType;
+  const Ref<Reference> reference = MakeDomainReference(discipline, *KnowledgeType::Derive(type, kRouteType), spec.name);
   SetAttributes(reference, spec.attributes);
 
   Container& container = reference->GetContainer();
   GeomRoute& geometry = spec.profile
                             ? GeomRoute::MakeSketched(container, *spec.profile, spec.bendRadius)
                             : GeomRoute::MakeRound(container, spec.diameter, spec.wallThickness, spec.bendRadius);
-  Require(geometry.GetSweep().SetUp(spec.up), "orient the section");
+  geometry.GetSweep().Orient(spec.up);
   PublishEndPorts(*reference, geometry);
 
   QOTIRvxRoute& route = Require(DisciplineRouteOf(*reference), "edit the route");
@@ -32,6 +33,22 @@ OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec) {
   }
   if (spec.points.size() >= 2) Require(route.UpdateRoute(nullptr), ("lay out " + spec.name).c_str());
   return &Place(father, *reference, spec.placement);
+}
+
+OccurrenceHandle CopyRoute(QOTBaseUnknown* route) {
+  Occurrence& original = Require(OccurrenceOf(route), "find the route");
+  Reference& definition = original.Definition();
+  const auto reference =
+      QOTMake<Reference>(definition.GetAlias() + " copy", definition.Type(), definition.Discipline());
+  for (const Ref<Parameter>& attribute : definition.Attributes().All()) {
+    reference->Attributes().Define(attribute->Name(), attribute->Content());
+  }
+
+  Container& container = reference->GetContainer();
+  GeomRoute& geometry = Require(As<GeomRoute>(Copier(container)(&RequireGeometry(route))), "copy the route");
+  geometry.FileUnder(container.RootPart());
+  PublishEndPorts(*reference, geometry);
+  return &Place(original.Father(), *reference, Require(original.GetInstance(), "find the instance").Placement());
 }
 
 QOTISpecObject_var GeomRouteFeatureOf(QOTBaseUnknown* route) { return &RequireGeometry(route); }

@@ -19,12 +19,17 @@ struct RouteSpec {
   double wallThickness = 5.0;
   std::optional<QOTWqmProfile> profile;  ///< A sketched section, in place of the round one.
   QOTMathVector up = QOTMathK;           ///< Of the section, at the first point.
+  bool flexible = false;  ///< Makes it of the flexible type; it is laid out like a rigid one all the same.
   Attributes attributes;
   QOTMathTransformation placement;
 };
 
-/// A rigid route through points by coordinates, updated when it has at least two.
+/// A route through points by coordinates, updated when it has at least two.
 OccurrenceHandle AddRoute(QOTBaseUnknown* father, const RouteSpec& spec);
+
+/// A second route beside the first, with the same attributes, placement and geometry, as a command prepares it for a
+/// split. What its points take from other parts is left unset, so it is not updated.
+OccurrenceHandle CopyRoute(QOTBaseUnknown* route);
 
 QOTISpecObject_var GeomRouteFeatureOf(QOTBaseUnknown* route);
 QOTISpecObject_var RoutePoint(QOTBaseUnknown* route, int index);

@@ -66,19 +66,26 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   static bool AppliesTo(Feature& feature) { return std::string_view(feature.IsA()) == kAxisSystemType; }
 
   HRESULT GetOrigin(QOTMathPoint& origin) override {
-    const std::optional<QOTMathAxis> frame = ShapeOf<QOTMathAxis>(&Subject());
-    if (!frame) return E_FAIL;
-    origin = frame->origin;
-    return S_OK;
+    return ReadFrame([&](const QOTMathAxis& frame) { origin = frame.origin; });
   }
 
   HRESULT GetVectors(QOTMathVector& first, QOTMathVector& second) override {
-    const std::optional<QOTMathAxis> frame = ShapeOf<QOTMathAxis>(&Subject());
-    if (!frame) return E_FAIL;
-    first = frame->first;
-    second = frame->second;
-    return S_OK;
+    return ReadFrame([&](const QOTMathAxis& frame) {
+      first = frame.first;
+      second = frame.second;
+    });
   }
+
+  HRESULT GetMathAxis(QOTMathAxis& whole) override {
+    return ReadFrame([&](const QOTMathAxis& frame) { whole = frame; });
+  }
+
+  HRESULT IsRightHanded(int& rightHanded) override {
+    return ReadFrame(
+        [&](const QOTMathAxis& frame) { rightHanded = Dot(Cross(frame.first, frame.second), frame.third) > 0.0; });
+  }
+
+  HRESULT SetOriginType(OriginType /*type*/) override { return Bindable() ? UnlessDeleted() : E_FAIL; }
 
   HRESULT GetOriginElement(QOTISpecObject_var& element) override {
     element = Bindable() ? Bindable()->OriginElement() : nullptr;
@@ -118,6 +125,13 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   }
 
  private:
+  template <class Read>
+  HRESULT ReadFrame(Read read) const {
+    const std::optional<QOTMathAxis> frame = ShapeOf<QOTMathAxis>(&Subject());
+    if (frame) read(*frame);
+    return frame ? S_OK : E_FAIL;
+  }
+
   AxisSystem* Bindable() const { return As<AxisSystem>(this); }
   HRESULT UnlessDeleted() const { return Subject().IsDeleted() ? E_FAIL : S_OK; }
 };

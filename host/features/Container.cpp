@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <features/QOTIMechanicalFeature.h>
+
+#include "host/features/ParameterSet.h"
 #include "host/geometry/Solid.h"
 #include "host/knowledge/Formula.h"
 #include "host/math/Math.h"
@@ -26,9 +29,24 @@ class RelationFactory final : public View<Container, QOTILmvRelationFactory> {
     driven->DriveBy(formula);
     return formula;
   }
+
+  QOTILmvParameterSet_var CreateParameterSet(const QOTUnicodeString& name) override {
+    return Subject().TryCreate<ParameterSet>(name);
+  }
+};
+
+class RootFactory final : public View<Container, QOTIMechanicalRootFactory> {
+ public:
+  HRESULT CreateGeometricalSet(const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                               QOTISpecObject_var& set) override {
+    Feature* holder = Subject().Own(father);
+    set = holder && holder->MayEdit() ? &Subject().CreateUnder<GeometricalSet>(*holder, name) : nullptr;
+    return set ? S_OK : E_FAIL;
+  }
 };
 
 const Offer<RelationFactory> kRelationFactory;
+const Offer<RootFactory> kRootFactory;
 
 void CollectConstruction(const Feature& set, QOTListValQOTISpecObject_var& features) {
   for (Feature* child : set.Children()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <features/QOTISelection.h>
 #include <runtime/QOTError.h>
 
 #include "host/features/Container.h"
@@ -28,7 +29,7 @@ void CollectDescendants(const Feature& feature, std::vector<Feature*>& descendan
   }
 }
 
-class PointView final : public View<Feature, QOTPoint> {
+class PointView final : public View<Feature, QOTPoint, QOTIMfPoint> {
  public:
   static bool AppliesTo(Feature& feature) { return ResultOf<PointBody>(&feature) != nullptr; }
   double GetX() override { return Position().x; }
@@ -39,13 +40,13 @@ class PointView final : public View<Feature, QOTPoint> {
   QOTMathPoint Position() const { return PositionOf(&Subject()).value_or(QOTMathPoint{}); }
 };
 
-class LineView final : public View<Feature, QOTLine> {
+class LineView final : public View<Feature, QOTLine, QOTIMfLine> {
  public:
   static bool AppliesTo(Feature& feature) { return LineOf(&feature).has_value(); }
   void GetDirection(QOTMathVector& direction) override { direction = DirectionOf(&Subject()).value_or(direction); }
 };
 
-class PlaneView final : public View<Feature, QOTPlane> {
+class PlaneView final : public View<Feature, QOTPlane, QOTIMfPlane> {
  public:
   static bool AppliesTo(Feature& feature) { return ResultOf<PlaneBody>(&feature) != nullptr; }
   void GetMathPlane(QOTMathPlane& plane) override { plane = ShapeOf<QOTMathPlane>(&Subject()).value_or(plane); }

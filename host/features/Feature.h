@@ -50,6 +50,7 @@ class Feature : public Class<Feature, Node, QOTISpecObject, QOTIAlias, QOTILinka
   QOTIContainer_var GetFeatureContainer() override;
   QOTUnicodeString GetDisplayName() override { return GetAlias(); }
   QOTUnicodeString GetTypeName() override { return IsA(); }
+  HRESULT FinishFeature() override { return QOTOrzSpecUpdate::UpdateSP(this, true, ""); }
   QOTUnicodeString GetAlias() override { return name_.IsEmpty() ? IsA() : name_; }
   HRESULT SetAlias(const QOTUnicodeString& alias) override;
   void ListUsers(const char* interfaceName, QOTListValQOTBaseUnknown_var& users) override;

@@ -17,6 +17,8 @@ class Removal final : public View<Container, QOTICutAndPastable> {
     for (QOTBaseUnknown* feature : features) As<Feature>(feature)->Delete();
     return S_OK;
   }
+
+  int Update(QOTBaseUnknown_Associations&, const QOTFormat*, const QOTListValQOTBaseUnknown_var*) override { return 0; }
 };
 
 const Offer<Removal> kRemoval;

@@ -39,6 +39,22 @@ class ShapeFactory final : public View<Container, QOTIPVQFactory> {
   QOTIPVQIntersect_var CreateFromTwoElements(const QOTISpecObject_var& first,
                                              const QOTISpecObject_var& second) override;
 
+  QOTISpecObject_var CreatePolyline(const QOTListValQOTISpecObject_var& points,
+                                    const QOTListValQOTILmvParm_var& radii) override;
+  QOTIPVQSpline_var CreateSpline() override;
+
+  QOTIPVQExtrude_var CreateExtrude(const QOTISpecObject_var& profile, const QOTIPVQDirection_var& direction,
+                                   const QOTILmvParm_var& first, const QOTILmvParm_var& second,
+                                   QOTPVQOrientation orientation) override;
+  QOTISpecObject_var CreateSweep(const QOTISpecObject_var& guide, const QOTISpecObject_var& profile) override;
+  QOTISpecObject_var CreateRevolution(const QOTISpecObject_var& profile, const QOTISpecObject_var& axis,
+                                      const QOTILmvParm_var& forward, const QOTILmvParm_var& backward) override;
+  QOTIPVQLoft_var CreateLoft() override;
+  QOTISpecObject_var CreateSphere(const QOTISpecObject_var& centre, const QOTISpecObject_var& axes,
+                                  const QOTILmvParm_var& radius, const QOTILmvParm_var& south,
+                                  const QOTILmvParm_var& north, const QOTILmvParm_var& west,
+                                  const QOTILmvParm_var& east) override;
+
  private:
   Feature* Own(const QOTBaseUnknown* feature) const { return Subject().Own(feature); }
 };

@@ -1,6 +1,7 @@
 #include "host/knowledge/Parameter.h"
 
 #include "host/math/Math.h"
+#include "host/runtime/Dictionary.h"
 
 namespace host {
 namespace {
@@ -21,6 +22,13 @@ class VolatileFactory final : public QOTImplements<ParameterFactory> {
   }
 };
 
+class StoredParameter final : public View<Parameter, QOTIParmAsStored> {
+ public:
+  HRESULT SetStoredValue(double value) override { return Subject().SetRealValue(value); }
+};
+
+const Offer<StoredParameter> kStoredParameter;
+
 }  // namespace
 
 HRESULT Relation::SetAlias(const QOTUnicodeString& alias) {
@@ -39,6 +47,8 @@ double Parameter::Millimetres() { return Number() * kMillimetresPerMetre; }
 HRESULT Parameter::Assign(const Value& value) {
   const std::optional<Value> converted = value.ConvertedTo(value_.GetKind());
   if (!converted || driver_) return E_FAIL;
+  const double unit = value_.GetKind() == Value::kLength ? kMillimetresPerMetre : 1.0;
+  if (range_ && !range_->Admits(converted->Number() * unit)) return E_FAIL;
   if (*converted != value_) {
     value_ = *converted;
     MarkDependentsDirty();
@@ -53,6 +63,11 @@ HRESULT Parameter::Rename(const QOTUnicodeString& name) {
 }
 
 QOTILmvInst_var Parameter::GetValue() { return HasValue() ? QOTMake<ValueObject>(value_) : nullptr; }
+
+QOTIParmManipulator_var Parameter::CreateRangeControl() {
+  if (!range_) range_ = QOTMake<Range>();
+  return range_;
+}
 
 HRESULT Parameter::Compute() {
   if (!driver_) return S_OK;

@@ -4,6 +4,7 @@
 #include <runtime/QOTIAlias.h>
 
 #include "host/knowledge/Node.h"
+#include "host/knowledge/Range.h"
 #include "host/knowledge/Value.h"
 
 namespace host {
@@ -33,7 +34,7 @@ class Parameter final : public Class<Parameter, Node, QOTILmvParm> {
   /// A length parameter's value in the unit of geometry.
   double Millimetres();
 
-  /// Fails when the parameter's kind cannot hold the value, or a relation drives the parameter.
+  /// Fails when the parameter's kind or range cannot hold the value, or a relation drives the parameter.
   HRESULT Assign(const Value& value);
   Relation* Driver() const { return driver_.Get(); }
   void DriveBy(Relation* relation) { driver_.Set(relation); }
@@ -46,6 +47,8 @@ class Parameter final : public Class<Parameter, Node, QOTILmvParm> {
   HRESULT SetRealValue(double value) override { return Edit(Value::Real(value)); }
   HRESULT SetIntegerValue(int value) override { return Edit(Value::Integer(value)); }
   QOTILmvRelation_var GetDrivingRelation() override { return driver_.Get(); }
+  QOTIParmManipulator_var GetRangeControl() override { return range_; }
+  QOTIParmManipulator_var CreateRangeControl() override;
 
  private:
   HRESULT Edit(const Value& value) { return MayEdit() ? Assign(value) : E_FAIL; }
@@ -53,6 +56,7 @@ class Parameter final : public Class<Parameter, Node, QOTILmvParm> {
   bool ExistsForItsUsers() const override { return true; }
 
   QOTUnicodeString name_;
+  Ref<Range> range_;
   Value value_;
   LinkTo<Relation> driver_{*this};
 };

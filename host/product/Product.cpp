@@ -118,6 +118,12 @@ bool Reference::Contains(const Reference& other) const {
          });
 }
 
+HRESULT Reference::ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind /*kind*/) {
+  if (IsDeleted()) return E_FAIL;
+  QOTAppendCounted(entities, shape_);
+  return S_OK;
+}
+
 HRESULT Reference::ListInstances(QOTListPtrQOTBaseUnknown& instances) {
   for (Instance* instance : instances_) QOTAppendCounted(instances, instance);
   return IsDeleted() ? E_FAIL : S_OK;

@@ -30,3 +30,9 @@ HRESULT QOTOrzProdServices::ListPartsFromProduct(QOTIPLMRepInstances* product, Q
   parts = reference ? new QOTListValQOTISpecObject_var{reference->GetContainer().GetPart()} : nullptr;
   return parts ? S_OK : E_FAIL;
 }
+
+HRESULT QOTOrzProdServices::PutInEditMode(QOTIPrdObject* product) {
+  host::Reference* reference = host::ReferenceOf(product);
+  if (reference) reference->ChangeToDesign();
+  return reference ? S_OK : E_FAIL;
+}

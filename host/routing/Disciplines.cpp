@@ -1,8 +1,12 @@
 #include "host/routing/Disciplines.h"
 
+#include <product/QOTOrzProdServices.h>
+#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzPorts.h>
 
+#include "host/math/Math.h"
 #include "host/routing/DisciplineRoute.h"
+#include "host/routing/Insulation.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -50,22 +54,31 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
 
   HRESULT QueryDisciplineInterface(const QOTUnicodeString& discipline, const IID& iid, void** out) override {
     const Reference* reference = DomainReferenceOf(*this);
-    QOTBaseUnknown* implementation = reference && reference->Discipline() == discipline ? GetImpl() : nullptr;
+    const bool own = reference && (discipline.IsEmpty() || reference->Discipline() == discipline);
+    QOTBaseUnknown* implementation = own ? GetImpl() : nullptr;
     if (implementation && iid == IID_QOTIRvxRoute) implementation = DisciplineRouteOf(*implementation);
     return HandOut(implementation, iid, out);
   }
 
   HRESULT GetAttribute(const QOTUnicodeString& name, QOTILmvParm** value) override {
+    if (const std::optional<Value> derived = Derived(name))
+      return QOTHandOut(QOTMake<Parameter>(name, *derived), value);
     return Attributes().Read(name, value);
   }
 
   HRESULT SetAttribute(const QOTUnicodeString& name, QOTILmvParm* value) override {
     auto* parameter = As<Parameter>(value);
     if (!parameter) return E_INVALIDARG;
-    return Subject().IsDeleted() ? E_FAIL : Attributes().Write(name, parameter->Content());
+    return Subject().IsDeleted() || Derived(name) ? E_FAIL : Attributes().Write(name, parameter->Content());
   }
 
  private:
+  /// The value of an attribute that follows the geometry.
+  std::optional<Value> Derived(const QOTUnicodeString& name) const {
+    const std::optional<double> length = name == kInsulationLengthAttribute ? GuideLengthOf(this) : std::nullopt;
+    return length ? std::optional(Value::Length(*length / kMillimetresPerMetre)) : std::nullopt;
+  }
+
   AttributeSet& Attributes() const {
     Port* port = As<Port>(this);
     return port ? port->Attributes() : As<Product>(this)->Definition().Attributes();
@@ -100,6 +113,11 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
       return S_OK;
     }
     return E_FAIL;
+  }
+
+  HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                            QOTIPsiRepresentationReference_var& representation) override {
+    return QOTOrzProdServices::GetProdRefRepByName(&Subject(), name, representation.Put(), instance.Put());
   }
 };
 
@@ -150,6 +168,22 @@ const Offer<Application> kApplication;
 const Discipline* FindDiscipline(const QOTUnicodeString& name) {
   for (const Discipline& discipline : kDisciplines) {
     if (name.Utf8() == discipline.name) return &discipline;
+  }
+  return nullptr;
+}
+
+const Discipline* DisciplineWithType(const QOTUnicodeString& type) {
+  for (const Discipline& discipline : kDisciplines) {
+    for (const char* base : discipline.BaseTypes()) {
+      if (type == base) return &discipline;
+    }
+  }
+  return nullptr;
+}
+
+const Discipline* DisciplineOfType(const KnowledgeType& type) {
+  for (const Discipline& discipline : kDisciplines) {
+    if (type.IsSortOf(discipline.partType) || type.IsSortOf(discipline.insulationType)) return &discipline;
   }
   return nullptr;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "host/features/Copier.h"
 #include "host/math/Math.h"
+#include "host/product/Import.h"
 #include "host/routing/DisciplineRoute.h"
 
 namespace host {
@@ -26,6 +28,15 @@ Outline OutlineOf(const QOTWqmProfile& profile) {
     default:
       return {Outline::kRectangle, width, height, outside.cornerRadius};
   }
+}
+
+/// `up` is that of a leg of the bend in which the curve may start. What it has in the bend's plane turns with the bend.
+QOTMathVector UpAtStartOf(const Curve& curve, const QOTMathVector& up) {
+  const Curve::Piece& first = curve.Pieces().front();
+  if (first.curvature == 0.0) return up;
+  const QOTMathVector axis = Cross(first.tangent, first.inward);
+  const QOTMathVector alongAxis = Dot(up, axis) * axis;
+  return alongAxis + std::copysign((up - alongAxis).Norm(), Dot(up, first.inward)) * first.inward;
 }
 
 class SweepSet final : public Class<SweepSet, GeometricalSet> {
@@ -155,7 +166,10 @@ HRESULT Sweep::SetProfile(const QOTWqmProfile& profile) {
   return size_->Assign(Value::Length(profile.firstDim / kMillimetresPerMetre));
 }
 
-Ref<Body> Sweep::Build() { return SweptSolid::Make(OutlineOf(Profile()), ResultOf<Curve>(curve_.Get()), up_); }
+Ref<Body> Sweep::Build() {
+  Curve* path = ResultOf<Curve>(curve_.Get());
+  return SweptSolid::Make(OutlineOf(Profile()), path, path && curve_->Guide() ? UpAtStartOf(*path, up_) : up_);
+}
 
 QOTWqmProfile OutsideOf(QOTWqmProfile profile) {
   if (std::exchange(profile.thicknessInward, true)) return profile;
@@ -184,6 +198,25 @@ void GeomRoute::Assemble(const QOTWqmProfile& profile, double bendRadius) {
   minTangentLength_.Set(&container.CreateLengthInMillimetres("TZ_MinTangentLength", 0.0));
   centre_.Set(&container.CreateUnder<CentreCurve>(*this, radius));
   sweep_.Set(&container.CreateUnder<Sweep>(container.CreateUnder<SweepSet>(*this), Centre(), size, profile));
+}
+
+Ref<Feature> GeomRoute::Duplicate(Copier& copy) {
+  if (!IsIntact()) return nullptr;
+  const Ref<GeomRoute> route =
+      As<RoundRoute>(this) ? Ref<GeomRoute>(copy.Create<RoundRoute>()) : Ref<GeomRoute>(copy.Create<SketchedRoute>());
+  route->Assemble(GetSweep().Profile(), Centre().DefaultRadius().Millimetres());
+  route->GetSweep().Orient(GetSweep().Up());
+  route->MinTangentLength().Assign(MinTangentLength().Content());
+
+  for (int index = 1; index <= Centre().Count(); ++index) {
+    Feature* original = Centre().PointAt(index);
+    Ref<Feature> point = copy(original);
+    if (!point && ResultOf<Body>(original)) point = copy.Create<Import>(*original->Result());
+    if (point) route->FileIfLoose(*point);
+    route->Centre().Insert(index, point);
+    if (const auto radius = Centre().OwnRadiusAt(index)) route->Centre().SetOwnRadiusAt(index, *radius);
+  }
+  return route;
 }
 
 HRESULT GeomRoute::GetNbPoints(int& count) {

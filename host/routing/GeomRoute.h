@@ -64,6 +64,8 @@ class Sweep final : public Class<Sweep, Feature> {
   /// The section at the start takes the up direction that is closest to this one.
   const QOTMathVector& Up() const { return up_; }
   HRESULT SetUp(const QOTMathVector& up) { return SetValue(up_, up); }
+  /// For a sweep that has no result yet.
+  void Orient(const QOTMathVector& up) { up_ = up; }
 
  private:
   Ref<Body> Build() override;
@@ -83,6 +85,10 @@ class GeomRoute : public Class<GeomRoute, Aggregate, QOTIWqmGeomRoute> {
   static GeomRoute& MakeRound(Container& container, double diameter, double thickness, double bendRadius);
   static GeomRoute& MakeSketched(Container& container, const QOTWqmProfile& profile, double bendRadius);
   const char* IsA() const override { return kGeomRouteType; }
+
+  /// The section, the radii and the points with their construction, but no ports. A point that is an import is copied
+  /// as it stands.
+  Ref<Feature> Duplicate(Copier& copy) override;
 
   // These go with the route, so they may be asked for only while it is not deleted.
   CentreCurve& Centre() const { return *centre_.Get(); }

@@ -24,6 +24,33 @@ const Import* TieOf(const QOTBaseUnknown* insulation) {
   return guide ? As<Import>(guide->CurveInput()) : nullptr;
 }
 
+/// Lies in the part of an insulation that was made for a part, and so goes with it.
+class PartTie final : public Class<PartTie, Node> {
+ public:
+  PartTie(Occurrence& insulation, Occurrence& part)
+      : insulation_(*this, &insulation, Link::kReference), part_(*this, &part, Link::kReference) {}
+
+  Occurrence* Wrapper() const { return insulation_.Get(); }
+  /// Null until the insulation has been shaped, of which its port is the last step.
+  Occurrence* Carrier() const {
+    return insulation_ && !insulation_->Definition().Ports().empty() ? part_.Get() : nullptr;
+  }
+
+ private:
+  LinkTo<Occurrence> insulation_;
+  LinkTo<Occurrence> part_;
+};
+
+/// The tie of an insulation to a part, or those of a part to its insulations.
+std::vector<const PartTie*> PartTiesOf(const Occurrence* occurrence) {
+  std::vector<const PartTie*> ties;
+  if (!occurrence) return ties;
+  for (const Link* link : occurrence->IncomingLinks()) {
+    if (const auto* tie = As<PartTie>(&link->Owner())) ties.push_back(tie);
+  }
+  return ties;
+}
+
 class Carrier final : public View<Product, QOTIOrzInsulatedPart> {
  public:
   static bool AppliesTo(Product& product) {
@@ -49,7 +76,8 @@ class Insulation final : public View<Product, QOTIOrzInsulation> {
 
 /// An insulation that is still empty may yet become that of a route.
 bool IsNoRouteInsulation(QOTBaseUnknown* object) {
-  return As<Product>(object) && !IsProductOfType(object, kInsulationType);
+  return As<Product>(object) &&
+         (!IsProductOfType(object, kInsulationType) || !PartTiesOf(OccurrenceOf(object)).empty());
 }
 
 const Offer<Carrier> kCarrier;
@@ -59,9 +87,14 @@ const Decline kOnlyRouteInsulations(IsNoRouteInsulation, {IID_QOTIRvxInsulationR
 
 }  // namespace
 
+void TieToPart(Occurrence& insulation, Occurrence& part) {
+  insulation.Definition().GetContainer().Create<PartTie>(insulation, part);
+}
+
 Occurrence* CarrierOf(const QOTBaseUnknown* insulation) {
-  const Import* tie = TieOf(insulation);
-  return tie ? tie->From() : nullptr;
+  if (const Import* tie = TieOf(insulation)) return tie->From();
+  const std::vector<const PartTie*> ties = PartTiesOf(OccurrenceOf(insulation));
+  return ties.empty() ? nullptr : ties.front()->Carrier();
 }
 
 std::vector<Occurrence*> InsulationsOf(const QOTBaseUnknown* carrier) {
@@ -70,6 +103,9 @@ std::vector<Occurrence*> InsulationsOf(const QOTBaseUnknown* carrier) {
   if (!occurrence) return insulations;
   for (const Import* import : ImportsFrom(*occurrence)) {
     if (TieOf(import->To()) == import) insulations.push_back(import->To());
+  }
+  for (const PartTie* tie : PartTiesOf(occurrence)) {
+    if (tie->Carrier() == occurrence) insulations.push_back(tie->Wrapper());
   }
   return insulations;
 }

@@ -5,8 +5,11 @@
 
 #include "host/product/Product.h"
 
-// What an insulation belongs to is derived from its imports, and is stored nowhere else.
+// What an insulation belongs to is derived from its links: the import of a route's curve, or the tie to a part.
 namespace host {
+
+/// The shape around a part imports nothing from it, so the command that makes the insulation ties the two.
+void TieToPart(Occurrence& insulation, Occurrence& part);
 
 /// The occurrence that carries an insulation; null while there is none.
 Occurrence* CarrierOf(const QOTBaseUnknown* insulation);

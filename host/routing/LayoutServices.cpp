@@ -2,7 +2,7 @@
 
 #include "host/math/Math.h"
 #include "host/product/Product.h"
-#include "host/routing/GeomRoute.h"
+#include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -35,6 +35,10 @@ class LayoutFactory final : public View<QOTBaseUnknown, QOTIWqmFactory> {
     GeomRoute& made = GeomRoute::MakeSketched(Target(), profile, bendRadius);
     route = &made;
     return made.MinTangentLength().Assign(Value::Length(minTangentLength / kMillimetresPerMetre));
+  }
+
+  QOTISpecObject_var CreateLayoutFeature(QOTIWqmGeomPort::Type kind) override {
+    return Target().TryCreate<GeomPort>(kind);
   }
 
  private:
@@ -85,6 +89,15 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
 }  // namespace
 }  // namespace host
 
+HRESULT QOTEngPipingServices::GetHeightWidhtofPiPSweep(const QOTISpecObject_var& sweep, double& height1, double& width1,
+                                                       double& height2, double& width2) {
+  const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
+  if (!solid) return E_FAIL;
+  height1 = height2 = solid->Section().height;
+  width1 = width2 = solid->Section().width;
+  return S_OK;
+}
+
 HRESULT QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(QOTIWqmGeometricServices** services) {
   return QOTHandOut(QOTMake<host::GeometricServices>(), services);
 }
@@ -93,4 +106,11 @@ HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representatio
   const auto* shape = host::As<host::Representation>(representation);
   part = shape ? shape->GetContainer().GetPart() : nullptr;
   return part ? S_OK : E_FAIL;
+}
+
+HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* representation,
+                                            QOTIContainer_var& container) {
+  const auto* shape = host::As<host::Representation>(representation);
+  container = shape && shape->Owner() ? &shape->GetContainer() : nullptr;
+  return container ? S_OK : E_FAIL;
 }

@@ -1,3 +1,4 @@
+#include <product/PLMIPublications.h>
 #include <routing/QOTOrzPLMServices.h>
 
 #include "host/product/Materials.h"
@@ -5,7 +6,7 @@
 
 HRESULT QOTOrzPLMServices::RetrieveKnowledgeType(const QOTUnicodeString& name, QOTIType_var& type) {
   type = nullptr;
-  for (const char* known : {kMaterialReferenceType, "MaterialDomain", "ZEVPort"}) {
+  for (const char* known : {kMaterialReferenceType, "MaterialDomain", kPortType}) {
     if (name.Utf8() == known) type = QOTMake<host::KnowledgeType>(known);
   }
   return type ? S_OK : E_FAIL;

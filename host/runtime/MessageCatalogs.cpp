@@ -30,6 +30,11 @@ constexpr Message kMessages[] = {
     {kRouting, "RvxObjInCtxCreationFailed", "The material {1} cannot be applied to this object."},
     {kRouting, "RvxSplitError", "The route {1} could not be split."},
     {kRouting, "RvxUpdateError", "{1} needs at least two passing points."},
+    {kRouting, "SpoolRuleCheckError", "The spool rule table is not consistent."},
+    {kRouting, "SpoolRuleCheckError.Advice", "Correct the table and check it again."},
+    {kRouting, "SpoolRuleCheckError.Diagnostic",
+     R"(The allowed behaviours are "{1}", "{2}", "{3}" and "{4}". Rows with another value: [{5}]. {6})"},
+    {kRouting, "SpoolRuleCheckError.DuplicateValues", "Some rows have the same part sub-type and end style."},
 
     {kAttributes, "Attribute.NbPoints", "Number of points"},
     {kAttributes, "Attribute.TZ_BendRadius", "Bend radius"},

@@ -10,10 +10,15 @@ class QOTIMf3DAxisSystem : public QOTInterface<IID_QOTIMf3DAxisSystem> {
  public:
   enum Axis { kFirstAxis = 1, kSecondAxis = 2, kThirdAxis = 3 };
   enum AxisType { kSameDirection = 0, kOppositeDirection = 2 };
+  enum OriginType { kAtElement = 0 };
 
   virtual HRESULT GetOrigin(QOTMathPoint& origin) = 0;
   virtual HRESULT GetVectors(QOTMathVector& first, QOTMathVector& second) = 0;
+  virtual HRESULT GetMathAxis(QOTMathAxis& frame) = 0;
+  virtual HRESULT IsRightHanded(int& rightHanded) = 0;
 
+  /// The host knows one type, so this only tells whether the origin can be bound.
+  virtual HRESULT SetOriginType(OriginType type) = 0;
   virtual HRESULT GetOriginElement(QOTISpecObject_var& element) = 0;
   virtual HRESULT SetOriginElement(const QOTISpecObject_var& element) = 0;
   virtual HRESULT GetAxisElement(Axis axis, QOTISpecObject_var& element) = 0;

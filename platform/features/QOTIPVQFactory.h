@@ -4,7 +4,9 @@
 #include <features/QOTIPVQLine.h>
 #include <features/QOTIPVQPlane.h>
 #include <features/QOTIPVQPoint.h>
+#include <features/QOTIPVQSpline.h>
 #include <features/QOTIPVQSplit.h>
+#include <features/QOTIPVQSurfaces.h>
 #include <math/QOTMathVector.h>
 
 /// The shape-design factory of a container. A new feature is shown, filed nowhere and not yet computed. An operation
@@ -44,4 +46,30 @@ class QOTIPVQFactory : public QOTInterface<IID_QOTIPVQFactory> {
                                               const QOTIPVQDirection_var& direction) = 0;
   virtual QOTIPVQIntersect_var CreateFromTwoElements(const QOTISpecObject_var& first,
                                                      const QOTISpecObject_var& second) = 0;
+
+  /// A radius is a real number of millimetres, or null for a sharp corner. There is one for each point.
+  virtual QOTISpecObject_var CreatePolyline(const QOTListValQOTISpecObject_var& points,
+                                            const QOTListValQOTILmvParm_var& radii) = 0;
+  virtual QOTIPVQSpline_var CreateSpline() = 0;
+
+  virtual QOTIPVQExtrude_var CreateExtrude(const QOTISpecObject_var& profile, const QOTIPVQDirection_var& direction,
+                                           const QOTILmvParm_var& first, const QOTILmvParm_var& second,
+                                           QOTPVQOrientation orientation) = 0;
+  /// The profile must be centred on the start of the guide, and lie across it.
+  virtual QOTISpecObject_var CreateSweep(const QOTISpecObject_var& guide, const QOTISpecObject_var& profile) = 0;
+  /// The host revolves only a straight profile, and only by angles that add up to a full turn.
+  virtual QOTISpecObject_var CreateRevolution(const QOTISpecObject_var& profile, const QOTISpecObject_var& axis,
+                                              const QOTILmvParm_var& forward, const QOTILmvParm_var& backward) = 0;
+  virtual QOTIPVQLoft_var CreateLoft() = 0;
+  /// Between two latitudes, with the third of the axes as its pole. The longitudes must be a full turn apart.
+  virtual QOTISpecObject_var CreateSphere(const QOTISpecObject_var& centre, const QOTISpecObject_var& axes,
+                                          const QOTILmvParm_var& radius, const QOTILmvParm_var& south,
+                                          const QOTILmvParm_var& north, const QOTILmvParm_var& west,
+                                          const QOTILmvParm_var& east) = 0;
+};
+
+class QOTEngPVQServices {
+ public:
+  /// Files a new feature beside another one. `show` 0 hides it.
+  static HRESULT DeclarePVQFeature(const QOTISpecObject_var& feature, int show, const QOTISpecObject_var& sibling);
 };

@@ -29,6 +29,9 @@ class QOTIMmiGeometricalSet : public QOTInterface<IID_QOTIMmiGeometricalSet> {};
 class QOTOrzPartServices {
  public:
   static HRESULT GetPartFromPartElement(QOTBaseUnknown* feature, QOTIPrtPart_var& part);
+  /// The host inserts a set nowhere but directly under the part.
+  static HRESULT InsertGeometricalSet(const QOTIPrtPart_var& part, QOTISpecObject_var& set, bool underPart,
+                                      bool makeCurrent);
   /// Deletes the feature with everything that is filed under it.
   static HRESULT RemovePartFeature(QOTBaseUnknown* feature);
 };

@@ -17,6 +17,10 @@ class QOTISpecObject : public QOTInterface<IID_QOTISpecObject> {
   virtual QOTIContainer_var GetFeatureContainer() = 0;
   virtual QOTUnicodeString GetDisplayName() = 0;
   virtual QOTUnicodeString GetTypeName() = 0;
+  /// The host's feature types have no subtypes.
+  bool IsSubTypeOf(const QOTUnicodeString& type) { return GetTypeName() == type; }
+  /// Ends the definition of a new feature, and computes it.
+  virtual HRESULT FinishFeature() = 0;
 };
 
 using QOTListValQOTISpecObject_var = QOTList<QOTISpecObject_var>;
@@ -59,6 +63,7 @@ QOT_DECLARE_INTERFACE(QOTIFeaturize);
 class QOTIFeaturize : public QOTInterface<IID_QOTIFeaturize> {
  public:
   virtual QOTISpecObject_var Featurize(QOTMfFeaturizeMode mode) = 0;
+  QOTISpecObject_var FeaturizeDefault() { return Featurize(MfPermanentBody); }
 };
 
 class QOTOrzSpecUpdate {

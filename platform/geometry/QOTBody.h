@@ -27,4 +27,16 @@ QOT_DECLARE_INTERFACE(QOTPlane);
 class QOTPlane : public QOTInterface<IID_QOTPlane> {
  public:
   virtual void GetMathPlane(QOTMathPlane& plane) = 0;
+  void GetAxis(QOTMathPoint& origin, QOTMathVector& first, QOTMathVector& second) {
+    QOTMathPlane plane;
+    GetMathPlane(plane);
+    origin = plane.GetOrigin();
+    first = plane.GetFirstDirection();
+    second = plane.GetSecondDirection();
+  }
+  void GetNormal(const QOTMathPoint& /*at*/, QOTMathVector& normal) {
+    QOTMathPlane plane;
+    GetMathPlane(plane);
+    normal = plane.GetNormal();
+  }
 };

@@ -23,6 +23,14 @@ class QOTILmvInst : public QOTInterface<IID_QOTILmvInst> {
 QOT_DECLARE_INTERFACE(QOTILmvRelation);
 class QOTILmvRelation : public QOTInterface<IID_QOTILmvRelation> {};
 
+/// The range of the values that a parameter may be given. The bounds of a length are in millimetres.
+QOT_DECLARE_INTERFACE(QOTIParmManipulator);
+class QOTIParmManipulator : public QOTInterface<IID_QOTIParmManipulator> {
+ public:
+  enum Bound { kUnbounded = 0, kIncluded = 1, kExcluded = 2 };
+  virtual HRESULT SetRange(double lower, Bound lowerBound, double upper, Bound upperBound) = 0;
+};
+
 QOT_DECLARE_INTERFACE(QOTILmvParm);
 class QOTILmvParm : public QOTInterface<IID_QOTILmvParm> {
  public:
@@ -40,6 +48,19 @@ class QOTILmvParm : public QOTInterface<IID_QOTILmvParm> {
   virtual HRESULT SetIntegerValue(int value) = 0;
 
   virtual QOTILmvRelation_var GetDrivingRelation() = 0;
+
+  /// Null for a parameter that has none yet.
+  virtual QOTIParmManipulator_var GetRangeControl() = 0;
+  /// The one that the parameter has, or else a new one without bounds.
+  virtual QOTIParmManipulator_var CreateRangeControl() = 0;
+  QOTIParmManipulator_var GetManipulator() { return CreateRangeControl(); }
+};
+
+/// A parameter as a model stores it.
+QOT_DECLARE_INTERFACE(QOTIParmAsStored);
+class QOTIParmAsStored : public QOTInterface<IID_QOTIParmAsStored> {
+ public:
+  virtual HRESULT SetStoredValue(double value) = 0;
 };
 
 using QOTListValQOTILmvParm_var = QOTList<QOTILmvParm_var>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <knowledge/QOTILmvParm.h>
+#include <knowledge/QOTILmvParameterSet.h>
 
 /// Each operation gives null when the parameter cannot be made.
 QOT_DECLARE_INTERFACE(QOTILmvParmFactory);
@@ -22,6 +22,7 @@ class QOTILmvRelationFactory : public QOTInterface<IID_QOTILmvRelationFactory> {
                                             const QOTUnicodeString& family, const QOTILmvParm_var& output,
                                             const QOTListValQOTILmvParm_var& inputs, const QOTUnicodeString& body,
                                             QOTBaseUnknown* publisher, QOTLmv::Boolean useRealNames) = 0;
+  virtual QOTILmvParameterSet_var CreateParameterSet(const QOTUnicodeString& name) = 0;
 };
 
 class QOTLmvGlobalFunctions {

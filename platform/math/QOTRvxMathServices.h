@@ -1,6 +1,15 @@
 #pragma once
 
-#include <math/QOTMathVector.h>
+#include <math/QOTMathTransformation.h>
+
+class QOTOrz3DMathServices {
+ public:
+  /// The plane to which the transformation takes the XY plane.
+  static QOTMathPlane ConvertTransfToPlane(const QOTMathTransformation& transformation) {
+    const QOTMathAxis& frame = transformation.GetFrame();
+    return {frame.origin, frame.first, frame.second};
+  }
+};
 
 class QOTRvxMathServices {
  public:
@@ -8,4 +17,11 @@ class QOTRvxMathServices {
   /// nothing. `normal` receives their cross product, `opposite` whether they point against each other.
   static HRESULT CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,
                                            double tolerance, QOTMathVector* normal = nullptr, bool* opposite = nullptr);
+
+  static bool IsEqual(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+  static bool IsGreaterThan(double a, double b, double tolerance) { return a - b > tolerance; }
+  /// The first number in a text, which may be a fraction: "DN100" gives 100, and "1 1/2in" gives 1.5.
+  static HRESULT GetNumberFromString(const QOTUnicodeString& text, double& number);
 };
+
+using QOTOrzMathServices = QOTRvxMathServices;

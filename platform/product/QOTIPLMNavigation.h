@@ -9,6 +9,10 @@
 QOT_DECLARE_INTERFACE(QOTIPLMNavReference);
 class QOTIPLMNavReference : public QOTInterface<IID_QOTIPLMNavReference> {
  public:
+  enum EntityKind { kRepresentationInstances = 3 };
+
+  /// Appends what the reference holds of that kind.
+  virtual HRESULT ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind kind) = 0;
   /// The instances that place this reference.
   virtual HRESULT ListInstances(QOTListPtrQOTBaseUnknown& instances) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <features/QOTISpecObject.h>
+#include <knowledge/QOTIType.h>
 #include <product/QOTIPrdObject.h>
 
 /// An import answers both of these for as long as it follows its source.
@@ -34,12 +35,20 @@ class QOTOrzProdServices {
                                             QOTBaseUnknown_var& source, QOTIPrdObject_var& sourceProduct,
                                             bool loadSource, bool toDesignMode, const QOTBaseUnknown_var& context);
 
+  /// A new reference of a discipline's part or insulation type, which is placed nowhere yet.
+  static HRESULT Create3DPartFromType(const QOTIType_var& type, QOTIPLMProducts_var& reference);
+  /// The first occurrence of the instance below `context`.
+  static HRESULT GetInstanceInContext(const QOTIPrdObject_var& instance, const QOTIPrdObject_var& context,
+                                      QOTIPrdObject_var& occurrence);
+
   /// A reference has one representation, whose name is empty.
   static HRESULT GetProdRefRepByName(QOTIPLMProducts* product, const QOTUnicodeString& name,
                                      QOTIPsiRepresentationReference** representation,
                                      QOTIPsiRepresentationInstance** instance);
   static HRESULT GetRepRefByGeometry(QOTILinkableObject* geometry, QOTIPsiRepresentationReference** representation);
   static HRESULT GetRefPrdByRepRef(QOTIPsiRepresentationReference* representation, QOTIPrdObject** reference);
+  /// Loads what is needed to edit the product.
+  static HRESULT PutInEditMode(QOTIPrdObject* product);
   /// The caller deletes the list.
   static HRESULT ListPartsFromProduct(QOTIPLMRepInstances* product, QOTListValQOTISpecObject_var*& parts);
 };

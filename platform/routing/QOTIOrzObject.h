@@ -2,6 +2,8 @@
 
 #include <features/QOTISpecObject.h>
 #include <knowledge/QOTILmvParm.h>
+#include <knowledge/QOTIType.h>
+#include <product/QOTIPrdObject.h>
 
 inline constexpr char kPipingDiscipline[] = "QOTPiping";
 inline constexpr char kHvacDiscipline[] = "QOTHVAC";
@@ -12,7 +14,8 @@ QOT_DECLARE_INTERFACE(QOTIOrzObject);
 class QOTIOrzObject : public QOTInterface<IID_QOTIOrzObject> {
  public:
   virtual HRESULT GetDiscipline(QOTUnicodeString& discipline) = 0;
-  /// The discipline's own implementation of an interface for this object, counted.
+  /// The discipline's own implementation of an interface for this object, counted. An empty name stands for the
+  /// object's own discipline.
   virtual HRESULT QueryDisciplineInterface(const QOTUnicodeString& discipline, const IID& iid, void** out) = 0;
 };
 
@@ -40,6 +43,16 @@ class QOTIOrzPhysReference : public QOTInterface<IID_QOTIOrzPhysReference> {
   /// The first feature of that type directly under the part of the representation named.
   virtual HRESULT GetFeatureByType(const QOTUnicodeString& representation, const QOTUnicodeString& type,
                                    QOTISpecObject_var& feature) = 0;
+  virtual HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
+                                    QOTIPsiRepresentationReference_var& representation) = 0;
+};
+
+/// A route, as what its discipline makes other objects for.
+QOT_DECLARE_INTERFACE(QOTIOrzAppObject);
+class QOTIOrzAppObject : public QOTInterface<IID_QOTIOrzAppObject> {
+ public:
+  /// The knowledge type of the 3D parts that insulate it.
+  virtual HRESULT GetPartType(QOTIType_var& type) = 0;
 };
 
 /// The occurrence of a route.

@@ -23,10 +23,20 @@ class QOTOrzPortServices {
  public:
   /// The axis system that a port of the product publishes, counted.
   static HRESULT GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry);
+  /// The port that publishes an axis system, counted.
+  static HRESULT GetPortByGeometry(QOTILinkableObject* geometry, QOTIPLMPort** port);
 };
 
 class QOTRvxPortServices {
  public:
   /// Makes an import, or a point built on one, stop following the other part. S_FALSE when it follows none.
   static HRESULT BreakLink(QOTBaseUnknown* element);
+};
+
+class QOTFluPortServices {
+ public:
+  /// The end of a route, 1 or 2, that `port` is the port of or that sits on it, with that end's point and the port's
+  /// axis system.
+  static HRESULT GetExtremityNodeFromRouteExtremityPort(QOTBaseUnknown* route, QOTBaseUnknown* port, int& extremity,
+                                                        QOTISpecObject_var& node, QOTILinkableObject_var& geometry);
 };

@@ -42,6 +42,11 @@ class QOTIRvxInsulated : public QOTInterface<IID_QOTIRvxInsulated> {
 QOT_DECLARE_INTERFACE(QOTIRvxInsulatedPart);
 class QOTIRvxInsulatedPart : public QOTInterface<IID_QOTIRvxInsulatedPart> {
  public:
+  /// Any other value is round too. A sphere is only for a part whose two ports are in line.
+  enum ShapeType { kRectangularShape = 1, kRoundShape = 2, kSphericalShape = 3 };
+  /// Any other value is swept too.
+  enum BendMode { kSweptBend = 1, kMitredBend = 2 };
+
   virtual HRESULT SetPartInsulationValue(QOTBaseUnknown* first, QOTBaseUnknown* second, double value,
                                          QOTBaseUnknown* fourth) = 0;
   virtual HRESULT CheckNotAlreadyInsulated(int option) = 0;

@@ -30,7 +30,8 @@ class QOTIRvxInsulatedRoute : public QOTInterface<IID_QOTIRvxInsulatedRoute> {
   /// The thickness and the number of the insulations whose spans contain this one.
   virtual HRESULT GetLayerThicknessOnSpan(int start, int end, double* sum, int* count) = 0;
 
-  /// Those that cover the whole segment on which the point was picked.
+  /// Those that cover the whole segment on which the point was picked. A rigid route takes the point and the context
+  /// as QOTIRvxRoute::GetSelectedSegment does; one seen through control points, in the coordinates of the context.
   virtual HRESULT GetInsulationsAtPoint(const QOTMathPoint& point, QOTBaseUnknown* context, bool* found,
                                         QOTListPtrQOTBaseUnknown* insulations) = 0;
   /// Those whose span holds the node; none at an end of the route.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <runtime/QOTInterface.h>
+#include <routing/QOTIOrzPorts.h>
 
 enum PLMRepLoadMode { kStructureMode = 0, kVisualizationMode = 1, kDesignMode = 3 };
 
@@ -8,6 +8,9 @@ class QOTOrzPLMObjServices {
  public:
   static HRESULT ChangeToDesign(QOTBaseUnknown* product);
   static HRESULT GetLoadMode(QOTBaseUnknown* product, PLMRepLoadMode& mode);
+  static HRESULT GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry) {
+    return QOTOrzPortServices::GetPortGeometry(product, port, geometry);
+  }
 };
 
 QOT_DECLARE_INTERFACE(QOTIOrzLifeCycleServices);

@@ -3,6 +3,7 @@
 #include <features/QOTISpecObject.h>
 #include <math/QOTMathVector.h>
 #include <product/QOTIPrdObject.h>
+#include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmSection.h>
 
 /// The layout-geometry factory, which a representation and its container answer.
@@ -15,6 +16,8 @@ class QOTIWqmFactory : public QOTInterface<IID_QOTIWqmFactory> {
                                   QOTISpecObject_var& route) = 0;
   virtual HRESULT CreateProfileGeomRoute(const QOTWqmProfile& profile, double bendRadius, double minTangentLength,
                                          QOTISpecObject_var& route) = 0;
+  /// An empty port of the layout, filed nowhere; null when it cannot be made.
+  virtual QOTISpecObject_var CreateLayoutFeature(QOTIWqmGeomPort::Type kind) = 0;
 };
 
 QOT_DECLARE_INTERFACE(QOTIWqmGeometricServices);
@@ -30,12 +33,20 @@ class QOTIWqmGeometricServices : public QOTInterface<IID_QOTIWqmGeometricService
   HRESULT ResetGuide(QOTBaseUnknown* centreCurve) { return SetGuide(centreCurve, nullptr); }
 
   virtual HRESULT IsSweep(QOTBaseUnknown* feature, bool& isSweep) = 0;
-  // The up direction of the section at the start of the sweep, in the coordinates of its part.
+  // The up direction of the section at the start of the sweep, in the coordinates of its part. A guided sweep that
+  // starts within a bend may be given that of either leg.
   virtual HRESULT GetSweepOrientation(QOTBaseUnknown* sweep, QOTMathVector& up) = 0;
   virtual HRESULT SetSweepOrientation(QOTBaseUnknown* sweep, const QOTMathVector& up) = 0;
 
   /// Whether a user of a route point is one that lets go of it with the point's removal: the route's centre curve.
   virtual bool CheckSingleUser(QOTBaseUnknown* user) = 0;
+};
+
+class QOTEngPipingServices {
+ public:
+  /// The outside of a sweep's section, at its start and at its end, in millimetres.
+  static HRESULT GetHeightWidhtofPiPSweep(const QOTISpecObject_var& sweep, double& height1, double& width1,
+                                          double& height2, double& width2);
 };
 
 class QOTWqmServicesFactory {
@@ -46,4 +57,5 @@ class QOTWqmServicesFactory {
 class QOTWqmMdlServices {
  public:
   static HRESULT GetPart(QOTIPsiRepresentationReference* representation, QOTISpecObject_var& part);
+  static HRESULT GetPartContainer(QOTIPsiRepresentationReference* representation, QOTIContainer_var& container);
 };

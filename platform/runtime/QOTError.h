@@ -88,3 +88,8 @@ class QOTQUVTraceServices {
   static void DumpUnexpectedError(const char* text, const char* condition, int line, const char* operation,
                                   const char* file);
 };
+
+/// Reports a failed internal check, as a trace, and returns.
+inline void QOTSysCheckFailureSimple(const char* condition, const char* file, int line) {
+  QOTQUVTraceServices::DumpUnexpectedError("", condition, line, "a check", file);
+}

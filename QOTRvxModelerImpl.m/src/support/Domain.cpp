@@ -26,4 +26,9 @@ std::optional<double> RealOf(const QOTILmvParm_var& parameter) {
 
 QOTUnicodeString TextOf(const QOTILmvParm_var& parameter) { return parameter ? parameter->GetValueAsString() : ""; }
 
+QOTILmvParm_var TextParameter(const QOTUnicodeString& name, const QOTUnicodeString& text) {
+  const QOTILmvParmFactory_var factory = Volatile();
+  return factory ? factory->CreateString(name, text) : nullptr;
+}
+
 }  // namespace rvx

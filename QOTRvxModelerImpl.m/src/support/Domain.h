@@ -40,5 +40,7 @@ QOTUnicodeString TextOf(const QOTILmvParm_var& parameter);
 
 /// The factory of transient parameters.
 inline QOTILmvParmFactory_var Volatile() { return QOTLmvGlobalFunctions::GetVolatileFactory(); }
+/// A transient text parameter; null when it cannot be made.
+QOTILmvParm_var TextParameter(const QOTUnicodeString& name, const QOTUnicodeString& text);
 
 }  // namespace rvx

@@ -1,0 +1,164 @@
+#include "insulation/QOTERvxInsulatedRouteOcc.h"
+
+#include <cmath>
+
+#include <routing/QOTIOrzObject.h>
+#include <routing/QOTIRvxInsulated.h>
+#include <routing/QOTOrzAsmServices.h>
+
+#include "insulation/RouteNodes.h"
+#include "support/Features.h"
+#include "support/Guarded.h"
+#include "support/Insulations.h"
+#include "support/Products.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+
+namespace rvx {
+namespace {
+
+bool RadiiDiffer(double a, double b) {
+  constexpr double kRadiusTolerance = 0.0001;
+  return std::abs(a - b) > kRadiusTolerance;
+}
+
+double DefaultRadiusOf(QOTIWqmGeomRoute& geometry) {
+  double radius = 0.0;
+  return SUCCEEDED(geometry.GetDefaultBendRadius(radius)) ? radius : 0.0;
+}
+
+std::optional<double> RadiusAt(QOTIWqmGeomRoute& geometry, int index) {
+  double radius = 0.0;
+  return SUCCEEDED(geometry.GetBendRadiusAtPoint(index, radius)) ? std::optional(radius) : std::nullopt;
+}
+
+/// Tells whether any radius differed. The insulation's first point is the route's point `start`.
+bool CopyBendRadii(QOTIWqmGeomRoute& route, QOTIWqmGeomRoute& insulation, int start) {
+  bool changed = RadiiDiffer(DefaultRadiusOf(route), DefaultRadiusOf(insulation));
+  if (changed) insulation.SetDefaultBendRadius(DefaultRadiusOf(route));
+
+  int routeCount = 0;
+  int count = 0;
+  route.GetNbPoints(routeCount);
+  insulation.GetNbPoints(count);
+  for (int index = 1; start > 0 && index <= std::min(count, routeCount - start + 1); ++index) {
+    const std::optional<double> radius = RadiusAt(route, start - 1 + index);
+    if (!radius || !RadiiDiffer(*radius, RadiusAt(insulation, index).value_or(0.0))) continue;
+    insulation.SetBendRadiusAtPoint(index, *radius);
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+QOTListValQOTBaseUnknown_var QOTERvxInsulatedRouteOcc::Insulations() {
+  return InsulationsOf(this).value_or(QOTListValQOTBaseUnknown_var());
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const int* start, const int* end,
+                                               const QOTUnicodeString& type, const double* thickness,
+                                               const double* setBack1, const double* setBack2) {
+  const QOTIRvxInsulated_var facade(this);
+  if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
+  const Span span{*start, *end};
+  if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
+
+  return Guarded([&] {
+    facade->SetInsulationType(insulation, type);
+    facade->SetInsulationThickness(insulation, *thickness);
+    double beneath = 0.0;
+    int layerCount = 0;
+    GetLayerThicknessOnSpan(span.start, span.end, &beneath, &layerCount);
+    const Extent extent{span, setBack1 ? *setBack1 : 0.0, setBack2 ? *setBack2 : 0.0};
+    return BuildInsulation(insulation, extent, beneath + *thickness, *thickness);
+  });
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, double* sum, int* count) {
+  Reset(sum);
+  if (!Reset(count) || !sum) return E_INVALIDARG;
+  QOTCountedList layers;
+  GetInsulationsContainingSpan(start, end, layers, nullptr);
+  *count = layers.Size();
+  for (const QOTIRvxInsulationRoute_var layer : layers) {
+    double thickness = 0.0;
+    layer->GetInsulationThickness(thickness);
+    *sum += thickness;
+  }
+  return S_OK;
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::GetInsulationsContainingSpan(int start, int end,
+                                                               QOTListPtrQOTBaseUnknown& insulations,
+                                                               QOTBaseUnknown* reference) {
+  insulations.RemoveAll();
+  if (!QOTIOrzInsulatedPart_var(this)) return E_INVALIDARG;
+  const Layer above{{start, end}, reference ? LayerOf(reference).outerSize : HUGE_VAL};
+  for (QOTBaseUnknown* insulation : Insulations()) {
+    if (LayerOf(insulation).LiesBeneath(above)) QOTAppendCounted(insulations, insulation);
+  }
+  return S_OK;
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::CheckSpanOverlap(int start, int end, int* result) {
+  if (!Reset(result)) return E_INVALIDARG;
+  if (!QOTIOrzInsulatedPart_var(this)) return E_FAIL;
+  const auto conflicts = [&](QOTBaseUnknown* insulation) { return SpanOf(insulation).ConflictsWith({start, end}); };
+  if (std::ranges::none_of(Insulations(), conflicts)) return S_OK;
+  *result = -1;
+  return E_FAIL;
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::ResizeInsulationLayers() {
+  const QOTListValQOTBaseUnknown_var insulations = Insulations();
+  if (insulations.IsEmpty()) return S_OK;
+
+  return Guarded([&] {
+    // The present sizes tell which layer lies on which, so all are read before any is changed.
+    std::vector<Layer> layers;
+    for (QOTBaseUnknown* insulation : insulations) layers.push_back(LayerOf(insulation));
+    const std::vector<double> offsets = LayerOffsets(layers);
+    const DuctOrientation orientation =
+        QOTIFluFlexibleRouteOcc_var(this) ? DuctOrientation{} : ComputeDuctOrientation();
+
+    HRESULT result = E_FAIL;
+    for (int i = 0; i < insulations.Size(); ++i) {
+      const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf(insulations[i + 1]);
+      if (!geometry) continue;
+      SetInsulationSectionSize(geometry, offsets[i], layers[i].thickness);
+      OrientDuctInsulation(orientation, layers[i].span, geometry, insulations[i + 1]);
+      result = S_OK;
+    }
+    UpdateAllInsulations();
+    return result;
+  });
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::SyncInsulationSweepParameters() {
+  if (QOTIFluFlexibleRouteOcc_var(this)) return E_INVALIDARG;
+  const QOTIWqmGeomRoute_var route = GeomRouteOf(QOTIRvxRoute_var(this));
+  if (!route) return E_INVALIDARG;
+
+  return Guarded([&] {
+    for (QOTBaseUnknown* insulation : Insulations()) {
+      const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf(insulation);
+      if (geometry && CopyBendRadii(*route, *geometry, SpanOf(insulation).start)) {
+        UpdateFeature(geometry, UpdateMode::kReporting);
+      }
+    }
+    return S_OK;
+  });
+}
+
+HRESULT QOTERvxInsulatedRouteOcc::UpdateAllInsulations() {
+  for (QOTBaseUnknown* insulation : Insulations()) {
+    const QOTISpecObject_var geometry = InsulationGeometryOf(insulation);
+    if (!geometry) continue;
+    UpdateFeature(geometry, UpdateMode::kReporting);
+    if (const QOTIPrdObject_var product{ReferenceOf(insulation)}) QOTOrzAsmServices::UpdatePart(product, true);
+  }
+  return S_OK;
+}
+
+}  // namespace rvx

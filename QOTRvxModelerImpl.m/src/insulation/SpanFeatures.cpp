@@ -1,0 +1,78 @@
+#include "insulation/SpanFeatures.h"
+
+#include <cmath>
+
+#include <features/QOTIPVQFactory.h>
+#include <knowledge/QOTILmvParmFactory.h>
+#include <runtime/QOTIAlias.h>
+
+#include "support/Features.h"
+
+namespace rvx {
+
+std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var view(insulation);
+  InsulationEnds ends;
+  auto& [first, second] = ends;
+  if (!view || FAILED(view->GetEnds(first.node.Put(), second.node.Put(), &first.index, &second.index, first.point.Put(),
+                                    second.point.Put()))) {
+    return std::nullopt;
+  }
+  if (!first.node || !second.node || !first.point || !second.point) return std::nullopt;
+  return ends;
+}
+
+Span SpanOf(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var view(insulation);
+  Span span;
+  return view && SUCCEEDED(view->GetSpan(span.start, span.end)) ? span : Span{};
+}
+
+Layer LayerOf(QOTBaseUnknown* insulation) {
+  Layer layer{.span = SpanOf(insulation)};
+  if (const QOTIRvxInsulationRoute_var view{insulation}) {
+    view->GetSectionOuterSize(layer.outerSize);
+    view->GetInsulationThickness(layer.thickness);
+  }
+  return layer;
+}
+
+QOTIWqmGeomRoute_var InsulationGeometryOf(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var view(insulation);
+  QOTIWqmGeomRoute_var geometry;
+  return view && SUCCEEDED(view->GetGeomRoute(geometry)) ? geometry : nullptr;
+}
+
+QOTIWqmGeometricServices_var GeometricServices() {
+  QOTIWqmGeometricServices_var services;
+  QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(services.Put());
+  return services;
+}
+
+QOTISpecObject_var CentreCurveOf(QOTBaseUnknown* geometry) {
+  const QOTListValQOTISpecObject_var children = ChildrenOf(geometry, QOTISpecObject::ClassName());
+  return children.IsEmpty() ? nullptr : children[1];
+}
+
+QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
+                                       double length, QOTPVQOrientation orientation) {
+  if (!curve || !referencePoint) return nullptr;
+  const QOTIPVQFactory_var shapes(curve->GetFeatureContainer());
+  const QOTILmvParmFactory_var parameters(curve->GetFeatureContainer());
+  if (!shapes || !parameters) return nullptr;
+
+  const QOTILmvParm_var distance = parameters->CreateLength("Length", std::abs(length));
+  const QOTIParmManipulator_var range = distance ? distance->GetManipulator() : nullptr;
+  if (!range) return nullptr;
+  range->SetRange(0.0, QOTIParmManipulator::kIncluded, 0.0, QOTIParmManipulator::kUnbounded);
+
+  QOTISpecObject_var point = shapes->CreatePointOnCurve(curve, referencePoint, distance, orientation);
+  if (!point || FAILED(QOTEngPVQServices::DeclarePVQFeature(point, kHidden, curve))) return nullptr;
+  return SUCCEEDED(UpdateFeature(point, UpdateMode::kReporting)) ? point : nullptr;
+}
+
+void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name) {
+  if (const QOTIAlias_var alias{feature}) alias->SetAlias(name);
+}
+
+}  // namespace rvx

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include <features/QOTIPVQPoint.h>
+#include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTWqmServices.h>
+
+#include "insulation/Spans.h"
+
+// What the insulated route and the insulation itself share. An `insulation` is any view of an insulation occurrence.
+namespace rvx {
+
+struct InsulationEnd {
+  QOTBaseUnknown_var node;
+  int index = 0;
+  QOTBaseUnknown_var point;
+};
+
+struct InsulationEnds {
+  InsulationEnd first;
+  InsulationEnd second;
+
+  Span GetSpan() const { return {first.index, second.index}; }
+  const InsulationEnd& Lower() const { return first.index < second.index ? first : second; }
+  const InsulationEnd& Higher() const { return first.index < second.index ? second : first; }
+};
+
+/// Nothing unless both ends are complete.
+std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
+/// Without nodes when the span cannot be read.
+Span SpanOf(QOTBaseUnknown* insulation);
+/// What cannot be read is 0.
+Layer LayerOf(QOTBaseUnknown* insulation);
+QOTIWqmGeomRoute_var InsulationGeometryOf(QOTBaseUnknown* insulation);
+
+QOTIWqmGeometricServices_var GeometricServices();
+/// The first child of a geometric route; null when it has none.
+QOTISpecObject_var CentreCurveOf(QOTBaseUnknown* geometry);
+/// A point on a curve, at a length in metres from a reference point. The sign of the length is dropped.
+QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
+                                       double length, QOTPVQOrientation orientation);
+/// Does nothing for a feature without a name interface.
+void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name);
+
+}  // namespace rvx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/product/Product.h"
+
+// For QOTIOrzRoute.
+namespace host {
+
+HRESULT ListEndPorts(const QOTBaseUnknown* route, QOTListPtrQOTBaseUnknown& ends);
+HRESULT ReadEndStyles(const QOTBaseUnknown* route, QOTUnicodeString& first, QOTUnicodeString& second);
+
+}  // namespace host

@@ -1,0 +1,57 @@
+#include <map>
+
+#include <routing/QOTIOrzSpecification.h>
+
+#include "host/routing/Disciplines.h"
+#include "host/runtime/Dictionary.h"
+
+namespace host {
+namespace {
+
+struct Specifications final : Class<Specifications, Object> {
+  struct Entry {
+    QOTUnicodeString name;
+    QOTIOrzPhysical::Status status = QOTIOrzPhysical::kNoSpecification;
+  };
+  std::map<std::string, Entry> byResource;
+};
+
+class Physical final : public View<Product, QOTIOrzPhysical> {
+ public:
+  static bool AppliesTo(Product& product) { return !product.Definition().Discipline().IsEmpty(); }
+
+  HRESULT GetSpecification(const QOTUnicodeString& resource, QOTOrzWYDSpecification& specification,
+                           Status& status) override {
+    const Specifications::Entry& entry = EntryFor(resource);
+    specification = {resource, entry.name};
+    status = entry.status;
+    return Subject().IsDeleted() ? E_FAIL : S_OK;
+  }
+
+  HRESULT SetSpecification(const QOTOrzWYDSpecification& specification, Status status) override {
+    if (!Subject().MayEdit()) return E_FAIL;
+    EntryFor(specification.resource) = {specification.name, status};
+    return S_OK;
+  }
+
+ private:
+  Specifications::Entry& EntryFor(const QOTUnicodeString& resource) const {
+    return AttachmentOf<Specifications>(Subject().Definition()).byResource[resource.Utf8()];
+  }
+};
+
+class Resources final : public View<QOTBaseUnknown, QOTIOrzSpecResource> {
+ public:
+  static bool AppliesTo(QOTBaseUnknown& object) { return FindDiscipline(object.IsA()) != nullptr; }
+
+  HRESULT GetResourceValue(const QOTUnicodeString& kind, QOTUnicodeString& resource) override {
+    resource = kind == "InsulationSpec" ? QOTUnicodeString(Subject().IsA()) + "." + kind : "";
+    return resource.IsEmpty() ? E_FAIL : S_OK;
+  }
+};
+
+const Offer<Physical> kPhysical;
+const Offer<Resources> kResources;
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,270 @@
+#include <features/QOTIPVQSplit.h>
+#include <features/QOTIPrtPart.h>
+#include <routing/QOTIOrzSpecification.h>
+#include <routing/QOTOrzPLMServices.h>
+#include <runtime/QOTIAlias.h>
+
+#include "host/routing/Groups.h"
+#include "host/runtime/Variables.h"
+#include "tests/support/InsulationFixture.h"
+
+namespace test {
+namespace {
+
+QOTISpecObject_var NodeOf(const QOTIPVQPointOnCurve_var& endPoint) {
+  QOTISpecObject_var node;
+  endPoint->GetReferencePoint(node);
+  return node;
+}
+
+/// What a route says of its insulations before it is edited.
+struct Record {
+  explicit Record(const QOTIRvxInsulatedRoute_var& route) {
+    route->GetInsulationInfo(insulations, -1, -1, &points1, &points2, &indices1, &indices2, &positions1, &positions2);
+  }
+
+  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameOrientation, const QOTRawCollint& from,
+                     const QOTRawCollint& to) const {
+    return route->ReattachInsulationsAfterEdit(&sameOrientation, insulations, points1, points2, indices1, indices2,
+                                               from, to, positions1, positions2);
+  }
+
+  QOTListValQOTBaseUnknown_var insulations, points1, points2;
+  QOTRawCollint indices1, indices2;
+  QOTListValQOTMathPoint positions1, positions2;
+};
+
+class SpanEditTest : public InsulatedPipeTest {
+ protected:
+  HRESULT Cut(const QOTListPtrQOTBaseUnknown& insulations, int nodeA = 4, int nodeB = 5) {
+    QOTCountedList created;
+    const HRESULT result = route_->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created);
+    created_ = ObjectsIn(created);
+    return result;
+  }
+
+  Objects created_;
+};
+
+TEST_F(SpanEditTest, ARelinkedEndKeepsItsSetBackAndItsName) {
+  const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4, 20, 100, 200});
+  const QOTISpecObject_var end = EndPointOf(insulation, 2);
+  const QOTISpecObject_var oldNode = NodeOf(end);
+  const int contents = ContentCount(insulation);
+
+  ASSERT_EQ(insulation->RelinkEnd(end, RoutePoint(pipe_, 6), pipe_, nullptr), S_OK);
+  EXPECT_EQ(SpanOf(insulation), Nodes(2, 6));
+  EXPECT_TRUE(Covers(insulation, 2100, 5800));
+  EXPECT_EQ(QOTIAlias_var(NodeOf(end))->GetAlias(), "InsulationEndTwo");
+  EXPECT_TRUE(IsDeleted(oldNode));
+
+  EXPECT_EQ(insulation->RelinkEnd(NodeOf(end), RoutePoint(pipe_, 7), pipe_, nullptr), E_FAIL);
+  EXPECT_EQ(insulation->RelinkEnd(end, nullptr, pipe_, nullptr), E_INVALIDARG);
+  EXPECT_EQ(ContentCount(insulation), contents);
+}
+
+TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
+  const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
+  const QOTIPVQPointOnCurve_var start = EndPointOf(insulation, 1);
+  const double length = -0.25;
+  ASSERT_EQ(insulation->RelinkEnd(start, RoutePoint(pipe_, 3), pipe_, &length), S_OK);
+  EXPECT_TRUE(Covers(insulation, 2750, 4000));
+
+  QOTILmvParm_var distance;
+  start->GetLength(distance);
+  EXPECT_EQ(distance->SetRealValue(2.2), S_OK);
+  EXPECT_EQ(distance->SetRealValue(2.3), E_FAIL);
+  EXPECT_EQ(distance->SetRealValue(-0.1), E_FAIL);
+}
+
+TEST_F(SpanEditTest, EndsThatArePlainNodes) {
+  const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
+  QOTBaseUnknown_var first;
+  QOTBaseUnknown_var second;
+  EXPECT_EQ(insulation->RecreateEndPoints(first.Put(), second.Put()), E_FAIL);
+
+  const QOTISpecObject_var keptPoint = EndPointOf(insulation, 2);
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(keptPoint)->ListUsers("QOTIPVQSplit", users);
+  const QOTIPVQSplit_var split = users[1];
+  const int node = 3;
+  bool found = false;
+  split->SetLimit(NodeOf(EndPointOf(insulation, 1)), QOTIPVQSplit::kFirstLimit);
+  EXPECT_EQ(route_->GetInsulationsPassingPoint(&node, nullptr, &found, nullptr), E_FAIL);
+  split->SetLimit(NodeOf(keptPoint), QOTIPVQSplit::kSecondLimit);
+  EXPECT_EQ(route_->GetInsulationsPassingPoint(&node, nullptr, &found, nullptr), S_OK);
+  EXPECT_TRUE(found);
+
+  ASSERT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 5), 4), S_OK);
+  EXPECT_TRUE(Covers(insulation, 2000, 5000));
+  EXPECT_TRUE(NodeOf(keptPoint)) << "a node that is still used stays";
+
+  ASSERT_EQ(insulation->RecreateEndPoints(first.Put(), second.Put()), S_OK);
+  const double length = -0.1;
+  ASSERT_EQ(insulation->RelinkEnd(second, RoutePoint(pipe_, 6), pipe_, &length), S_OK);
+  EXPECT_TRUE(Covers(insulation, 2000, 5900));
+}
+
+TEST_F(SpanEditTest, EndsAtANodeMoveTogetherOrApart) {
+  const OccurrenceHandle before = Insulate(pipe_, {1, 3});
+  const OccurrenceHandle after = Insulate(pipe_, {3, 8});
+  ASSERT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 4), 3), S_OK);
+  EXPECT_TRUE(Covers(before, 1000, 4000) && Covers(after, 4000, 8000));
+
+  const QOTListPtrQOTBaseUnknown insulations{before, after};
+  const QOTListPtrQOTBaseUnknown endPoints{EndPointOf(before, 2), EndPointOf(after, 1)};
+  const QOTRawCollint atFirstEnd{0, 1};
+  const int nodeA = 2;
+  const int nodeB = 6;
+  ASSERT_EQ(route_->RelinkInsulationEnds(&nodeA, &nodeB, &insulations, &endPoints, &atFirstEnd), S_OK);
+  EXPECT_TRUE(Covers(before, 1000, 2000) && Covers(after, 6000, 8000));
+
+  const ArmedFault fault(1, ArmedFault::kThrow);
+  EXPECT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 3), 2), E_FAIL);
+}
+
+TEST_F(SpanEditTest, ARouteNodeReplacesItsPointInTheInsulation) {
+  const OccurrenceHandle insulation = Insulate(pipe_, {2, 4});
+  const QOTIWqmGeomRoute_var own = GeomRouteFeatureOf(insulation);
+  for (int i = 0; i < 3; ++i) own->AddPoint(AddPoint(insulation, {}), 1, true);
+
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(1, 1, nullptr), S_OK);
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(6, 0, nullptr), S_OK);
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(3, 1, nullptr), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(insulation), {{}, OnPipe(3000), {}}));
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(1, 0, nullptr), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(insulation), {OnPipe(1000), OnPipe(3000), {}}));
+
+  for (const int edit : {1, 2}) {
+    const ArmedFault fault(edit, ArmedFault::kThrow);
+    EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(4, 0, nullptr), E_FAIL);
+  }
+}
+
+TEST_F(SpanEditTest, ACutLosesNothingOutsideTheGap) {
+  const OccurrenceHandle inner = Insulate(pipe_, {2, 7, 30, 100, 15});
+  const OccurrenceHandle reversed = Insulate(pipe_, {7, 2, 20, 200, 300});
+  const OccurrenceHandle toNodeB = Insulate(pipe_, {3, 5, 10});
+  const OccurrenceHandle shortOfB = Insulate(pipe_, {3, 6, 10, 0, 1200});
+  const OccurrenceHandle fromNodeA = Insulate(pipe_, {4, 6, 10});
+  ASSERT_EQ(Cut({toNodeB, inner, shortOfB, reversed, fromNodeA}), S_OK);
+
+  EXPECT_TRUE(Covers(inner, 2100, 4000));
+  EXPECT_TRUE(Covers(reversed, 2300, 4000));
+  EXPECT_TRUE(Covers(toNodeB, 3000, 4000));
+  EXPECT_TRUE(Covers(shortOfB, 3000, 4000));
+  EXPECT_TRUE(Covers(fromNodeA, 5000, 6000));
+  ASSERT_EQ(created_.size(), 2U);
+  EXPECT_EQ(SpanOf(created_[0]), Nodes(5, 7));
+  EXPECT_TRUE(Covers(created_[0], 5000, 6985));
+  EXPECT_TRUE(Covers(created_[1], 5000, 6800));
+  EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance);
+  EXPECT_NEAR(DiameterOf(created_[1]), 200, kTolerance);
+}
+
+TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
+  const OccurrenceHandle good = Insulate(pipe_, {2, 7});
+  const OccurrenceHandle flat = Insulate(pipe_, {2, 7});
+  const OccurrenceHandle unbuilt = AddInsulation(pipe_);
+  facade_->SetInsulationThickness(flat, 0);
+  facade_->SetInsulationAttributes(unbuilt, "Foam", 0.02);
+
+  EXPECT_EQ(Cut({good, unbuilt}), S_FALSE);
+  EXPECT_EQ(Cut({good, flat}), E_FAIL);
+  EXPECT_EQ(Cut({good, nullptr}), E_FAIL);
+  EXPECT_EQ(Cut({good}, 4, 8), E_INVALIDARG);
+  EXPECT_EQ(Cut({}), E_INVALIDARG);
+  EXPECT_EQ(SpanOf(good), Nodes(2, 7));
+  EXPECT_EQ(InsulationsOn(pipe_).size(), 2U);
+}
+
+TEST_F(SpanEditTest, AContinuationIsMadeLikeItsSource) {
+  for (const int byExpression : {0, 1}) {
+    const ScopedVariable variable("LA_HDV_DecoupleVariantEvolutionDeactivate", byExpression);
+    const OccurrenceHandle source = Insulate(pipe_, {2, 7});
+    const QOTIOrzGroup_var group = MakeGroup();
+    const QOTIOrzLogicalLine_var line = MakeLogicalLine();
+    group->AddMember(source);
+    line->AddMember(source);
+    SetAttributes(source, {{"V_NominalSize", Value::Text("DN100")}});
+    QOTOrzPLMServices::SetEffectivityExpressionOfInstance(source, "Arctic");
+    const auto given = byExpression != 0 ? QOTIOrzPhysical::kInherited : QOTIOrzPhysical::kOwn;
+    QOTIOrzPhysical_var(source)->SetSpecification({"QOTPiping.InsulationSpec", "Hot"}, given);
+
+    ASSERT_EQ(Cut({source}), S_OK);
+    const QOTIRvxInsulationRoute_var made = created_.at(0);
+    QOTUnicodeString text;
+    made->GetNominalSize(text);
+    EXPECT_EQ(text, "DN100");
+    QOTOrzPLMServices::GetEffectivityExpressionOfInstance(made, text);
+    EXPECT_EQ(text, "Arctic");
+    QOTCountedList groups;
+    QOTIOrzGroupable_var(made)->ListGroups(groups);
+    EXPECT_EQ(ObjectsIn(groups), (Objects{group, line}));
+    QOTOrzWYDSpecification specification;
+    QOTIOrzPhysical::Status status{};
+    QOTIOrzPhysical_var(made)->GetSpecification("QOTPiping.InsulationSpec", specification, status);
+    EXPECT_EQ(specification.name, given == QOTIOrzPhysical::kOwn ? "Hot" : "");
+  }
+}
+
+TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverEditFails) {
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    for (int pass = 1, fired = 1; fired != 0; ++pass) {
+      const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
+      HRESULT result = E_FAIL;
+      {
+        const ArmedFault fault(pass, mode);
+        try {
+          result = Cut({source});
+        } catch (const QOTRaisedError&) {
+          result = E_FAIL;
+        }
+        fired = fault.HasFired() ? 1 : 0;
+      }
+      route_->UpdateAllInsulations();
+      if (SUCCEEDED(result) || fired == 0) {
+        EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800)) << pass;
+      }
+      facade_->RemoveInsulations({});
+    }
+  }
+}
+
+TEST_F(SpanEditTest, ReattachesAfterTheOldNodesAreGone) {
+  const OccurrenceHandle inner = Insulate(pipe_, {5, 8, 20, 100, 200});
+  const OccurrenceHandle outer = Insulate(pipe_, {7, 5, 10});
+  const Record record(pipe_);
+  const int contents = ContentCount(inner);
+  const OccurrenceHandle half =
+      AddRoute(Root(), {.points = {OnPipe(5000), OnPipe(6000), OnPipe(7000), OnPipe(8000)}, .diameter = 200});
+  for (int node = 8; node >= 5; --node) {
+    const QOTISpecObject_var point = RoutePoint(pipe_, node);
+    QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe_))->RemovePoints({node}, true);
+    QOTOrzPartServices::RemovePartFeature(point);
+  }
+
+  EXPECT_EQ(record.ReattachTo(half, true, {}, {}), E_FAIL);
+  EXPECT_EQ(record.ReattachTo(half, true, {5, 8}, {1, 5}), E_FAIL);
+  ASSERT_EQ(record.ReattachTo(half, true, {5, 6, 7, 8}, {1, 2, 3, 4}), S_OK);
+  EXPECT_TRUE(InsulationsOn(pipe_).empty());
+  EXPECT_EQ(InsulationsOn(half), (Objects{inner, outer}));
+  EXPECT_EQ(SpanOf(outer), Nodes(3, 1));
+  EXPECT_TRUE(Covers(inner, 5100, 7800));
+  EXPECT_NEAR(DiameterOf(outer), 260, kTolerance);
+  EXPECT_EQ(ContentCount(inner), contents);
+}
+
+TEST_F(SpanEditTest, OnAReversedRouteTheCoveredStretchStays) {
+  const OccurrenceHandle insulation = Insulate(pipe_, {2, 3, 20, 100, 300});
+  // In the coordinates of its own part, the last point has those that node 2 has in the pipe's.
+  const OccurrenceHandle merged =
+      AddRoute(Root(), {.points = {OnPipe(4000), OnPipe(3000), OnPipe(2000), OnPipe(1000), {2000, 0, 0}}});
+
+  ASSERT_EQ(Record(pipe_).ReattachTo(merged, false, {2, 3}, {3, 2}), S_OK);
+  EXPECT_EQ(SpanOf(insulation), Nodes(2, 3));
+  EXPECT_TRUE(Covers(insulation, 2700, 2100));
+}
+
+}  // namespace
+}  // namespace test

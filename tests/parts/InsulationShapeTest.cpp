@@ -1,0 +1,376 @@
+#include <algorithm>
+#include <memory>
+
+#include <geometry/QOTEngTopoServices.h>
+#include <routing/QOTIOrzInsulation.h>
+#include <routing/QOTIRvxInsulated.h>
+
+#include "host/authoring/Insulation.h"
+#include "host/authoring/Parts.h"
+#include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+namespace {
+
+// Every insulation here is 25 mm thick.
+constexpr double kThickness = 0.025;
+constexpr int kRound = 2;
+constexpr int kRectangular = 1;
+constexpr int kSpherical = 3;
+constexpr int kSwept = 1;
+constexpr int kMitred = 2;
+
+/// A port at `origin` that faces along `direction`.
+PortSpec Pipe(const QOTMathPoint& origin, const QOTMathVector& direction, const char* size = "100") {
+  return {
+      origin, direction, QOTMathK, {{"V_NominalSize", Value::Text(size)}, {"V_OutsideDiameter", Value::Length(0.1)}}};
+}
+
+/// With a wall of 1 mm.
+PortSpec Duct(const QOTMathPoint& origin, const QOTMathVector& direction, double width = 400, double height = 200,
+              const QOTMathVector& up = QOTMathK) {
+  return {origin,
+          direction,
+          up,
+          {{"V_EquivalentDiameter", Value::Text(std::to_string(width))},
+           {"V_Shape", Value::Text("Rectangle")},
+           {"V_Width", Value::Length(width / 1000)},
+           {"V_Height", Value::Length(height / 1000)},
+           {"V_WallThickness", Value::Length(0.001)}}};
+}
+
+PartSpec Fitting(std::vector<PortSpec> ports, const QOTMathPoint& low, const QOTMathPoint& high) {
+  return {.ports = std::move(ports), .body = {{low, high}}};
+}
+
+PartSpec DuctFitting(std::vector<PortSpec> ports) { return {.discipline = kHvacDiscipline, .ports = std::move(ports)}; }
+
+/// 100 mm thick, from the first port to the second around a corner at the origin.
+PartSpec Elbow(double firstLeg, double secondLeg, double rise = 0) {
+  return Fitting({Pipe({-firstLeg, 0, 0}, -QOTMathI), Pipe({0, secondLeg, rise}, QOTMathJ)}, {-firstLeg, -50, -50},
+                 {50, secondLeg, 50});
+}
+
+PartSpec Valve() {
+  return Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI)}, {-200, -75, -75}, {200, 75, 75});
+}
+
+PartSpec Tee() {
+  return Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI), Pipe({0, 300, 0}, QOTMathJ, "50")},
+                 {-200, -50, -50}, {200, 300, 50});
+}
+
+struct Case {
+  const char* name;
+  PartSpec part;
+  int shapeType = kRound;
+  int bendMode = kSwept;
+  std::vector<std::pair<double, double>> ends;  ///< The width and the height at each port; the last serves the rest.
+  int shapes = 1;
+  std::optional<Box> bounds;  ///< In the coordinates of the part.
+  bool hasEndLengths = true;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<Case> Fittings() {
+  const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
+  return {
+      {"Valve", Valve(), kRound, kSwept, {{450, 450}}, 1, Box{{-200, -225, -225}, {200, 225, 225}}},
+      {"SweptElbow", Elbow(300, 200), kRound, kSwept, {{150, 150}}, 1, Box{{-300, -75, -75}, {75, 200, 75}}},
+      {"TightElbow", Elbow(60, 60), kRound, kSwept, {{150, 150}}},
+      {"SkewElbow", Elbow(300, 200, 40), kRound, kSwept, {{150, 150}}},
+      {"MitredElbow", Elbow(300, 200), kRound, kMitred, {{150, 150}}, 2, Box{{-300, -75, -75}, {75, 200, 75}}},
+      {"SweptDuctElbow", ductElbow, kRectangular, kSwept, {{452, 252}}, 1, Box{{-500, -226, -126}, {226, 500, 126}}},
+      {"MitredDuctElbow", ductElbow, kRectangular, kMitred, {{452, 252}}, 2, Box{{-500, -226, -126}, {226, 500, 126}}},
+      {"RoundOnDuct", ductElbow, kRound, kSwept, {{452, 452}}, 1, Box{{-500, -226, -226}, {226, 500, 226}}},
+      {"DuctOnItsSideByItsSecondPort",
+       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{252, 452}},
+       1,
+       Box{{0, -126, -226}, {600, 126, 226}}},
+      {"Reducer",
+       Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60},
+               {200, 60, 60}),
+       kRound,
+       kSwept,
+       {{250, 250}, {125, 125}},
+       1,
+       Box{{0, -125, -125}, {200, 125, 125}}},
+      {"IncreaserInInches",
+       Fitting({Pipe({0, 0, 0}, -QOTMathI, "3/4in"), Pipe({50, 0, 0}, QOTMathI, "1 1/2in")}, {0, -20, -20},
+               {50, 20, 20}),
+       kRound,
+       kSwept,
+       {{50, 50}, {100, 100}}},
+      {"Transition",
+       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 100, 0}, QOTMathI, 300, 150)}),
+       kRectangular,
+       kSwept,
+       {{450, 250}, {350, 200}},
+       1,
+       Box{{0, -225, -125}, {300, 275, 125}},
+       false},
+      {"ThreeLegs",
+       Fitting({Pipe({200, 0, 0}, QOTMathI), Pipe({0, 200, 0}, QOTMathJ), Pipe({0, 0, 200}, QOTMathK)}, {-50, -50, -50},
+               {200, 200, 200}),
+       kRectangular,
+       kSwept,
+       {{300, 300}},
+       3,
+       Box{{-150, -150, -150}, {200, 200, 200}}},
+      {"Tee", Tee(), kRound, kSwept, {{150, 150}}, 2, Box{{-200, -75, -75}, {200, 300, 75}}},
+      {"Cross",
+       Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI), Pipe({0, -250, 0}, -QOTMathJ),
+                Pipe({0, 250, 0}, QOTMathJ)},
+               {-200, -250, -50}, {200, 250, 50}),
+       kRound,
+       kSwept,
+       {{150, 150}},
+       2,
+       Box{{-200, -250, -75}, {200, 250, 75}}},
+  };
+}
+
+class InsulationShapeTest : public ModelTest {
+ protected:
+  HRESULT Wrap(const PartSpec& spec, int shapeType = kRound, int bendMode = kSwept) {
+    Place(spec);
+    return Build(shapeType, bendMode);
+  }
+
+  void Place(const PartSpec& spec) {
+    part_ = PlacePart(skid_, spec);
+    insulation_ = AddInsulation(part_);
+  }
+
+  HRESULT Build(int shapeType = kRound, int bendMode = kSwept) const {
+    return part_->CreateInsulationShape(insulation_, shapeType, bendMode, "Foam", kThickness, nullptr, nullptr, nullptr,
+                                        nullptr);
+  }
+
+  std::vector<Ref<Solid>> Shapes() const {
+    std::vector<Ref<Solid>> shapes;
+    for (const QOTISpecObject_var& feature : ShownFeaturesOf(insulation_)) {
+      if (As<Solid>(QOTEngTopoServices::GetSpecBody(feature))) shapes.push_back(GlobalSolid(feature));
+    }
+    return shapes;
+  }
+
+  /// The outline of the end that lies `beyond` a port and faces its way.
+  std::optional<Outline> EndAt(int number, double beyond = 0) const {
+    const QOTMathAxis port = GlobalFrame(PortGeometryOf(part_, number));
+    for (const Ref<Solid>& shape : Shapes()) {
+      for (const auto& [frame, outline] : shape->EndFaces()) {
+        if (IsAt(frame.origin, port.origin + beyond * port.first) && PointsAlong(frame.first, port.first))
+          return outline;
+      }
+    }
+    return std::nullopt;
+  }
+
+  const QOTMathTransformation skidPlacement_ = QuarterTurnThen({1000, 0, 0});
+  const OccurrenceHandle skid_ = AddAssembly(Root(), "Skid", skidPlacement_);
+  QOTIRvxInsulated_var part_;
+  OccurrenceHandle insulation_;
+};
+
+class FittingTest : public InsulationShapeTest, public testing::WithParamInterface<Case> {
+ protected:
+  int PortCount() const { return static_cast<int>(GetParam().part.ports.size()); }
+};
+
+TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
+  const Case& c = GetParam();
+  const auto askew =
+      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
+  for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), askew}) {
+    PartSpec spec = c.part;
+    spec.placement = placement;
+    ASSERT_EQ(Wrap(spec, c.shapeType, c.bendMode), S_OK);
+
+    ASSERT_EQ(std::ssize(ShownFeaturesOf(insulation_)), c.shapes);
+    for (const QOTISpecObject_var& shape : ShownFeaturesOf(insulation_)) {
+      EXPECT_EQ(AppearanceOf(shape).GetColor(), (QOTVisPropertiesValues::Color{177, 78, 231}));
+      EXPECT_EQ(AppearanceOf(shape).GetOpacity(), 125);
+      EXPECT_EQ(shape->GetFather()->GetDisplayName(), "System Defined Shape");
+    }
+
+    for (int port = 1; port <= PortCount(); ++port) {
+      const std::optional<Outline> end = EndAt(port);
+      ASSERT_TRUE(end) << "at port " << port;
+      const auto [width, height] = c.ends[std::min<int>(port, std::ssize(c.ends)) - 1];
+      EXPECT_NEAR(end->width, width, kTolerance);
+      EXPECT_NEAR(end->height, height, kTolerance);
+      EXPECT_EQ(end->shape, width == height ? Outline::kEllipse : Outline::kRectangle);
+    }
+
+    Box bounds;
+    for (const Ref<Solid>& shape : Shapes()) {
+      bounds.Add(As<Solid>(shape->Transformed(InverseOfRigid(skidPlacement_ * placement)))->Bounds());
+    }
+    EXPECT_TRUE(!c.bounds || Spans(bounds, c.bounds->low, c.bounds->high)) << bounds.low << bounds.high;
+
+    const QOTMathAxis own = GlobalFrame(PortGeometryOf(part_, 1));
+    const QOTMathAxis published = GlobalFrame(PortGeometryOf(insulation_, 1));
+    EXPECT_TRUE(IsAt(published.origin, own.origin));
+    EXPECT_TRUE(PointsAlong(published.first, -own.first));
+    EXPECT_TRUE(PointsAlong(published.second, -own.second));
+    EXPECT_TRUE(PointsAlong(published.third, own.third));
+  }
+}
+
+TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
+  ASSERT_EQ(Wrap(GetParam().part, GetParam().shapeType, GetParam().bendMode), S_OK);
+  const QOTListValQOTILmvParm_var lengths = ParametersOf(insulation_, "SystemDefinedShapeParameterSet");
+  ASSERT_EQ(lengths.Size(), GetParam().hasEndLengths ? PortCount() : 0);
+
+  for (int moved = 1; moved <= lengths.Size(); ++moved) {
+    // Each run of a cross numbers its own ends.
+    EXPECT_EQ(lengths[moved]->GetName(),
+              "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
+    lengths[moved]->SetRealValue(0.03);
+    Update(insulation_);
+    for (int port = 1; port <= PortCount(); ++port) EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
+    lengths[moved]->SetRealValue(0);
+  }
+}
+
+TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverEditFails) {
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    for (int edit = 1;; ++edit) {
+      Place(GetParam().part);
+      const ArmedFault fault(edit, mode);
+      const HRESULT result = Build(GetParam().shapeType, GetParam().bendMode);
+      if (!fault.HasFired()) break;
+      if (result == E_FAIL) continue;
+      ASSERT_EQ(result, S_OK);
+      for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port)) << "after edit " << edit;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const auto& row) { return row.param.name; });
+
+TEST_F(InsulationShapeTest, AnElbowFollowsAnArcOnlyWhileThatIsWiderThanItsSection) {
+  ASSERT_EQ(Wrap(Elbow(300, 200)), S_OK);
+  EXPECT_NEAR(As<SweptSolid>(Shapes().at(0))->Path().Length(), 100 + 200 * QOTPI / 2, kTolerance);
+  ASSERT_EQ(Wrap(Elbow(76, 76)), S_OK);
+  EXPECT_EQ(As<SweptSolid>(Shapes().at(0))->Path().Pieces().size(), 1U);
+
+  // The middle of a cubic lies an eighth of the difference of its end speeds off its chord.
+  ASSERT_EQ(Wrap(Elbow(74, 74)), S_OK);
+  const Ref<Solid> shape = Shapes().at(0);
+  const Curve& spline = As<SweptSolid>(shape)->Path();
+  const double offCorner = 37 - 74 * std::sqrt(2) / 8;
+  EXPECT_TRUE(IsAt(spline.PointAt(spline.Length() / 2), skidPlacement_ * QOTMathPoint{-offCorner, offCorner, 0}));
+}
+
+TEST_F(InsulationShapeTest, TheLegsOfAMitreShareOneFace) {
+  ASSERT_EQ(Wrap(Elbow(300, 200), kRound, kMitred), S_OK);
+  const QOTMathVector across = skidPlacement_ * Normalized({1, 1, 0});
+  for (const int leg : {0, 1}) {
+    const QOTMathAxis joint = Shapes().at(leg)->EndFaces().at(1).frame;
+    EXPECT_TRUE(IsAt(joint.origin, {1000, 0, 0}));
+    EXPECT_TRUE(PointsAlong(joint.first, leg == 0 ? across : -across));
+  }
+}
+
+TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
+  const PartSpec stub = Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({240, 0, 0}, QOTMathI)}, {0, 0, 0}, {100, 50, 50});
+  const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
+  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0}, {Valve(), 0, 225}, {damper, 150, 250}}) {
+    ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
+    ASSERT_EQ(Shapes().size(), 1U);
+    const double band = radius * std::sqrt(0.5);
+    EXPECT_TRUE(
+        Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
+  }
+}
+
+TEST_F(InsulationShapeTest, AManifoldIsWrappedBetweenTheEndsOfItsRow) {
+  PartSpec manifold = Valve();
+  for (const double x : {-100, 0, 100}) manifold.ports.insert(manifold.ports.begin(), Pipe({x, 0, 0}, QOTMathK, "25"));
+  ASSERT_EQ(Wrap(manifold), S_OK);
+  EXPECT_TRUE(EndAt(4) && EndAt(5));
+
+  manifold.ports[1].origin.z = 80;
+  EXPECT_EQ(Wrap(manifold), E_FAIL);
+}
+
+TEST_F(InsulationShapeTest, WhatCannotBeWrappedFailsAndStaysUninsulated) {
+  PartSpec noSize = Valve();
+  noSize.ports[1].attributes = {};
+  PartSpec zeroSize = Valve();
+  zeroSize.ports[1] = Pipe({200, 0, 0}, QOTMathI, "none");
+  PartSpec legsApart = Elbow(300, 200);
+  legsApart.ports.push_back(Pipe({40, 0, 200}, QOTMathK));
+  const PartSpec cap = Fitting({Pipe({}, QOTMathI)}, {0, 0, 0}, {50, 50, 50});
+
+  for (const PartSpec& spec : {Elbow(300, 200, 40), noSize, zeroSize, legsApart, cap}) {
+    EXPECT_EQ(Wrap(spec, kRound, kMitred), E_FAIL);
+    EXPECT_TRUE(Shapes().empty());
+    EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
+  }
+
+  EXPECT_EQ(Wrap(DuctFitting({Duct({}, QOTMathI)})), S_OK) << "a duct cap gets its port, and no shape";
+  EXPECT_TRUE(Shapes().empty());
+  EXPECT_TRUE(PortOf(insulation_, 1));
+}
+
+TEST_F(InsulationShapeTest, TheCallerMayEditTheAnalysisOfThePorts) {
+  Place(Tee());
+  int count = 0;
+  QOTListValQOTBaseUnknown_var ports;
+  QOTRawCollPV groups;
+  QOTListValQOTUnicodeString sizes;
+  ASSERT_EQ(part_->ComputeInsulationPorts(count, ports, groups, sizes), S_OK);
+  ASSERT_EQ(groups.Size(), 1);
+  const std::unique_ptr<QOTRawCollint> run(static_cast<QOTRawCollint*>(groups[1]));
+  EXPECT_EQ(count, 3);
+  EXPECT_TRUE(ports[3] == PortGeometryOf(part_, 3));
+  EXPECT_TRUE(*run == (QOTRawCollint{1, 2}));
+  EXPECT_TRUE(sizes == (QOTListValQOTUnicodeString{"100", "50"}));
+
+  const auto build = [&](const char* type, QOTRawCollPV* given) {
+    return part_->CreateInsulationShape(insulation_, kRound, kSwept, type, kThickness, &count, &ports, given, &sizes);
+  };
+  QOTRawCollint outOfRange{1, 4};
+  QOTRawCollPV unsound{&outOfRange};
+  QOTRawCollPV missing{nullptr};
+  EXPECT_EQ(build("", &groups), E_INVALIDARG);
+  EXPECT_EQ(build("Foam", nullptr), E_INVALIDARG);
+  EXPECT_EQ(build("Foam", &missing), E_INVALIDARG);
+  EXPECT_EQ(build("Foam", &unsound), E_FAIL);
+
+  count = 2;
+  ports.RemovePosition(3);
+  sizes.RemovePosition(2);
+  ASSERT_EQ(build("Foam", &groups), S_OK);
+  EXPECT_TRUE(EndAt(1) && EndAt(2) && !EndAt(3));
+}
+
+TEST_F(InsulationShapeTest, APartCarriesItsInsulationUntilThatIsRemoved) {
+  ASSERT_EQ(Wrap(Valve()), S_OK);
+  QOTILmvParm_var thickness;
+  QOTIOrzAttribute_var(insulation_)->GetAttribute("V_InsulationThickness", thickness.Put());
+  EXPECT_EQ(thickness->GetValue()->AsReal(), kThickness);
+  QOTBaseUnknown_var carrier;
+  EXPECT_EQ(QOTIOrzInsulation_var(insulation_)->GetInsulatedObject(carrier.Put()), S_OK);
+  EXPECT_TRUE(carrier == part_);
+
+  EXPECT_TRUE(FAILED(part_->CheckNotAlreadyInsulated(0)));
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "RvxInsulAlreadyInsulated");
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetSourceLine(), 365);
+
+  EXPECT_EQ(part_->RemoveInsulations({}), S_OK);
+  EXPECT_TRUE(IsDeleted(insulation_));
+  EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
+}
+
+}  // namespace
+}  // namespace test

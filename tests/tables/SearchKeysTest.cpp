@@ -1,0 +1,253 @@
+#include <routing/QOTIOrzKinds.h>
+#include <runtime/QOTObject.h>
+#include <tables/QOTIOrzRuleTables.h>
+
+#include "host/authoring/Tables.h"
+#include "host/knowledge/KnowledgeType.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+namespace {
+
+using Texts = QOTListValQOTUnicodeString;
+
+Attributes TextAttributes(std::initializer_list<std::pair<const char*, const char*>> texts) {
+  Attributes attributes;
+  for (const auto& [name, text] : texts) attributes.emplace_back(name, Value::Text(text));
+  return attributes;
+}
+
+/// As in "Shape=Round Material=Steel ".
+std::string Describe(const QOTListValQOTILmvParm_var& keys) {
+  std::string text;
+  for (const QOTILmvParm_var& key : keys) text += (key->GetName() + "=" + key->GetValueAsString() + " ").Utf8();
+  return text;
+}
+
+QOTRawCollint Search(const QOTIOrzWYDTable_var& table, const QOTListValQOTILmvParm_var& keys) {
+  Texts columns;
+  for (const QOTILmvParm_var& key : keys) columns.Append(key->GetName());
+  QOTRawCollint rows;
+  EXPECT_EQ(table->FindRows(columns, keys, rows, false), S_OK);
+  return rows;
+}
+
+class SearchKeysTest : public ModelTest {
+ protected:
+  OccurrenceHandle Route(const char* discipline) {
+    return AddRoute(Root(), {.discipline = discipline,
+                             .points = {{0, 0, 0}, {1000, 0, 0}},
+                             .attributes = TextAttributes({{"V_Standard", "EN"},
+                                                           {"V_NominalSize", "DN50"},
+                                                           {"V_EquivalentDiameter", "315"},
+                                                           {"V_Shape", "Round"},
+                                                           {"V_EndStyle", "Plain"},
+                                                           {"V_Rating", "PN16"},
+                                                           {"V_WallThickness", "3"},
+                                                           {"V_OutsideDiameter", "60"},
+                                                           {"V_MaterialName", "Steel"}})});
+  }
+
+  OccurrenceHandle Part(const char* discipline, const char* type = "") {
+    const Attributes port = TextAttributes({{"V_Standard", "ISO"},
+                                            {"V_NominalSize", "DN80"},
+                                            {"V_EndStyle", "Flanged"},
+                                            {"V_Rating", "PN40"},
+                                            {"V_WallThickness", "5"},
+                                            {"V_OutsideDiameter", "89"}});
+    return PlacePart(Root(), {.discipline = discipline,
+                              .type = type,
+                              .ports = {{.attributes = port}},
+                              .attributes = TextAttributes({{"V_MaterialName", "Brass"}})});
+  }
+
+  const OccurrenceHandle pipe_ = Route(kPipingDiscipline);
+  const OccurrenceHandle duct_ = Route(kHvacDiscipline);
+  const OccurrenceHandle tray_ = Route(kRacewayDiscipline);
+  const OccurrenceHandle valve_ = Part(kPipingDiscipline);
+  QOTListValQOTILmvParm_var keys_;
+  Texts attributes_;
+  Texts columns_;
+};
+
+TEST_F(SearchKeysTest, OffsetKeysFindTheRowOfTheNeighbourOrTheOneForAll) {
+  const QOTIOrzWYDTable_var table = MakeTable(
+      {.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
+       .rows = {
+           {"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}, {"DN50", "Steel", "Water", "HVAC"}}});
+  const QOTIOrzAutomatedOffsetTable_var offsets(table);
+  SetAttributes(valve_, TextAttributes({{"V_Fluid", "Steam"}}));
+
+  ASSERT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, valve_, keys_), S_OK);
+  EXPECT_EQ(Search(table, keys_), QOTRawCollint{2});
+  ASSERT_EQ(offsets->GetOffsetSearchKeys(pipe_, tray_, valve_, keys_), S_OK);
+  EXPECT_EQ(Search(table, keys_), QOTRawCollint{1});
+  ASSERT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, tray_, keys_), S_OK);
+  EXPECT_EQ(Search(table, keys_), QOTRawCollint({2, 3}));
+}
+
+TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
+  const QOTIOrzAutomatedOffsetTable_var offsets(
+      MakeTable({.discipline = kRacewayDiscipline, .origin = TableSpec::kTechnology}));
+  offsets->GetOffsetSearchKeys(duct_, pipe_, nullptr, keys_);
+  EXPECT_EQ(Describe(keys_), "EquivalentDiameter=315 Shape=Round Material=Steel Discipline=ALL ");
+
+  SetAttributes(tray_, {{"V_Shape", Value::Unset(Value::kText)}});
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
+
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, Root(), nullptr, keys_), E_FAIL);
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(Part(kHvacDiscipline), pipe_, nullptr, keys_), E_FAIL);
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(Root(), pipe_, nullptr, keys_), E_FAIL);
+  EXPECT_TRUE(keys_.IsEmpty());
+}
+
+TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) {
+  const std::string ofPort = "Standard=ISO NominalSize=DN80 EndStyle=Flanged ";
+  const std::string pipingPort = ofPort + "Rating=PN40 WallThickness=5 OutsideDiameter=89 ";
+  const auto ofPipe = [](const std::string& style) {
+    return "Standard=EN NominalSize=DN50 EndStyle=" + style + " Rating=PN16 WallThickness=3 OutsideDiameter=60 ";
+  };
+  SetAttributes(PortOf(pipe_, 1), TextAttributes({{"V_EndStyle", "Welded"}}));
+  SetAttributes(PortOf(pipe_, 2), TextAttributes({{"V_EndStyle", "Threaded"}}));
+  const OccurrenceHandle tee = Part(kRacewayDiscipline);
+  const OccurrenceHandle damper = Part(kHvacDiscipline);
+  const OccurrenceHandle hanger = Part(kPipingDiscipline, kSupportDefinitionType);
+
+  struct Case {
+    Texts tableColumns;
+    OccurrenceHandle object;
+    QOTBaseUnknown_var port;
+    HRESULT result;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {{"MaterialName", "Material"}, valve_, PortOf(valve_, 1), S_OK, pipingPort + "Material=Brass "},
+      {{"MaterialName"}, valve_, PortOf(valve_, 1), S_OK, pipingPort + "MaterialName=Brass "},
+      {{"Material"}, Part(kHvacDiscipline, kEquipmentType), PortOf(valve_, 1), S_OK, pipingPort},
+      {{}, pipe_, PortOf(pipe_, 1), S_OK, ofPipe("Welded")},
+      {{}, pipe_, PortOf(pipe_, 2), S_OK, ofPipe("Threaded")},
+      {{}, pipe_, PortOf(valve_, 1), S_OK, ofPipe("Plain")},
+      {{}, tee, PortOf(tee, 1), E_FAIL, ofPort + "WallThickness=5 "},
+      {{}, damper, PortOf(damper, 1), E_FAIL, "Standard=ISO "},
+      {{}, valve_, PortOf(tee, 1), E_FAIL, ""},
+      {{}, valve_, nullptr, E_FAIL, ""},
+      {{}, hanger, PortOf(hanger, 1), E_INVALIDARG, ""},
+  };
+  for (const Case& c : cases) {
+    const QOTIOrzConnectionTechnoTable_var table(MakeTable({.columns = c.tableColumns}));
+    EXPECT_EQ(table->GetKeyParametersAtPort(c.object, c.port, attributes_, columns_, keys_), c.result) << c.keys;
+    EXPECT_EQ(Describe(keys_), c.keys);
+  }
+}
+
+TEST_F(SearchKeysTest, ConnectionKeysAsTextsRunParallelToTheirNames) {
+  Texts values;
+  const QOTIOrzConnectionTechnoTable_var table(MakeTable({.columns = {"Material"}}));
+  ASSERT_EQ(table->GetKeyValuesAtPort(valve_, PortOf(valve_, 1), attributes_, columns_, values), S_OK);
+  EXPECT_EQ(values, Texts({"ISO", "DN80", "Flanged", "PN40", "5", "89", "Brass"}));
+  EXPECT_EQ(attributes_[7] + " " + columns_[7], "V_MaterialName Material");
+
+  const QOTIOrzConnectionTechnoTable_var noTable(QOTMake<QOTObject>("QOTEOrzWYDPipingTechnoTable"));
+  EXPECT_EQ(noTable->GetKeyValuesAtPort(valve_, PortOf(valve_, 1), attributes_, columns_, values), E_FAIL);
+  EXPECT_TRUE(values.IsEmpty());
+  EXPECT_FALSE(QOTIOrzConnectionTechnoTable_var(MakeTable({.discipline = kHvacDiscipline})));
+}
+
+TEST_F(SearchKeysTest, DirectionalLengthKeysTakeTheEndStyleOfThePort) {
+  const QOTIOrzDirectionalLengthTable_var table(MakeTable({.discipline = kHvacDiscipline}));
+  const QOTBaseUnknown_var flange = PortOf(valve_, 1);
+  struct Case {
+    OccurrenceHandle route;
+    QOTBaseUnknown_var port;
+    HRESULT result;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {pipe_, flange, S_OK, "EndStyle=Flanged NominalSize=DN50 Rating=PN16 WallThickness=3 Material=Steel "},
+      {duct_, flange, S_OK, "EndStyle=Flanged EquivalentDiameter=315 Shape=Round WallThickness=3 Material=Steel "},
+      {tray_, PortOf(Part(kPipingDiscipline, kSupportDefinitionType), 1), S_OK,
+       "EndStyle=ORZ_SUPPORT NominalSize=DN50 Shape=Round WallThickness=3 Material=Steel "},
+      {valve_, flange, E_INVALIDARG, ""},
+      {pipe_, valve_, E_INVALIDARG, ""},
+      {pipe_, nullptr, E_FAIL, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(table->GetKeyParametersAtPort(c.route, c.port, attributes_, keys_), c.result) << c.keys;
+    EXPECT_EQ(Describe(keys_), c.keys);
+  }
+
+  Texts values;
+  const OccurrenceHandle unrated = AddRoute(Root(), {.attributes = TextAttributes({{"V_NominalSize", "DN25"}})});
+  EXPECT_EQ(table->GetKeyValuesAtPort(unrated, flange, attributes_, values), E_FAIL);
+  EXPECT_EQ(attributes_, Texts({"V_EndStyle", "V_NominalSize", "V_Rating"}));
+  EXPECT_EQ(values, Texts({"Flanged", "DN25"}));
+}
+
+TEST_F(SearchKeysTest, TheRowsForOneFlexibilityGiveTheirOwnLength) {
+  const QOTIOrzDirectionalLengthTable_var lengths(MakeTable(
+      {.columns = {"EndStyle", "NominalSize", "Rating", "WallThickness", "Material", "IsFlexible", "DirectionalLength"},
+       .rows = {{"Welded", "DN50", "PN16", "3", "Steel", "false", "50"},
+                {"Flanged", "DN50", "PN16", "3", "Steel", "true", "200"},
+                {"Flanged", "DN50", "PN16", "3", "Steel", "", "80"}}}));
+  ASSERT_EQ(lengths->GetKeyParametersAtPort(pipe_, PortOf(valve_, 1), attributes_, keys_), S_OK);
+  QOTIOrzWYDTable_var narrowed;
+  for (const auto& [flexible, length] : {std::pair(true, "200"), std::pair(false, "80")}) {
+    ASSERT_EQ(lengths->GetTableForFlexibility(narrowed, flexible), S_OK);
+    const QOTRawCollint rows = Search(narrowed, keys_);
+    ASSERT_EQ(rows.Size(), 1);
+    QOTILmvParm_var cell;
+    narrowed->GetCell(rows[1], "DirectionalLength", cell);
+    EXPECT_EQ(cell->GetValueAsString(), length);
+  }
+
+  const QOTIOrzDirectionalLengthTable_var forBoth(MakeTable({.columns = {"EndStyle"}, .rows = {{"Welded"}}}));
+  EXPECT_EQ(forBoth->GetTableForFlexibility(narrowed, true), S_OK);
+  EXPECT_TRUE(narrowed == forBoth);
+}
+
+TEST_F(SearchKeysTest, AValidatorNeedsEachColumnOfItsDiscipline) {
+  struct Case {
+    const char* validator;
+    const char* discipline;
+    Texts columns;
+  };
+  const Texts connection{"Title",         "NominalSize",     "Standard", "EndStyle", "Rating",
+                         "WallThickness", "OutsideDiameter", "Material", "Type",     "Robustness",
+                         "ProcessType",   "Regulation",      "Thickness"};
+  constexpr char kOffset[] = "QOTOrzIsAValidAutoOffsetTable";
+  constexpr char kLength[] = "QOTOrzIsAValidDirectionLengthTable";
+  const Case cases[] = {
+      {kOffset, kPipingDiscipline, {"Angle", "Offset", "Discipline", "Fluid", "Material", "NominalSize"}},
+      {kOffset, kHvacDiscipline, {"Angle", "Offset", "Discipline", "Fluid", "Material", "Shape", "EquivalentDiameter"}},
+      {kOffset, kRacewayDiscipline, {"Angle", "Offset", "Discipline", "Material", "Shape", "NominalSize"}},
+      {kLength,
+       kPipingDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Rating", "EndStyle", "NominalSize"}},
+      {kLength,
+       kHvacDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "EquivalentDiameter"}},
+      {kLength,
+       kRacewayDiscipline,
+       {"DirectionalLength", "Material", "WallThickness", "Shape", "EndStyle", "NominalSize"}},
+      {"QOTOrzIsAValidConnectionTechnoTable", kPipingDiscipline, connection},
+      {"QOTOrzIsAValidSpoolRuleTable", kHvacDiscipline, {"ObjectBehavior", "EndStyle", "PartSubType"}},
+  };
+  const auto validator = [](const char* name) { return TheModule().Export<int(QOTBaseUnknown*)>(name); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(validator(c.validator)(MakeTable({.discipline = c.discipline, .columns = c.columns})), 1) << c.validator;
+    for (int missing = 1; missing <= c.columns.Size(); ++missing) {
+      Texts fewer = c.columns;
+      fewer[missing] = "Other";
+      EXPECT_EQ(validator(c.validator)(MakeTable({.discipline = c.discipline, .columns = fewer})), 0)
+          << c.columns[missing];
+    }
+    EXPECT_EQ(validator(c.validator)(pipe_) + validator(c.validator)(nullptr), 0);
+  }
+  EXPECT_EQ(validator("QOTOrzIsAValidConnectionTechnoTable")(
+                MakeTable({.discipline = kHvacDiscipline, .columns = connection})),
+            0);
+}
+
+}  // namespace
+}  // namespace test
