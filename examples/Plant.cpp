@@ -45,6 +45,7 @@ int main() {
     plant::InsulateFittings(model.Root());
     plant::CheckSpoolRules();
     plant::InsulateAPipe(model.Root());
+    plant::HangAHose(model.Root());
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -1,7 +1,7 @@
 #include "host/cable/CableState.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
 #include <string_view>
 
 #include "host/math/Math.h"

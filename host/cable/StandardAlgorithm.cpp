@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <cable/QOTIFlexCurveBuild.h>
@@ -120,7 +121,7 @@ int QOTFlexCurveBuildAdapter::ComputeFlexibleCurveBody(QOTBody_var& body) {
   const QOTIFlexCurveParameter_var parameters(this);
   if (!curve || !parameters) return kNoCurveFound;
 
-  const auto [error, shape, plainLength] = LayOut(*curve, *parameters);
+  const auto [error, shape, plainLength] = host::LayOut(*curve, *parameters);
   const HRESULT noted = parameters->SetAlgoError(error, error);
   if (!shape) return error;
   if (FAILED(noted) || FAILED(parameters->SetOutputLength(shape->Length() / host::kMillimetresPerMetre)) ||

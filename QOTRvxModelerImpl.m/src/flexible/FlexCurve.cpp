@@ -4,11 +4,8 @@
 #include <features/QOTIPrtPart.h>
 #include <features/QOTISpecAttrAccess.h>
 #include <geometry/QOTEngTopoServices.h>
-#include <runtime/QOTVariables.h>
 
 namespace rvx {
-
-bool IsSwitchedOn(const char* name) { return QOTQuvVariablesManager::IsActive("Hydrova", name); }
 
 short VersionOf(QOTBaseUnknown* curve) {
   short version = kUnknownVersion;

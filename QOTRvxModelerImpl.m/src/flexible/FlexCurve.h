@@ -7,6 +7,7 @@
 #include <features/QOTIPVQSpline.h>
 
 #include "flexible/Versions.h"
+#include "support/Switches.h"
 
 // What the extensions of a flexible curve share. Each of these takes any view of the curve.
 namespace rvx {
@@ -15,7 +16,6 @@ inline constexpr char kRevealSwitch[] = "LA_HDV_AppWarningReveal";
 inline constexpr char kEditionSwitch[] = "LA_HDV_FlexibleRouteEdition";
 inline constexpr char kObstacleSwitch[] = "LA_HDV_FlexRouteObstacle";
 inline constexpr char kNegativeSlackSwitch[] = "LA_HDV_FlexManagNegLocSlack";
-bool IsSwitchedOn(const char* name);
 
 short VersionOf(QOTBaseUnknown* curve);
 

@@ -34,7 +34,7 @@ HRESULT QOTERvxFlexCurveBuild::Build() {
 }
 
 HRESULT QOTERvxFlexCurveBuild::BuildInScope() {
-  const bool reveal = IsSwitchedOn(kRevealSwitch);
+  const bool reveal = IsActive(kRevealSwitch);
   if (const QOTIQuvBuildWarningsAccess_var warnings{this}) warnings->ClearWarnings();
   if (const QOTIUpdateError_var updateError{this}) updateError->ResetUpdateError();
 
@@ -43,7 +43,7 @@ HRESULT QOTERvxFlexCurveBuild::BuildInScope() {
   if (const HRESULT taken = custom ? TakeCustomCurve(customCurve) : S_OK; FAILED(taken)) return taken;
   StampConfiguration();
   HRESULT result = RequireTwoPoints();
-  if (IsSwitchedOn(kEditionSwitch)) QOTFlexCurveServices::ActivateReportWarning();
+  if (IsActive(kEditionSwitch)) QOTFlexCurveServices::ActivateReportWarning();
 
   std::optional<HRESULT> solverResult;
   if (!custom) {
@@ -96,7 +96,7 @@ HRESULT QOTERvxFlexCurveBuild::RequireTwoPoints() {
 
 HRESULT QOTERvxFlexCurveBuild::BuildByStandardAlgorithm() {
   const HRESULT built = QOTFlexBuildAdapter::Build();
-  if (QOTQuvVariablesManager::GetRecordXQTVersion("MinBendRadiusWarning", 1) == 0 || !IsSwitchedOn(kEditionSwitch)) {
+  if (QOTQuvVariablesManager::GetRecordXQTVersion("MinBendRadiusWarning", 1) == 0 || !IsActive(kEditionSwitch)) {
     return built;
   }
   const HRESULT displayed = m_DisplayBendRadiusWarning();
@@ -105,7 +105,7 @@ HRESULT QOTERvxFlexCurveBuild::BuildByStandardAlgorithm() {
 
 std::optional<HRESULT> QOTERvxFlexCurveBuild::BuildBySolver() {
   if (QOTRvxFlexCurveServices::GetFlexibleAlgoBuild(this) != QOTRvxFlexCurveServices::kCableSolver) return std::nullopt;
-  if (IsSwitchedOn(kEditionSwitch)) QOTFlexCurveServices::FlexFailedWarningDisplayed(true);
+  if (IsActive(kEditionSwitch)) QOTFlexCurveServices::FlexFailedWarningDisplayed(true);
   const QOTIRvxKORDABuild_var solver(this);
   return solver ? solver->BuildFlexCurve() : E_FAIL;
 }

@@ -69,7 +69,7 @@ HRESULT QOTERvxFlexCurveInternalParameter::GetSlackValues(QOTRawColldouble*& val
 HRESULT QOTERvxFlexCurveInternalParameter::GetListOfSlackType(QOTRawCollint* const& types) {
   if (!types) return E_FAIL;
   types->RemoveAll();
-  if (!IsSwitchedOn(kNegativeSlackSwitch) && !IsSwitchedOn(kEditionSwitch)) return E_FAIL;
+  if (!IsActive(kNegativeSlackSwitch) && !IsActive(kEditionSwitch)) return E_FAIL;
 
   return ForEachExtension(this, [&](QOTBaseUnknown* extension) {
     const std::optional<QOTFlexSlackType> type = SlackTypeIn(extension);

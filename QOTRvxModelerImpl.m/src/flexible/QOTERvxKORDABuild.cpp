@@ -30,8 +30,8 @@ struct ObstacleBodies : QOTRawCollPV {
 }  // namespace
 
 HRESULT QOTERvxKORDABuild::BuildFlexCurve() {
-  reveal_ = IsSwitchedOn(kRevealSwitch);
-  obstaclesSwitchedOn_ = IsSwitchedOn(kObstacleSwitch);
+  reveal_ = IsActive(kRevealSwitch);
+  obstaclesSwitchedOn_ = IsActive(kObstacleSwitch);
   const QOTISpecObject_var curve(this);
   if (!QOTIPVQSpline_var(curve)) return E_FAIL;
   if (PassingPointCountOf(curve) < 2) return S_OK;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <cable/TYRIMatMaterialDomain.h>
 #include <product/QOTIPLMLinkable.h>
 #include <routing/QOTOrzPLMServices.h>
