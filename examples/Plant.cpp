@@ -44,6 +44,7 @@ int main() {
     plant::LayOutAPipe(model.Root());
     plant::InsulateFittings(model.Root());
     plant::CheckSpoolRules();
+    plant::TakeOutAPoint(model.Root());
     plant::InsulateAPipe(model.Root());
     plant::HangAHose(model.Root());
     return 0;

@@ -20,6 +20,7 @@ void LayOutAPipe(QOTBaseUnknown* site);
 void HangAHose(QOTBaseUnknown* site);
 void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
+void TakeOutAPoint(QOTBaseUnknown* site);
 void InsulateAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant

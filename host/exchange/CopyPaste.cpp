@@ -26,8 +26,7 @@ Feature* CopyOf(Feature* original, const QOTFormat& format, host::Copier& copier
 
 Feature& PlaceOfPaste(Feature& target) {
   auto* part = As<host::Part>(&target);
-  Feature* current = part ? As<Feature>(part->GetCurrentFeature()) : nullptr;
-  return current ? *current : target;
+  return part ? part->PlaceForNewFeatures() : target;
 }
 
 QOTBaseUnknown* Path::FindElement(const IID& iid) {

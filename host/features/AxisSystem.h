@@ -18,11 +18,15 @@ class AxisSystem final : public Class<AxisSystem, Feature> {
   using AxisType = QOTIMf3DAxisSystem::AxisType;
 
   explicit AxisSystem(const QOTMathAxis& frame) : frame_(frame) {}
+  AxisSystem(const QOTMathAxis& frame, Feature& origin, Feature& firstAxis) : frame_(frame), origin_(*this, &origin) {
+    axes_.front().element.Set(&firstAxis);
+  }
   const char* IsA() const override { return kAxisSystemType; }
 
   Feature* OriginElement() const { return origin_.Get(); }
   Feature* AxisElement(Axis axis) const { return axes_.at(axis - 1).element.Get(); }
   AxisType TypeOf(Axis axis) const { return axes_.at(axis - 1).type; }
+  HRESULT SetFrame(const QOTMathAxis& frame) { return SetValue(frame_, frame); }
   HRESULT BindOrigin(QOTBaseUnknown* point) { return SetInput(origin_, point); }
   HRESULT BindAxis(Axis axis, QOTBaseUnknown* element) { return SetInput(axes_.at(axis - 1).element, element); }
   HRESULT SetType(Axis axis, AxisType type) { return SetValue(axes_.at(axis - 1).type, type); }

@@ -21,6 +21,9 @@ class Part final : public Class<Part, Aggregate, QOTIPrtPart> {
   /// A set that the host itself files features in, made when it is first needed.
   GeometricalSet& SystemSet(const char* name);
 
+  Feature& PlaceForNewFeatures() { return current_ ? *current_.Get() : *this; }
+
+  QOTISpecObject_var GetMainBody() override { return IsDeleted() ? nullptr : &SystemSet("PartBody"); }
   QOTISpecObject_var GetCurrentFeature() override { return current_.Get(); }
   HRESULT SetCurrentFeature(const QOTISpecObject_var& feature) override { return SetInput(current_, feature); }
   QOTListValQOTISpecObject_var ListGeometryFeatures() override;

@@ -37,6 +37,9 @@ class PointOnCurve : public Class<PointOnCurve, ShapePoint, QOTIPVQPointOnCurve>
 
   Feature* CurveInput() const { return curve_.Get(); }
   Feature* ReferenceInput() const { return reference_.Get(); }
+  Parameter* LengthInput() const { return length_.Get(); }
+  QOTPVQOrientation Orientation() const { return orientation_; }
+  void CountFrom(Feature* reference) { reference_.Set(reference); }
   Ref<Feature> Duplicate(Copier& copy) override;
 
   HRESULT GetCurve(QOTISpecObject_var& curve) override { return GetInput(curve_, curve); }

@@ -30,6 +30,18 @@ struct Face {
   Box Bounds() const;
 };
 
+/// The closed curve around a face.
+struct Boundary {
+  Face face;
+};
+
+inline Face operator*(const QOTMathTransformation& transformation, const Face& face) {
+  return {transformation * face.frame, face.outline};
+}
+inline Boundary operator*(const QOTMathTransformation& transformation, const Boundary& boundary) {
+  return {transformation * boundary.face};
+}
+
 /// A solid or a surface, as an exact description.
 class Solid : public Class<Solid, Body> {
  public:

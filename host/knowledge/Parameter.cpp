@@ -1,5 +1,7 @@
 #include "host/knowledge/Parameter.h"
 
+#include <runtime/QOTCallbacks.h>
+
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
 
@@ -52,8 +54,14 @@ HRESULT Parameter::Assign(const Value& value) {
   if (*converted != value_) {
     value_ = *converted;
     MarkDependentsDirty();
+    if (publisher_) GetDefaultCallbackManager(publisher_)->DispatchCallbacks(QOTMake<QOTNotification>(), publisher_);
   }
   return S_OK;
+}
+
+QOTBaseUnknown_var Parameter::Publisher() {
+  if (!publisher_) publisher_ = QOTMake<Object>();
+  return publisher_;
 }
 
 HRESULT Parameter::Rename(const QOTUnicodeString& name) {

@@ -39,6 +39,9 @@ class Parameter final : public Class<Parameter, Node, QOTILmvParm> {
   Relation* Driver() const { return driver_.Get(); }
   void DriveBy(Relation* relation) { driver_.Set(relation); }
 
+  /// What announces each value that is assigned from now on.
+  QOTBaseUnknown_var Publisher();
+
   QOTUnicodeString GetName() override { return name_; }
   HRESULT Rename(const QOTUnicodeString& name) override;
   QOTLmv::Boolean HasValue() override { return Content().IsSet(); }
@@ -59,6 +62,7 @@ class Parameter final : public Class<Parameter, Node, QOTILmvParm> {
   Ref<Range> range_;
   Value value_;
   LinkTo<Relation> driver_{*this};
+  QOTBaseUnknown_var publisher_;
 };
 
 /// A parameter factory, less the choice of where the parameters are kept.

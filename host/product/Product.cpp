@@ -19,7 +19,16 @@ class MovableRoot final : public View<Occurrence, QOTIMovableRoot> {
   }
 };
 
+class RepresentationInstance final : public View<Representation, QOTIPrdObject> {
+ public:
+  bool IsReference() override { return false; }
+  HRESULT GetReferenceProduct(void** reference, const IID& iid) override { return HandOut(nullptr, iid, reference); }
+  HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(Subject().Owner(), iid, father); }
+  HRESULT GetContextProduct(void** context, const IID& iid) override { return HandOut(nullptr, iid, context); }
+};
+
 const Offer<MovableRoot> kMovableRoot;
+const Offer<RepresentationInstance> kRepresentationInstance;
 
 }  // namespace
 
@@ -88,6 +97,12 @@ HRESULT Product::SetAlias(const QOTUnicodeString& alias) {
 void Representation::Close() {
   owner_ = nullptr;
   container_->Close();
+}
+
+HRESULT Representation::ListRepInstances(QOTListValQOTBaseUnknown_var& instances) {
+  instances.RemoveAll();
+  if (owner_) instances.Append(this);
+  return S_OK;
 }
 
 HRESULT Port::GetOwner(QOTBaseUnknown** owner) { return QOTHandOut(owner_, owner); }

@@ -62,6 +62,8 @@ class Representation final
   Container& GetContainer() const { return *container_; }
   void Close();
 
+  HRESULT ListRepInstances(QOTListValQOTBaseUnknown_var& instances) override;
+
  private:
   Reference* owner_;
   Ref<Container> container_;

@@ -34,6 +34,15 @@ class DisciplineRoute final : public Class<DisciplineRoute, QOTARvxRoute> {
                         QOTMathPoint& end, bool local) override;
   HRESULT UpdateRoute(QOTIPLMNavOccurrence* occurrence) override;
 
+  HRESULT PlacePartOnRoute(QOTRvxPartPositionData* position, QOTRawCollint& indices, QOTBaseUnknown* context,
+                           const int* keepLink, const int* addDirectionalPoint, const int* importMode,
+                           QOTIPLMNavOccurrence* occurrence, bool markDirty, int* blockingIndex,
+                           QOTRawCollint* removedIndices) override;
+  /// The computed points.
+  HRESULT ListAuxiliaryPoints(QOTListValQOTISpecObject_var& points) override;
+  HRESULT GetPortDataAtPoint(QOTBaseUnknown* context, const QOTMathPoint* point, QOTRvxPortData** data) override;
+  HRESULT IsolatePoint(const int* index) override;
+
  private:
   /// Runs `operation` on the geometric route; E_FAIL without one.
   template <class Operation>

@@ -139,8 +139,10 @@ void CentreCurve::SetOwnRadiusAt(int index, double radius) {
 
 Ref<Body> CentreCurve::Build() {
   if (guide_) return ResultOf<Curve>(guide_.Get());
+  return CurveWith(defaultRadius_->Millimetres());
+}
 
-  const double defaultRadius = defaultRadius_->Millimetres();
+Ref<Curve> CentreCurve::CurveWith(double defaultRadius) const {
   std::vector<Curve::Corner> corners;
   corners.reserve(vertices_.size());
   for (const std::unique_ptr<Vertex>& vertex : vertices_) {

@@ -33,6 +33,9 @@ class CentreCurve final : public Class<CentreCurve, Feature> {
   std::optional<double> OwnRadiusAt(int index) const { return VertexAt(index).radius; }
   void SetOwnRadiusAt(int index, double radius);
 
+  /// The curve through the points as they last stood, with another default radius; null when there is none.
+  Ref<Curve> CurveWith(double defaultRadius) const;
+
   Feature* Guide() const { return guide_.Get(); }
   HRESULT SetGuide(QOTBaseUnknown* guide) { return SetInput(guide_, guide); }
 

@@ -83,7 +83,10 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
     return feature && UnitOf(up) ? feature->SetUp(up) : E_INVALIDARG;
   }
 
-  bool CheckSingleUser(QOTBaseUnknown* user) override { return As<CentreCurve>(user) != nullptr; }
+  bool CheckSingleUser(QOTBaseUnknown* user) override {
+    const auto* feature = As<Feature>(user);
+    return feature && feature->Users().empty();
+  }
 };
 
 }  // namespace
@@ -113,4 +116,19 @@ HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* repr
   const auto* shape = host::As<host::Representation>(representation);
   container = shape && shape->Owner() ? &shape->GetContainer() : nullptr;
   return container ? S_OK : E_FAIL;
+}
+
+HRESULT QOTWqmMdlServices::GetSweepFromRoute(const QOTISpecObject_var& geomRoute, QOTISpecObject_var& sweep) {
+  auto* geometry = host::As<host::GeomRoute>(geomRoute);
+  sweep = nullptr;
+  return geometry ? geometry->GetResultFeature(sweep) : E_INVALIDARG;
+}
+
+HRESULT QOTWqmMdlServices::GetOreintationforSweep(const QOTISpecObject_var& sweep, QOTMathVector& up,
+                                                  QOTMathVector& side) {
+  const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
+  if (!solid) return E_FAIL;
+  up = solid->UpAt(0.0);
+  side = Cross(up, solid->Path().TangentAt(0.0));
+  return S_OK;
 }

@@ -86,6 +86,11 @@ HRESULT QOTOrzPortServices::GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort*
   return QOTHandOut(owned ? published->Geometry() : nullptr, geometry);
 }
 
+HRESULT QOTOrzPortServices::GetDirectlyPublishedObject(QOTIPLMPort* port, QOTBaseUnknown*& object) {
+  const auto* published = As<host::Port>(port);
+  return QOTHandOut(published ? published->Geometry() : nullptr, &object);
+}
+
 HRESULT QOTRvxPortServices::BreakLink(QOTBaseUnknown* element) {
   auto* feature = As<host::Feature>(element);
   if (!feature) return E_INVALIDARG;

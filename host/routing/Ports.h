@@ -29,6 +29,7 @@ class PortPoint final : public Class<PortPoint, Feature, QOTIWqmGeomPortPoint, Q
 
   /// The axis system that the point sits on: as a rule, the import of another product's port.
   Feature* PortInput() const { return port_.Get(); }
+  void SitOn(Feature& port) { port_.Set(&port); }
   HRESULT BreakLink() override { return port_ ? port_->BreakLink() : S_FALSE; }
   Ref<Feature> Duplicate(Copier& copy) override;
 

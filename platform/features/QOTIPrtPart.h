@@ -6,6 +6,8 @@
 QOT_DECLARE_INTERFACE(QOTIPrtPart);
 class QOTIPrtPart : public QOTInterface<IID_QOTIPrtPart> {
  public:
+  /// Where the part's solids go.
+  virtual QOTISpecObject_var GetMainBody() = 0;
   /// The feature under which the user's next features go; null when there is none.
   virtual QOTISpecObject_var GetCurrentFeature() = 0;
   virtual HRESULT SetCurrentFeature(const QOTISpecObject_var& feature) = 0;

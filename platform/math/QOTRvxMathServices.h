@@ -1,5 +1,6 @@
 #pragma once
 
+#include <math/QOTMathShapes.h>
 #include <math/QOTMathTransformation.h>
 
 class QOTOrz3DMathServices {
@@ -23,6 +24,13 @@ class QOTRvxMathServices {
   static bool IsGreaterThan(double a, double b, double tolerance) { return a - b > tolerance; }
   /// The first number in a text, which may be a fraction: "DN100" gives 100, and "1 1/2in" gives 1.5.
   static HRESULT GetNumberFromString(const QOTUnicodeString& text, double& number);
+
+  enum TurnStatus { kBendDoesNotFit = 0, kBendFits = 1, kNoBend = 2 };
+  /// The bend at the origin of `after`, which must begin no earlier than the origin of `before`. The host bends at a
+  /// computed point as at any other.
+  static TurnStatus CheckTurnRadius(const QOTMathLine& before, const QOTMathLine& after, double radius,
+                                    QOTMathPoint& firstTangentPoint, QOTMathPoint& secondTangentPoint,
+                                    bool atComputedPoint, double& arcLength);
 };
 
 using QOTOrzMathServices = QOTRvxMathServices;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <runtime/QOTInterface.h>
+#include <runtime/QOTList.h>
 
 /// A reference, an instance or an occurrence. Each getter hands out the interface `iid` of what it finds, counted.
 QOT_DECLARE_INTERFACE(QOTIPrdObject);
@@ -30,7 +31,11 @@ class QOTIPLMRepInstances : public QOTInterface<IID_QOTIPLMRepInstances> {};
 
 /// The 3D shape of a reference, which holds its part.
 QOT_DECLARE_INTERFACE(QOTIPsiRepresentationReference);
-class QOTIPsiRepresentationReference : public QOTInterface<IID_QOTIPsiRepresentationReference> {};
+class QOTIPsiRepresentationReference : public QOTInterface<IID_QOTIPsiRepresentationReference> {
+ public:
+  /// They answer QOTIPrdObject, whose father is the reference that they attach the representation to.
+  virtual HRESULT ListRepInstances(QOTListValQOTBaseUnknown_var& instances) = 0;
+};
 
 /// What attaches a representation to its reference.
 QOT_DECLARE_INTERFACE(QOTIPsiRepresentationInstance);

@@ -7,6 +7,21 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
  public:
   // What the adapter answers itself, for the route that the instance stands for.
   HRESULT GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment, int* nearerEnd) override;
+  HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                              QOTRvxRouteNodeData*& node) override;
+  HRESULT ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                                        QOTRvxRouteNodeData*& node, QOTBoolean& onSupport) override;
+  HRESULT ListAssociatedNodesFromOffestPoint(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
+                                             QOTRvxRouteNodeData*& node) override;
+  HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var& route, const int& index, QOTIPrdObject_var& support,
+                                  QOTBoolean& isShared, int& supportIndex, QOTISpecObject* point,
+                                  QOTBaseUnknown_var context) override;
+  /// Each new point stands where its old point does, and is chained after the one before it.
+  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute* master, QOTWqmParallelPointData* data, QOTISpecObject* linkPoint,
+                                         QOTListValQOTBaseUnknown_var& oldPoints,
+                                         QOTListValQOTBaseUnknown_var& masterPoints,
+                                         QOTListValQOTBaseUnknown_var& secondMasterPoints,
+                                         QOTListValQOTBaseUnknown_var& created) override;
 
   // What it leaves to a derived class.
   HRESULT PlacePartOnRoute(QOTRvxPartPositionData*, QOTRawCollint&, QOTBaseUnknown*, const int*, const int*, const int*,
@@ -53,9 +68,6 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
     return E_NOTIMPL;
   }
   HRESULT UpdateRoute(QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
-  HRESULT ListAssociatedNodes(const int&, const QOTIPLMNavOccurrence_var&, QOTRvxRouteNodeData*&) override {
-    return E_NOTIMPL;
-  }
   HRESULT UpdatePortLinks(const QOTIRvxRoute_var&, const QOTIPLMNavOccurrence_var&, const int&, const int&,
                           QOTBaseUnknown*) override {
     return E_NOTIMPL;
@@ -77,18 +89,6 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
   HRESULT ListRealValues(QOTRawColldouble&) override { return E_NOTIMPL; }
   HRESULT ApplyObject(QOTBaseUnknown*) override { return E_NOTIMPL; }
   HRESULT UpdateBranchConnection(QOTIPrdObject*, QOTIPrdObject*, int, int, bool) override { return E_NOTIMPL; }
-  HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var&, const int&, QOTIPrdObject_var&, QOTBoolean&, int&,
-                                  QOTISpecObject*, QOTBaseUnknown_var) override {
-    return E_NOTIMPL;
-  }
-  HRESULT ListAssociatedNodesForSupport(const int&, const QOTIPLMNavOccurrence_var&, QOTRvxRouteNodeData*&,
-                                        QOTBoolean&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT ListAssociatedNodesFromOffestPoint(const int&, const QOTIPLMNavOccurrence_var&,
-                                             QOTRvxRouteNodeData*&) override {
-    return E_NOTIMPL;
-  }
   HRESULT ListConnectedObjects(const bool&, const bool&, const bool&, QOTListPtrQOTBaseUnknown*&, QOTRawCollint*,
                                QOTRawCollint*, QOTRawCollPV*, QOTBaseUnknown_var) override {
     return E_NOTIMPL;
@@ -97,11 +97,6 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
   HRESULT UpdateGuideCurve(QOTBoolean*) override { return E_NOTIMPL; }
   HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute*, QOTWqmParallelPointData*, QOTISpecObject*,
                                          QOTListPtrQOTMathPoint&, QOTListValQOTBaseUnknown_var&,
-                                         QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT CreateParallelRoutePtsWithLink(QOTIRvxRoute*, QOTWqmParallelPointData*, QOTISpecObject*,
-                                         QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&,
                                          QOTListValQOTBaseUnknown_var&, QOTListValQOTBaseUnknown_var&) override {
     return E_NOTIMPL;
   }

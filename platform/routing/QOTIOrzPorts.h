@@ -25,12 +25,17 @@ class QOTOrzPortServices {
   static HRESULT GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry);
   /// The port that publishes an axis system, counted.
   static HRESULT GetPortByGeometry(QOTILinkableObject* geometry, QOTIPLMPort** port);
+  static HRESULT GetDirectlyPublishedObject(QOTIPLMPort* port, QOTBaseUnknown*& object);
 };
 
 class QOTRvxPortServices {
  public:
   /// Makes an import, or a point built on one, stop following the other part. S_FALSE when it follows none.
   static HRESULT BreakLink(QOTBaseUnknown* element);
+  static HRESULT IsPortPoint(QOTBaseUnknown* point, bool& isPortPoint);
+  static HRESULT IsOffSetPoint(QOTBaseUnknown* point, bool& isOffsetPoint);
+  /// Turns the axis system `to` about its direction, so that in the model its up direction is that of `from`.
+  static HRESULT CopyPortAxisRotation(QOTBaseUnknown* from, QOTBaseUnknown* to);
 };
 
 class QOTFluPortServices {

@@ -10,7 +10,7 @@ class QOTIWqmParallelPoint;
 class QOTRvxPartPositionData;
 class QOTRvxPortData;
 class QOTRvxRouteNodeData;
-class QOTWqmParallelPointData;
+struct QOTWqmParallelPointData;
 using QOTIRvxPort_var = QOTHandle<QOTIRvxPort>;
 using QOTIWqmParallelPoint_var = QOTHandle<QOTIWqmParallelPoint>;
 using QOTListPtrQOTMathPoint = QOTList<QOTMathPoint*>;
@@ -74,6 +74,8 @@ class QOTIRvxRoute : public QOTInterface<IID_QOTIRvxRoute> {
                                 QOTMathPoint& end, bool local) = 0;
   virtual HRESULT UpdateRoute(QOTIPLMNavOccurrence* occurrence) = 0;
 
+  /// The node of points on the ports of one part, or of a point that directional points count from. Like the two
+  /// lookups for offset points and for supports, it gives S_FALSE and null for a point in no such node.
   virtual HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
                                       QOTRvxRouteNodeData*& node) = 0;
   virtual HRESULT UpdatePortLinks(const QOTIRvxRoute_var& source, const QOTIPLMNavOccurrence_var& occurrence,
@@ -96,6 +98,7 @@ class QOTIRvxRoute : public QOTInterface<IID_QOTIRvxRoute> {
   /// no limit.
   virtual HRESULT UpdateBranchConnection(QOTIPrdObject* target, QOTIPrdObject* source, int fromIndex, int toIndex,
                                          bool updateTargetFirst) = 0;
+  /// S_FALSE and null for a point that sits on no support. `supportIndex` is the number of the support's port.
   virtual HRESULT GetSupportFromRouteNode(const QOTIRvxRoute_var& route, const int& index, QOTIPrdObject_var& support,
                                           QOTBoolean& isShared, int& supportIndex, QOTISpecObject* point,
                                           QOTBaseUnknown_var context) = 0;

@@ -37,6 +37,8 @@ class QOTRvxGeometryServices {
   /// A point by coordinates, filed under `father` and handed out counted.
   static HRESULT CreateCoordPoint(const QOTMathPoint& position, const QOTISpecObject_var& father,
                                   QOTISpecObject** point, int show);
+  /// Whether the feature is a directional point whose reference point is filed under it.
+  static HRESULT CheckIfRefPtOfDirPtIsAggregatedInItself(QOTISpecObject* point, QOTBoolean& aggregated);
 };
 
 using QOTOrzGeometryServices = QOTRvxGeometryServices;

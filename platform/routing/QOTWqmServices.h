@@ -38,7 +38,7 @@ class QOTIWqmGeometricServices : public QOTInterface<IID_QOTIWqmGeometricService
   virtual HRESULT GetSweepOrientation(QOTBaseUnknown* sweep, QOTMathVector& up) = 0;
   virtual HRESULT SetSweepOrientation(QOTBaseUnknown* sweep, const QOTMathVector& up) = 0;
 
-  /// Whether a user of a route point is one that lets go of it with the point's removal: the route's centre curve.
+  /// Whether the one user of a point can do without it: nothing uses that user in turn. A route's curve cannot.
   virtual bool CheckSingleUser(QOTBaseUnknown* user) = 0;
 };
 
@@ -58,4 +58,7 @@ class QOTWqmMdlServices {
  public:
   static HRESULT GetPart(QOTIPsiRepresentationReference* representation, QOTISpecObject_var& part);
   static HRESULT GetPartContainer(QOTIPsiRepresentationReference* representation, QOTIContainer_var& container);
+  static HRESULT GetSweepFromRoute(const QOTISpecObject_var& geomRoute, QOTISpecObject_var& sweep);
+  /// The directions of the section's height and of its width, at the start of the sweep.
+  static HRESULT GetOreintationforSweep(const QOTISpecObject_var& sweep, QOTMathVector& up, QOTMathVector& side);
 };

@@ -40,7 +40,12 @@ HRESULT QOTERvxRoutePrd::UpdatePointAtIndex(const int* index, QOTIPLMNavOccurren
 
 HRESULT QOTERvxRoutePrd::InsertPoint(QOTBaseUnknown* point, int index, QOTIPLMNavOccurrence* occurrence, int mode,
                                      int* insertedIndex, bool markDirty) {
-  return Forward(&QOTIRvxRoute::InsertPoint, point, index, OwnOccurrenceOr(occurrence), mode, insertedIndex, markDirty);
+  const QOTIRvxRoute_var delegate = GetRouteDelegate();
+  if (!delegate) return E_FAIL;
+  const HRESULT result =
+      delegate->InsertPoint(point, index, OwnOccurrenceOr(occurrence), mode, insertedIndex, markDirty);
+  if (SUCCEEDED(result) && index >= 1) UpdateNextParallelPointOnInsert(delegate, index);
+  return result;
 }
 
 HRESULT QOTERvxRoutePrd::InsertPointInContext(QOTBaseUnknown* point, int index, QOTBaseUnknown* context,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <routing/QOTARvxRoute.h>
 #include <runtime/QOTSysWeakRef.h>
 
@@ -47,11 +49,60 @@ class QOTERvxRoutePrd final : public Extension<QOTERvxRoutePrd, QOTARvxRoute> {
                               QOTRawCollint& indices) override;
   HRESULT UpdateInOccurrence(QOTBaseUnknown* object, QOTIPLMNavOccurrence* occurrence) override;
 
+  // Edits of points: the delegate's, with the upkeep and the clean-up around them.
+  HRESULT RemoveRoutePoint(const int* index, QOTIPLMNavOccurrence* occurrence, QOTBaseUnknown* context, bool withNode,
+                           int* blockingIndex, QOTRawCollint* removedIndices, bool markDirty) override;
+  HRESULT RemoveRoutePoints(const QOTRawCollint& indices, QOTIPLMNavOccurrence* occurrence, bool markDirty) override;
+  HRESULT RemoveRoutePointsKeepSpecs(const QOTRawCollint& indices, QOTListValQOTISpecObject_var& removedPoints,
+                                     QOTListValQOTISpecObject_var& portReferences, QOTIPLMNavOccurrence* occurrence,
+                                     bool markDirty) override;
+  HRESULT ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIPLMNavOccurrence* occurrence, bool markDirty,
+                       bool withNode) override;
+  HRESULT IsolatePoint(const int* index) override;
+  HRESULT RemoveIsolatedExternalReferences() override;
+
+  // The route and what hangs on it.
+  HRESULT UpdateRoute(QOTIPLMNavOccurrence* occurrence) override;
+  HRESULT ListConnectedObjects(const bool& withConnected, const bool& withSupports, const bool& withInsulation,
+                               QOTListPtrQOTBaseUnknown*& objects, QOTRawCollint* pointIndices,
+                               QOTRawCollint* supportNodes, QOTRawCollPV* connectors,
+                               QOTBaseUnknown_var context) override;
+  HRESULT UpdateBranchConnection(QOTIPrdObject* target, QOTIPrdObject* source, int fromIndex, int toIndex,
+                                 bool updateTargetFirst) override;
+  HRESULT GetOrientationAtPoint(const int* index, QOTUnicodeString& orientation) override;
+  HRESULT CorrectReferencesAfterEdit() override;
+
+  // Parallel routes.
+  HRESULT ListParallelRoutes(QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists,
+                             QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists,
+                             QOTRawCollPV& flagLists) override;
+  HRESULT UpdateParallelRoutePoints(QOTRawCollint& oldIndices, QOTRawCollint& newIndices,
+                                    QOTListValQOTBaseUnknown_var& routes, QOTRawCollPV& pointLists,
+                                    QOTRawCollPV& firstIndexLists, QOTRawCollPV& secondIndexLists,
+                                    QOTRawCollPV& flagLists) override;
+  HRESULT UpdateParallelPoint(const QOTIWqmParallelPoint_var& point, const QOTIWqmParallelPoint_var& previousCreated,
+                              const int* index, QOTIWqmParallelPoint_var& created, bool inOrder) override;
+
  private:
+  struct OutgoingPoints;
+
   /// Null when the object's discipline has no route for it. Finding it switches the object to design mode.
   QOTIRvxRoute_var GetRouteDelegate();
   /// A route that is an occurrence is always addressed in itself.
   QOTIPLMNavOccurrence_var OwnOccurrenceOr(QOTIPLMNavOccurrence* given);
+
+  /// Unlinks, unchains and hides the points, which stay in the route.
+  OutgoingPoints Detach(QOTIRvxRoute* delegate, const QOTRawCollint& indices);
+  /// Nothing for a point that the route passes twice, or not at all.
+  std::optional<int> SoleIndexOf(QOTBaseUnknown* point);
+
+  // The upkeep of parallel points. An edit goes ahead whether or not these succeed.
+  HRESULT DeleteRemovedParallelPoint(const QOTIWqmParallelPoint_var& point);
+  HRESULT UpdateNextParallelPointOnReplace(QOTBaseUnknown* newPoint, QOTIRvxRoute* delegate, int index);
+  HRESULT UpdateNextParallelPointOnInsert(QOTIRvxRoute* delegate, int index);
+  HRESULT RelinkParallelPointsToNewPoint(const QOTISpecObject_var& oldPoint, int index);
+  HRESULT StartChainAt(const QOTIWqmParallelPoint_var& point, int index);
+  HRESULT RepositionParallelPoint(const QOTIWqmParallelPoint_var& point, int index);
 
   template <class Operation, class... Arguments>
   HRESULT Forward(Operation operation, Arguments&&... arguments) {

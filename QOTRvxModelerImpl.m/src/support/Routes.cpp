@@ -1,5 +1,8 @@
 #include "support/Routes.h"
 
+#include "support/Domain.h"
+#include "support/Guarded.h"
+
 namespace rvx {
 
 int PointCountOf(QOTIRvxRoute* route) {
@@ -26,6 +29,14 @@ std::optional<QOTListValQOTISpecObject_var> PointsOf(QOTIRvxRoute* route) {
 QOTISpecObject_var GeomRouteOf(QOTIRvxRoute* route) {
   QOTISpecObject_var geometry;
   return route && SUCCEEDED(route->GetGeomRoute(geometry)) ? geometry : nullptr;
+}
+
+HRESULT GetGeometricRoute(QOTBaseUnknown* route, QOTIWqmGeomRoute_var& geometry) {
+  if (!route) return E_INVALIDARG;
+  return Guarded([&] {
+    geometry = GeomRouteOf(DisciplineInterface<QOTIRvxRoute>(route));
+    return geometry ? S_OK : E_FAIL;
+  });
 }
 
 QOTISpecObject_var RouteCurveOf(QOTIWqmGeomRoute* geometry) {

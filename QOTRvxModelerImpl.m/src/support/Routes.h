@@ -20,6 +20,8 @@ QOTISpecObject_var PointAt(QOTIWqmGeomRoute* geometry, int index);
 std::optional<QOTListValQOTISpecObject_var> PointsOf(QOTIRvxRoute* route);
 
 QOTISpecObject_var GeomRouteOf(QOTIRvxRoute* route);
+/// Asks the object's discipline, and so does not switch the object to design mode. A platform error gives E_FAIL.
+HRESULT GetGeometricRoute(QOTBaseUnknown* route, QOTIWqmGeomRoute_var& geometry);
 QOTISpecObject_var RouteCurveOf(QOTIWqmGeomRoute* geometry);
 
 }  // namespace rvx

@@ -1,0 +1,133 @@
+#include "host/routing/RoutePoints.h"
+
+#include <algorithm>
+
+#include <routing/QOTIOrzPorts.h>
+#include <routing/QOTRvxGeometryServices.h>
+
+#include "host/features/AxisSystem.h"
+#include "host/features/Copier.h"
+
+namespace host {
+
+DirectionalPoint& DirectionalPoint::Make(Container& container, Feature* reference, Direction& direction,
+                                         Parameter* length) {
+  auto& point = container.Create<DirectionalPoint>(reference, direction, length);
+  direction.FileUnder(point);
+  return point;
+}
+
+void DirectionalPoint::LeaveFrom(Feature& port) {
+  while (!Children().empty()) Children().back()->Delete();
+  Feature& vertex = VertexOf(port);
+  vertex.FileUnder(*this);
+  reference_.Set(&vertex);
+  direction_.Set(&GetContainer()->CreateUnder<Direction>(*this, &EdgeOf(port, QOTIMf3DAxisSystem::kFirstAxis)));
+}
+
+Feature* DirectionalPoint::Anchor() const {
+  const QOTIMfFvertex_var vertex(reference_.Get());
+  if (!vertex) return reference_.Get();
+  const auto* port = As<Feature>(vertex->GetOwningFeature());
+  if (!port) return nullptr;
+  for (Feature* user : port->Users()) {
+    if (As<PortPoint>(user) && IsRoutePoint(*user)) return user;
+  }
+  return nullptr;
+}
+
+Ref<Feature> DirectionalPoint::Duplicate(Copier& copy) {
+  Feature* reference = copy(reference_);
+  auto* direction = As<Direction>(copy(direction_));
+  return direction ? &Make(*direction->GetContainer(), reference, *direction, copy(length_)) : nullptr;
+}
+
+HRESULT DirectionalPoint::GetReferencePoint(QOTISpecObject** point) {
+  if (!point) return E_INVALIDARG;
+  QOTHandOut(reference_.Get(), point);
+  return IsDeleted() ? E_FAIL : S_OK;
+}
+
+HRESULT DirectionalPoint::GetDirection(QOTISpecObject_var& direction, int which) {
+  return which == kMainDirection ? GetInput(direction_, direction) : E_INVALIDARG;
+}
+
+HRESULT DirectionalPoint::SetDirectionElement(const QOTISpecObject_var& element, int which) {
+  if (which != kMainDirection) return E_INVALIDARG;
+  return direction_ ? direction_->SetElement(element) : E_FAIL;
+}
+
+HRESULT DirectionalPoint::ListRelatedPoints(QOTListValQOTISpecObject_var& points) {
+  points.RemoveAll();
+  if (reference_) points.Append(reference_.Get());
+  for (Feature* user : Users()) {
+    if (As<EngineeringPoint>(user)) points.Append(user);
+  }
+  return IsDeleted() ? E_FAIL : S_OK;
+}
+
+Ref<Body> DirectionalPoint::Build() {
+  const std::optional<QOTMathPoint> from = PositionOf(reference_.Get());
+  const std::optional<QOTMathVector> direction = DirectionOf(direction_.Get());
+  return from && direction ? BodyOf(*from + length_->Millimetres() * *direction) : nullptr;
+}
+
+Ref<Feature> OffsetPoint::Duplicate(Copier& copy) { return copy.Create<OffsetPoint>(copy(anchor_), offset_); }
+
+Ref<Body> OffsetPoint::Build() {
+  const std::optional<QOTMathPoint> anchor = PositionOf(anchor_.Get());
+  return anchor ? BodyOf(*anchor + offset_) : nullptr;
+}
+
+Ref<Feature> ComputedPoint::Duplicate(Copier& copy) {
+  return copy.Create<ComputedPoint>(copy(from_), direction_, copy(to_), usage_);
+}
+
+HRESULT ComputedPoint::GetUsage(QOTUnicodeString& usage) {
+  usage = usage_;
+  return IsDeleted() ? E_FAIL : S_OK;
+}
+
+Ref<Body> ComputedPoint::Build() {
+  const std::optional<QOTMathPoint> from = PositionOf(from_.Get());
+  const std::optional<QOTMathPoint> to = PositionOf(to_.Get());
+  return from && to ? BodyOf(*from + Dot(*to - *from, direction_) * direction_) : nullptr;
+}
+
+bool IsRoutePoint(const Feature& feature) {
+  return std::ranges::any_of(feature.Users(), [&](const Feature* user) {
+    const auto* centre = As<CentreCurve>(user);
+    return centre && centre->Guide() != &feature;
+  });
+}
+
+Import* ImportFollowedBy(Feature* point) {
+  const auto* onPort = As<PortPoint>(point);
+  auto* import = As<Import>(onPort ? onPort->PortInput() : point);
+  return import && import->Source() && import->From() ? import : nullptr;
+}
+
+void DeleteIfUnused(Feature* feature) {
+  if (feature && feature->IncomingLinks().empty()) feature->Delete();
+}
+
+}  // namespace host
+
+using host::As;
+
+HRESULT QOTRvxPortServices::IsPortPoint(QOTBaseUnknown* point, bool& isPortPoint) {
+  isPortPoint = As<host::PortPoint>(point) != nullptr;
+  return As<host::Feature>(point) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QOTRvxPortServices::IsOffSetPoint(QOTBaseUnknown* point, bool& isOffsetPoint) {
+  isOffsetPoint = As<host::OffsetPoint>(point) != nullptr;
+  return As<host::Feature>(point) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(QOTISpecObject* point, QOTBoolean& aggregated) {
+  const auto* directional = As<host::DirectionalPoint>(point);
+  const host::Feature* reference = directional ? directional->ReferenceInput() : nullptr;
+  aggregated = reference && reference->Father() == directional;
+  return point ? S_OK : E_INVALIDARG;
+}

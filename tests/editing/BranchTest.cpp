@@ -1,0 +1,195 @@
+#include <knowledge/QOTILmvParmFactory.h>
+#include <product/QOTIMovable.h>
+#include <routing/QOTIOrzConnectable.h>
+#include <routing/QOTIOrzRoute.h>
+#include <routing/QOTIRvxManageBranchPosition.h>
+#include <routing/QOTIRvxPort.h>
+#include <runtime/QOTObject.h>
+
+#include "support/Products.h"
+#include "tests/editing/EditingFixture.h"
+
+namespace test {
+namespace {
+
+constexpr int kFirstBranchPort = 3;
+
+int BranchPortCount(QOTBaseUnknown* route) {
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
+  return ports.Size();
+}
+
+testing::AssertionResult IsFrame(const QOTMathAxis& actual, const QOTMathAxis& expected) {
+  const auto tips = [](const QOTMathAxis& frame) {
+    return Points{frame.origin, frame.origin + frame.first, frame.origin + frame.third};
+  };
+  return AreAt(tips(actual), tips(expected));
+}
+
+class BranchConnectionTest : public ModelTest {
+ protected:
+  HRESULT MoveBranches(int fromIndex = -1, int toIndex = -1) {
+    return Route(source_)->UpdateBranchConnection(QOTIPrdObject_var(target_), QOTIPrdObject_var(source_), fromIndex,
+                                                  toIndex, true);
+  }
+
+  const OccurrenceHandle source_ =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+  /// Covers the source backwards, with another placement and another up direction.
+  const OccurrenceHandle target_ = AddRoute(Root(), {.points = {{1000, -2000, -50}, {0, -2000, -50}, {0, 0, -50}},
+                                                     .bendRadius = 100,
+                                                     .up = QOTMathJ,
+                                                     .placement = QuarterTurnThen({0, 0, 50})});
+};
+
+TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
+  const double inset = 100 * (1 - std::sqrt(0.5));
+  const QOTMathPoint midBend{2000 - inset, inset, 0};
+  const struct {
+    BranchPortSpec spec;
+    QOTMathPoint origin;
+  } cases[] = {
+      {{.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}}, {1300, -30, 40}},
+      {{.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}}, {2040, 730, 0}},
+      {{.mode = kBranchAtNode, .index = 3, .direction = QOTMathI}, midBend + 50 * QOTMathI},
+      {{.mode = kBranchAtNode, .index = 3, .direction = -QOTMathJ, .alongSecondLeg = true}, midBend - 50 * QOTMathJ},
+      // Parallel to neither leg, and nearer to the first.
+      {{.mode = kBranchAtNode, .index = 3, .direction = {0.8, 0, 0.6}}, midBend + QOTMathVector{40, 0, 30}},
+  };
+  int newNumber = kFirstBranchPort;
+  for (const auto& [spec, origin] : cases) {
+    SCOPED_TRACE(testing::Message() << "port at " << origin);
+    SetPortUp(source_, AddBranchPort(source_, spec), {1, 2, -3});
+    const QOTMathAxis frame = GlobalFrame(PortGeometryOf(source_, kFirstBranchPort));
+    EXPECT_TRUE(IsAt(frame.origin, origin));
+    EXPECT_TRUE(PointsAlong(frame.first, spec.direction));
+
+    ASSERT_EQ(MoveBranches(), S_OK);
+    EXPECT_EQ(BranchPortCount(source_), 0);
+    const QOTISpecObject_var port = PortGeometryOf(target_, newNumber++);
+    EXPECT_TRUE(IsFrame(GlobalFrame(port), frame));
+    RouteBranchCreationMode mode{};
+    QOTFluBranchServices::IsBranchPortOnBend(target_, port, mode);
+    EXPECT_EQ(mode, spec.mode);
+    QOTISpecObject_var portPoint;
+    QOTIRvxPort_var(port)->GetOriginElement(portPoint.Put());
+    EXPECT_FALSE(IsShown(portPoint));
+  }
+}
+
+TEST_F(BranchConnectionTest, APortAtABendTakesItsParametersAlong) {
+  const int number = AddBranchPort(source_, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+  QOTISpecObject_var set;
+  QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(GeomRouteFeatureOf(source_),
+                                                                   PortGeometryOf(source_, number), set);
+  const QOTILmvParmFactory_var parameters = QOTLmvGlobalFunctions::GetVolatileFactory();
+  QOTIOrzAttribute_var(set)->SetAttribute(kBranchCurveOffsetLength, parameters->CreateLength("", 0.025 * QOTPI));
+  QOTIOrzAttribute_var(set)->SetAttribute(kBranchLateralOffsetLength, parameters->CreateLength("", 0.02));
+  Update(source_);
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(source_, number)), {1950, 0, 20}));
+
+  ASSERT_EQ(MoveBranches(), S_OK);
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target_, kFirstBranchPort)), {1950, 0, 20}));
+}
+
+TEST_F(BranchConnectionTest, ABranchRouteAndAnAssembledPartFollowTheNewPorts) {
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{500, 900, 900}, {0, 0, 0}}});
+  ConnectToPort(branch, 2, source_, AddBranchPort(source_, {.point = {500, 0, 0}}));
+  InsertDirectionalPoint(branch, 2, 2, 200);
+  const OccurrenceHandle gauge = PartWithPortsAt(Root(), {{10, 0, 0}});
+  Assemble(gauge, 1, source_, AddBranchPort(source_, {.point = {800, 0, 0}, .direction = QOTMathJ}), QOTPI / 2);
+  const QOTMathAxis seated{{800, 50, 0}, -QOTMathJ, {}, QOTMathI};
+  EXPECT_TRUE(IsFrame(GlobalFrame(PortGeometryOf(gauge, 1)), seated));
+
+  ASSERT_EQ(MoveBranches(), S_OK);
+  EXPECT_TRUE(IsFrame(GlobalFrame(PortGeometryOf(gauge, 1)), seated));
+  QOTIPrdObject_var other;
+  QOTIPLMPort_var otherPort;
+  QOTBaseUnknown_var connection;
+  QOTOrzProdLinkServices::GetPortConnectedPort(gauge, PortOf(gauge, 1), other, otherPort, connection);
+  EXPECT_TRUE(other == target_ && otherPort == PortOf(target_, kFirstBranchPort + 1));
+
+  QOTIMovable_var(target_)->Move(QOTMathTransformation::Translation({7, 0, 0}), nullptr);
+  EXPECT_TRUE(AreAt(Updated(branch), {{500, 900, 900}, {507, 0, 250}, {507, 0, 50}}));
+}
+
+TEST_F(BranchConnectionTest, OnlyBranchesStrictlyInsideTheRangeMove) {
+  for (const double x : {500, 1000, 1500}) AddBranchPort(source_, {.point = {x, 0, 0}});
+  AddBranchPort(source_, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+  ASSERT_EQ(MoveBranches(2, 3), S_OK);
+  EXPECT_EQ(BranchPortCount(target_), 1);
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target_, kFirstBranchPort)), {1500, 0, 50}));
+  ASSERT_EQ(MoveBranches(2), S_OK);
+  EXPECT_EQ(BranchPortCount(source_), 2);
+}
+
+TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {
+  const QOTIPrdObject_var source(source_);
+  const QOTIPrdObject_var part(PlacePart(Root(), {}));
+  const QOTIRvxRoute_var route(source_);
+  EXPECT_EQ(route->UpdateBranchConnection(nullptr, source, -1, -1, true), E_INVALIDARG);
+  EXPECT_EQ(route->UpdateBranchConnection(rvx::ReferenceProductOf(target_), source, -1, -1, true), E_INVALIDARG);
+  EXPECT_EQ(MoveBranches(5), E_INVALIDARG);
+  EXPECT_EQ(route->UpdateBranchConnection(source, part, -1, -1, true), E_FAIL);
+  EXPECT_EQ(route->UpdateBranchConnection(part, source, -1, -1, true), S_OK);
+
+  AddBranchPort(source_, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+  EXPECT_EQ(route->UpdateBranchConnection(part, source, -1, -1, true), E_FAIL);
+  Remove(target_, {1});
+  EXPECT_EQ(MoveBranches(), E_FAIL) << "The bend would be the target's first point.";
+  EXPECT_EQ(BranchPortCount(source_), 1);
+}
+
+class BranchPositionTest : public ModelTest {
+ protected:
+  const QOTIRvxManageBranchPosition_var manager_{QOTMake<QOTObject>("ManageBranchPos")};
+};
+
+TEST_F(BranchPositionTest, BranchesStayInPlaceWhenTheirReferenceMovesAlongTheLine) {
+  const struct {
+    QOTMathPoint movedTo;
+    QOTMathPoint branchPoint;
+  } cases[] = {
+      {{-10, 0, 0}, {500, 0, 0}},
+      {{10, 0, 0}, {500, 0, 0}},
+      {{0, 0, 0}, {500, 0, 0}},
+      // Across the line the length stays, on a leg that now runs along (0.8, -0.6).
+      {{0, 750, 0}, {400, 450, 0}},
+  };
+  for (const auto& [movedTo, branchPoint] : cases) {
+    const OccurrenceHandle pipe = AddRoute(Root(), Straight(2));
+    const OccurrenceHandle branch =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}, .placement = QuarterTurnThen({0, 40, 0})});
+    BranchFrom(branch, 1, pipe, 1, 500);
+    const int port = AddBranchPort(pipe, {.point = {500, 0, 0}});
+
+    const QOTBaseUnknown_var route(pipe);
+    const int index = 1;
+    const QOTMathPoint from;
+    MovePoint(RoutePoint(pipe, index), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &index, &from, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+    EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(pipe, port)), branchPoint + 50 * QOTMathK));
+  }
+}
+
+TEST_F(BranchPositionTest, RefusesWhatIsNoPointOfARoute) {
+  const QOTBaseUnknown_var route(AddRoute(Root(), Straight(2)));
+  const QOTBaseUnknown_var none;
+  const QOTBaseUnknown_var assembly(Root());
+  const QOTMathPoint position;
+  const auto update = [&](const QOTBaseUnknown_var& object, int index) {
+    return manager_->UpdateBranchPointsAfterMove(&object, &index, &position, &position);
+  };
+  EXPECT_EQ(update(none, 1), E_INVALIDARG);
+  EXPECT_EQ(update(route, 0), E_INVALIDARG);
+  EXPECT_EQ(update(route, 3), E_FAIL);
+  EXPECT_EQ(update(assembly, 1), E_FAIL);
+}
+
+}  // namespace
+}  // namespace test

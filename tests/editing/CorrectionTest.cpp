@@ -1,0 +1,121 @@
+#include <features/QOTIPVQPoint.h>
+#include <routing/QOTIRvxInsulationRoute.h>
+
+#include "host/authoring/Insulation.h"
+#include "tests/editing/EditingFixture.h"
+
+namespace test {
+namespace {
+
+class CorrectionTest : public ModelTest {
+ protected:
+  /// A route whose points at the indices sit on ports, and so stay.
+  OccurrenceHandle AddFixedAt(const RouteSpec& spec, const std::vector<int>& indices) {
+    const OccurrenceHandle route = AddRoute(Root(), spec);
+    for (const int index : indices) ConnectToPort(route, index, PartWithPortsAt(Root(), {spec.points[index - 1]}), 1);
+    return route;
+  }
+};
+
+QOTISpecObject_var NodeOf(const QOTIPVQPointOnCurve_var& branchPoint) {
+  QOTISpecObject_var reference;
+  branchPoint->GetReferencePoint(reference);
+  return Followed(reference);
+}
+
+std::pair<int, int> SpanOf(const QOTIRvxInsulationRoute_var& insulation) {
+  std::pair<int, int> span;
+  EXPECT_EQ(insulation->GetSpan(span.first, span.second), S_OK);
+  return span;
+}
+
+Points EndsOf(QOTBaseUnknown* insulation) {
+  Update(insulation);
+  const Ref<Curve> curve = CentreLineOf(insulation);
+  return {curve->PointAt(0), curve->PointAt(curve->Length())};
+}
+
+TEST_F(CorrectionTest, OnlyPlainPointsThatNoParallelRouteFollowsGo) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(8), {1, 8});
+  AddSupport(pipe, 3);
+  AddParallelRoute(Root(), pipe, {.offset = {0, 100, 0}, .from = 5, .to = 6});
+  InsertComputedPoint(pipe, 8, QOTMathJ);
+  InsertOffsetPoint(pipe, 4, 3, {100, 0, 0});
+  InsertDirectionalPoint(pipe, 2, 1, 300);
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  Points expected;
+  for (const double x : {0, 300, 2000, 2100, 4000, 5000, 6000, 7000}) expected.push_back({x, 0, 0});
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), expected));
+}
+
+TEST_F(CorrectionTest, BranchesStayInPlaceAndCountFromAPointThatStays) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(5), {1, 2, 5});
+  const OccurrenceHandle branch =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}, .placement = QuarterTurnThen({0, 40, 0})});
+  const QOTISpecObject_var branchPoint = BranchFrom(branch, 1, pipe, 4, 250);
+  const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {2400, 0, 900}}});
+  ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = 3, .point = {2400, 0, 0}}));
+  const QOTISpecObject_var candidates[] = {RoutePoint(pipe, 3), RoutePoint(pipe, 4)};
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(IsDeleted(candidates[0]) && IsDeleted(candidates[1]));
+  EXPECT_TRUE(NodeOf(branchPoint) == RoutePoint(pipe, 2));
+  EXPECT_TRUE(IsAt(Updated(branch)[0], {3250, 0, 0}));
+  EXPECT_TRUE(IsAt(Updated(riser)[0], {2400, 0, 50}));
+}
+
+TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  const QOTISpecObject_var branchPoint = BranchFrom(branch, 1, pipe, 3, 250);
+  Remove(pipe, {3});
+  MovePoint(RoutePoint(branch, 2), {2250, 0, 400});
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(NodeOf(branchPoint) == RoutePoint(pipe, 2));
+  EXPECT_NEAR(CentreLineOf(branch)->Length(), 400, kTolerance);
+}
+
+TEST_F(CorrectionTest, EveryLayerKeepsItsEndsAndCountsFromPointsThatStay) {
+  // The start ends count from the middle of the bend at point 2; the others from the route's last point.
+  const OccurrenceHandle pipe = AddFixedAt(
+      {.points = {{0, -900, 0}, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}}, .bendRadius = 200},
+      {1, 2, 6});
+  const OccurrenceHandle inner = Insulate(pipe, {.start = 4, .end = 5, .setBack1 = 100, .setBack2 = 50});
+  const OccurrenceHandle outer = Insulate(pipe, {.start = 4, .end = 5, .setBack1 = 200, .setBack2 = 150});
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_EQ(GlobalPoints(pipe).size(), 3);
+  EXPECT_EQ(SpanOf(inner), std::pair(2, 3));
+  EXPECT_EQ(SpanOf(outer), std::pair(2, 3));
+  EXPECT_TRUE(AreAt(EndsOf(inner), {{2100, 0, 0}, {2950, 0, 0}}));
+  EXPECT_TRUE(AreAt(EndsOf(outer), {{2200, 0, 0}, {2850, 0, 0}}));
+}
+
+TEST_F(CorrectionTest, APointStaysWhenTheInsulationThatEndsAtItHasNowhereToGo) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
+  const OccurrenceHandle insulation = Insulate(pipe, {.start = 2, .end = 3});
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+  EXPECT_EQ(SpanOf(insulation), std::pair(1, 2));
+}
+
+TEST_F(CorrectionTest, ARefusedRemovalFailsAfterTheUpdate) {
+  int refusals = 0;
+  for (int pass = 1;; ++pass) {
+    const OccurrenceHandle pipe = AddFixedAt(Straight(3), {1, 3});
+    MovePoint(RoutePoint(pipe, 2), {1000, 0, 750});
+    const ArmedFault fault(pass);
+    const HRESULT result = Route(pipe)->CorrectReferencesAfterEdit();
+    if (!fault.HasFired()) break;
+    if (GlobalPoints(pipe).size() == 2) continue;
+    ++refusals;
+    EXPECT_EQ(result, E_FAIL);
+    EXPECT_NEAR(CentreLineOf(pipe)->Length(), 2500, kTolerance);
+  }
+  EXPECT_EQ(refusals, 1);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <routing/QOTIRvxRoute.h>
+#include <routing/QOTIWqmRoutePoints.h>
+
+#include "host/authoring/Branches.h"
+#include "host/runtime/FaultPoint.h"
+#include "support/Imports.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+
+inline QOTIRvxRoute_var Route(QOTBaseUnknown* product) { return product; }
+
+inline HRESULT Remove(QOTBaseUnknown* route, const QOTRawCollint& indices) {
+  return Route(route)->RemoveRoutePoints(indices, nullptr, true);
+}
+
+/// The points of a route after an update.
+inline Points Updated(QOTBaseUnknown* route) {
+  EXPECT_EQ(Route(route)->UpdateRoute(nullptr), S_OK);
+  return GlobalPoints(route);
+}
+
+/// The feature that an import follows, or null.
+inline QOTISpecObject_var Followed(const QOTISpecObject_var& import) {
+  const std::optional<rvx::ImportSource> source = rvx::SourceOf(import);
+  return source ? source->feature : nullptr;
+}
+
+/// A part with a port at each of the positions, all facing along X.
+inline OccurrenceHandle PartWithPortsAt(QOTBaseUnknown* father, const Points& origins) {
+  PartSpec spec;
+  for (const QOTMathPoint& origin : origins) spec.ports.push_back({.origin = origin});
+  return PlacePart(father, spec);
+}
+
+/// Points a metre apart along X, from the origin.
+inline RouteSpec Straight(int pointCount) {
+  RouteSpec spec;
+  for (int i = 0; i < pointCount; ++i) spec.points.push_back({1000.0 * i, 0, 0});
+  return spec;
+}
+
+}  // namespace test

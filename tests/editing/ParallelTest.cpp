@@ -1,0 +1,193 @@
+#include "support/ParallelRoutes.h"
+#include "tests/editing/EditingFixture.h"
+
+namespace test {
+namespace {
+
+using Indices = std::vector<int>;
+
+QOTIWqmParallelPoint_var Parallel(QOTBaseUnknown* route, int index) { return RoutePoint(route, index); }
+
+/// For each point of a route, the index that `link` leads to among the points of `target`: 0 for none, and -1 for a
+/// point that is not parallel.
+template <class Link>
+Indices Links(QOTBaseUnknown* route, QOTBaseUnknown* target, Link link) {
+  QOTListValQOTISpecObject_var points;
+  QOTListValQOTISpecObject_var targets;
+  Route(route)->ListPoints(points);
+  Route(target)->ListPoints(targets);
+  Indices indices;
+  for (const QOTIWqmParallelPoint_var point : points) indices.push_back(point ? targets.Locate(link(point)) : -1);
+  return indices;
+}
+
+Indices Chain(QOTBaseUnknown* route) { return Links(route, route, rvx::PreviousPointOf); }
+
+Indices Masters(QOTBaseUnknown* route, QOTBaseUnknown* master) {
+  return Links(route, master, [](QOTIWqmParallelPoint* point) { return Followed(rvx::FirstReferenceOf(point)); });
+}
+
+Indices SecondMasters(QOTBaseUnknown* route, QOTBaseUnknown* master) {
+  return Links(route, master, [](QOTIWqmParallelPoint* point) { return Followed(rvx::SecondReferenceOf(point)); });
+}
+
+const Points kStairs{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}, {2000, 2000, 0}};
+/// 100 mm to the left of them.
+const Points kBeside{{0, 100, 0}, {900, 100, 0}, {900, 1100, 0}, {1900, 1100, 0}, {1900, 2000, 0}};
+
+class ParallelTest : public ModelTest {
+ protected:
+  OccurrenceHandle AddParallel(bool reversed = false) {
+    return AddParallelRoute(Root(), master_,
+                            {.offset = {0, 100, 0}, .reversed = reversed, .placement = QuarterTurnThen({5, 6, 7})});
+  }
+
+  const OccurrenceHandle master_ = AddRoute(Root(), {.points = kStairs});
+};
+
+TEST_F(ParallelTest, KeepsATrueOffsetWhenTheMasterMoves) {
+  const OccurrenceHandle parallel = AddParallel();
+  EXPECT_TRUE(AreAt(GlobalPoints(parallel), kBeside));
+  MovePoint(RoutePoint(master_, 1), {1000, -1000, 0});
+  EXPECT_TRUE(AreAt(Updated(parallel), {{900, -1000, 0}, {900, 0, 0}, kBeside[2], kBeside[3], kBeside[4]}));
+}
+
+TEST_F(ParallelTest, RemovingAPointThatTheMasterStillHasStartsANewChainSquareToTheMaster) {
+  const OccurrenceHandle parallel = AddParallel();
+  const QOTISpecObject_var removed = RoutePoint(parallel, 2);
+  Remove(parallel, {2});
+  EXPECT_EQ(Chain(parallel), (Indices{0, 0, 2, 3}));
+  EXPECT_TRUE(AreAt(Updated(parallel), {kBeside[0], {1000, 1100, 0}, kBeside[3], kBeside[4]}));
+  EXPECT_TRUE(IsDeleted(removed));
+}
+
+TEST_F(ParallelTest, TheChainClosesOverPointsThatTheMasterHasLost) {
+  const OccurrenceHandle parallel = AddParallel();
+  Remove(master_, {2, 3});
+  EXPECT_EQ(Masters(parallel, master_), (Indices{1, 0, 0, 2, 3}));
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+
+  MovePoint(RoutePoint(master_, 1), {0, 1000, 0});
+  Remove(parallel, {2, 3});
+  EXPECT_EQ(Chain(parallel), (Indices{0, 1, 2}));
+  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 0}));
+  EXPECT_TRUE(AreAt(Updated(parallel), {{0, 1100, 0}, kBeside[3], kBeside[4]}));
+}
+
+TEST_F(ParallelTest, APlainPointBreaksTheChainAndALoneEndBecomesPlain) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), master_, {.offset = {0, 100, 0}});
+  const QOTIRvxRoute_var route(parallel);
+  route->ReplacePoint(AddPoint(parallel, {1500, 1500, 0}), 4, nullptr, true, false);
+  EXPECT_EQ(Chain(parallel), (Indices{0, 1, 2, -1, -1}));
+
+  route->InsertPoint(AddPoint(parallel, {500, 300, 0}), 2, nullptr, 0, nullptr, true);
+  EXPECT_EQ(Chain(parallel), (Indices{0, -1, 0, 3, -1, -1}));
+  EXPECT_TRUE(
+      AreAt(Updated(parallel), {kBeside[0], {500, 300, 0}, {900, 0, 0}, kBeside[2], {1500, 1500, 0}, kBeside[4]}));
+}
+
+TEST_F(ParallelTest, APointWhoseReferencesCoincideStaysWhereItIs) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), master_, {.offset = {0, 100, 0}});
+  MovePoint(RoutePoint(master_, 3), kStairs[1]);
+  const QOTMathPoint before = Updated(parallel)[1];
+  // Off the plane that a zero normal would stand for.
+  Parallel(parallel, 2)->ResetPreviousPoint();
+  Parallel(parallel, 2)->SetCoordinates(before.x + 30, before.y, before.z + 40);
+  const QOTMathPoint pinned = Updated(parallel)[1];
+  Parallel(parallel, 2)->SetPreviousPoint(RoutePoint(parallel, 1));
+
+  Remove(parallel, {1});
+  EXPECT_TRUE(IsAt(Updated(parallel)[0], pinned));
+}
+
+TEST_F(ParallelTest, FollowsAReplacedAndAnIsolatedMasterPoint) {
+  const OccurrenceHandle parallel = AddParallel();
+  const int isolated = 3;
+  Route(master_)->ReplacePoint(AddPoint(master_, {3000, 1000, 0}), 5, nullptr, true, false);
+  EXPECT_EQ(Route(master_)->IsolatePoint(&isolated), S_OK);
+  EXPECT_EQ(Masters(parallel, master_), (Indices{1, 2, 3, 4, 5}));
+  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 4, 5, 0}));
+  EXPECT_TRUE(AreAt(Updated(parallel), {kBeside[0], kBeside[1], kBeside[2], {2000, 1100, 0}, {3000, 1100, 0}}));
+}
+
+TEST_F(ParallelTest, ListsOnlyTheRoutesThatAreParallel) {
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {500, -900, 0}}});
+  BranchFrom(branch, 1, master_, 1, 500);
+  rvx::ParallelRoutes listed;
+  EXPECT_EQ(listed.ListOn(*Route(master_)), S_OK);
+  EXPECT_TRUE(listed.IsEmpty());
+  EXPECT_EQ(listed.RebuildOn(*Route(master_), {1}, {1}), E_FAIL);
+
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), master_, {.offset = {0, 0, 50}, .from = 4, .to = 2});
+  EXPECT_EQ(listed.ListOn(*Route(master_)), S_OK);
+  EXPECT_EQ(listed.ReferredIndices(), (std::set{2, 3, 4}));
+  EXPECT_EQ(listed.RebuildOn(*Route(branch), {}, {}), S_OK);
+  EXPECT_EQ(listed.RebuildOn(*Route(branch), {4}, {7}), E_FAIL);
+  EXPECT_EQ(Masters(parallel, master_), (Indices{4, 3, 2}));
+}
+
+TEST_F(ParallelTest, IsRebuiltAgainstARouteThatHoldsTheMastersPointsBackwards) {
+  const OccurrenceHandle along = AddParallel();
+  const OccurrenceHandle against = AddParallel(/*reversed=*/true);
+  const OccurrenceHandle successor = AddRoute(Root(), {.points = {kStairs.rbegin(), kStairs.rend()}});
+  rvx::ParallelRoutes listed;
+  listed.ListOn(*Route(master_));
+  ASSERT_EQ(listed.RebuildOn(*Route(successor), {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}), S_OK);
+
+  EXPECT_EQ(Masters(along, successor), (Indices{5, 4, 3, 2, 1}));
+  EXPECT_EQ(Chain(along), (Indices{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(AreAt(Updated(along), kBeside));
+  EXPECT_EQ(Masters(against, successor), (Indices{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Chain(against), (Indices{2, 3, 4, 5, 0}));
+  EXPECT_TRUE(AreAt(Updated(against), {kBeside.rbegin(), kBeside.rend()}));
+  listed.ListOn(*Route(master_));
+  EXPECT_TRUE(listed.IsEmpty());
+}
+
+TEST_F(ParallelTest, PointsThatAreNotMappedKeepTheirMasterAndTheirSharedReference) {
+  const OccurrenceHandle parallel = AddParallel();
+  const OccurrenceHandle tail = AddRoute(Root(), {.points = {kStairs.begin() + 2, kStairs.end()}});
+  rvx::ParallelRoutes listed;
+  listed.ListOn(*Route(master_));
+  ASSERT_EQ(listed.RebuildOn(*Route(tail), {3, 4, 5}, {1, 2, 3}), S_OK);
+  EXPECT_EQ(Masters(parallel, tail), (Indices{0, 0, 1, 2, 3}));
+  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 0, 0, 0}));
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+}
+
+TEST_F(ParallelTest, ASeriesOfPointsIsRecreatedOnAnotherRouteOrInPlace) {
+  for (const auto& [inOrder, inPlace] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+    SCOPED_TRACE(testing::Message() << "in order " << inOrder << ", in place " << inPlace);
+    const OccurrenceHandle old = AddParallel(!inOrder);
+    const Points expected = GlobalPoints(old);
+    const OccurrenceHandle receiver = inPlace ? old : AddRoute(Root(), Straight(5));
+    QOTIWqmParallelPoint_var created;
+    for (int index = 1; index <= 5; ++index) {
+      ASSERT_EQ(Route(receiver)->UpdateParallelPoint(Parallel(old, index), created, &index, created, inOrder), S_OK);
+    }
+    EXPECT_EQ(Chain(receiver), (inOrder ? Indices{0, 1, 2, 3, 4} : Indices{2, 3, 4, 5, 0}));
+    EXPECT_EQ(Masters(receiver, master_), (inOrder ? Indices{1, 2, 3, 4, 5} : Indices{5, 4, 3, 2, 1}));
+    EXPECT_TRUE(AreAt(Updated(receiver), expected));
+    double spacing = 0;
+    created->GetAlgoReal(spacing);
+    EXPECT_EQ(spacing, 100);
+    if (!inPlace) {
+      EXPECT_EQ(Masters(old, master_), (Indices{0, 0, 0, 0, inOrder ? 0 : 1}));
+    }
+  }
+}
+
+TEST_F(ParallelTest, AReleasedPointStandsStill) {
+  const OccurrenceHandle parallel = AddParallel();
+  EXPECT_EQ(Parallel(parallel, 5)->ReleaseDefinition(), S_OK);
+  MovePoint(RoutePoint(master_, 5), {2000, 3000, 0});
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+
+  const int index = 5;
+  QOTIWqmParallelPoint_var created;
+  EXPECT_EQ(Route(parallel)->UpdateParallelPoint(Parallel(parallel, 5), nullptr, &index, created, true), E_FAIL);
+  EXPECT_EQ(Route(parallel)->UpdateParallelPoint(nullptr, nullptr, &index, created, true), E_INVALIDARG);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,209 @@
+#include <features/QOTIMechanicalFeature.h>
+#include <features/QOTIPVQFactory.h>
+#include <features/QOTIPrtPart.h>
+#include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxPort.h>
+#include <runtime/QOTObject.h>
+
+#include "host/authoring/Exchange.h"
+#include "host/runtime/FaultPoint.h"
+#include "host/runtime/Variables.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+namespace {
+
+testing::AssertionResult HasFrame(QOTBaseUnknown* axisSystem, const QOTMathAxis& expected) {
+  const auto tips = [](const QOTMathAxis& frame) {
+    const QOTMathPoint zero;
+    return Points{frame.origin, zero + frame.first, zero + frame.second, zero + frame.third};
+  };
+  return AreAt(tips(GlobalFrame(axisSystem)), tips(expected));
+}
+
+int PortTypeOf(QOTBaseUnknown* axisSystem) {
+  int type = -1;
+  QOTIRvxPort_var(axisSystem)->GetPortType(type);
+  return type;
+}
+
+class AxisSystemFactoryTest : public ModelTest {
+ protected:
+  QOTISpecObject_var Point(const QOTMathPoint& position) const { return AddPoint(pipe_, position); }
+  QOTISpecObject_var Line(const QOTMathPoint& from, const QOTMathPoint& to) const {
+    return shapes_->CreateLinePointPoint(Point(from), Point(to));
+  }
+  QOTISpecObject_var Plane(const QOTMathPoint& origin, const QOTMathVector& first, const QOTMathVector& second) const {
+    return shapes_->CreatePlaneFromPointAndVectors(origin, first, second);
+  }
+
+  const OccurrenceHandle pipe_ = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+  const QOTIRvxAxisSystemFactory_var factory_{ContainerOf(pipe_)};
+  const QOTIPVQFactory_var shapes_{factory_};
+  QOTILinkableObject_var axis_;
+};
+
+TEST_F(AxisSystemFactoryTest, FromVectors) {
+  QOTBaseUnknown_var axis;
+  ASSERT_EQ(factory_->CreateAxisSystemFromVectors({1, 2, 3}, {2, 0, 0}, {0, 0, 5}, 0, axis.Put(), nullptr, nullptr), S_OK);
+  EXPECT_TRUE(HasFrame(axis, {{1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_EQ(PortTypeOf(axis), 0);
+  ASSERT_EQ(factory_->CreateAxisSystemFromVectors({}, {2, 0, 0}, {0, 0, 5}, 1, axis.Put(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(PortTypeOf(axis), 2);
+
+  const QOTMathPoint target{0, 10, 0};
+  QOTBaseUnknown_var aim;
+  ASSERT_EQ(factory_->CreateAxisSystemFromVectors({}, {}, {0, 0, 1}, 1, axis.Put(), &target, aim.Put()), S_OK);
+  EXPECT_TRUE(HasFrame(axis, {{}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
+  EXPECT_EQ(PortTypeOf(axis), 3);
+  EXPECT_TRUE(QOTISpecObject_var(axis)->GetFather()->GetFather() == PartOf(pipe_));
+  MovePoint(aim, {-7, 0, 0});
+  Update(pipe_);
+  EXPECT_TRUE(HasFrame(axis, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+}
+
+TEST_F(AxisSystemFactoryTest, FromVectorsRefusesBadArgumentsBeforeItMakesAnything) {
+  const int before = ContentCount(pipe_);
+  const QOTMathPoint origin;
+  QOTBaseUnknown* axis = nullptr;
+  QOTBaseUnknown* aim = nullptr;
+  QOTBaseUnknown* occupied = Root();
+  const auto create = [&](const QOTMathVector& first, int grouping, auto... rest) {
+    return factory_->CreateAxisSystemFromVectors(origin, first, {0, 0, 1}, grouping, rest...);
+  };
+  EXPECT_EQ(create({1, 0, 1}, 0, &axis, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(create({1, 0, 0}, 2, &axis, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(create({1, 0, 0}, 0, &occupied, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(create({1, 0, 0}, 0, &axis, nullptr, &aim), E_INVALIDARG);
+  EXPECT_EQ(create({1, 0, 0}, 0, &axis, &origin, &aim), E_INVALIDARG);
+  EXPECT_EQ(ContentCount(pipe_), before);
+}
+
+TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
+  const QOTILmvParmFactory_var parameters(shapes_);
+  const QOTILmvParm_var zero = parameters->CreateLength("Zero", 0);
+  struct Case {
+    QOTBaseUnknown_var first;
+    int invert;
+    QOTBaseUnknown_var third;
+    QOTMathAxis frame;
+  };
+  const Case cases[] = {
+      {Line({}, {0, 5, 0}), 0, nullptr, {{1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
+      {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}}},
+      {Plane({}, {1, 0, 0}, {0, 1, 0}), 0, nullptr, {{1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
+      {shapes_->CreateDirectionFromComponents(parameters->CreateLength("X", 3), zero, parameters->CreateLength("Z", 4)),
+       0, nullptr, {{1, 2, 3}, {0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}}},
+      {QOTIFeaturize_var(PickRouteEnd(pipe_, 2))->FeaturizeDefault(), 1, nullptr, {{1, 2, 3}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({1, 2, 3}), c.first, axis_.Put(), c.third, pipe_, c.invert, 0, false), S_OK);
+    EXPECT_TRUE(HasFrame(axis_, c.frame));
+  }
+
+  const QOTISpecObject_var line = cases[0].first;
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, nullptr, 0, 0, false), E_INVALIDARG);
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, pipe_, 0, 0, true), E_INVALIDARG);
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), axis_.Put(), nullptr, pipe_, 0, 0, false), E_FAIL);
+  // An axis system cannot follow a point of another part.
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(AddPoint(Root(), {}), line, axis_.Put(), nullptr, pipe_, 0, 0, false), E_FAIL);
+  EXPECT_FALSE(axis_);
+}
+
+TEST_F(AxisSystemFactoryTest, FromTwoPointsAndRedefinedWithThemSwapped) {
+  const QOTISpecObject_var a = Point({10, 0, 0});
+  const QOTISpecObject_var b = Point({10, 50, 0});
+  ASSERT_EQ(factory_->CreateAxisSystemFromTwoPoints(a, b, axis_.Put(), nullptr, pipe_, 0, 0, false), S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{10, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
+
+  QOTILinkableObject* existing = axis_;
+  ASSERT_EQ(factory_->CreateAxisSystemFromTwoPoints(b, a, &existing, Line({}, {0, 0, 1}), nullptr, 0, 1, true), S_OK);
+  EXPECT_EQ(existing, axis_.Get());
+  EXPECT_TRUE(HasFrame(axis_, {{10, 50, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}}));
+  EXPECT_EQ(factory_->CreateAxisSystemFromTwoPoints(b, b, &existing, nullptr, pipe_, 0, 0, true), E_FAIL);
+}
+
+TEST_F(AxisSystemFactoryTest, BetweenSupportsStaysAttachedToThem) {
+  const QOTIPrtPart_var part(PartOf(pipe_));
+  part->SetCurrentFeature(GeomRouteFeatureOf(pipe_));
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Line({0, 20, 30}, {5, 20, 30}),
+                                                      Plane({}, {1, 0, 0}, {0, 1, 0}), axis_.Put(), 1), S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{1000, 20, 30}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_FALSE(IsShown(axis_));
+  EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe_));
+  const QOTISpecObject_var set = QOTISpecObject_var(axis_)->GetFather()->GetFather();
+  EXPECT_EQ(set->GetDisplayName(), "Axis_Systems_KVLT");
+
+  MovePoint(RoutePoint(pipe_, 2), {1500, 0, 0});
+  Update(pipe_);
+  EXPECT_TRUE(IsAt(GlobalPosition(axis_), {1500, 20, 30}));
+
+  // A second one uses the same set, and minds no missing current feature.
+  part->SetCurrentFeature(nullptr);
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Point({0, 7, 0}), Line({}, {0, 1, 0}), axis_.Put(), 1), S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{1500, 7, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}}));
+  EXPECT_TRUE(QOTISpecObject_var(axis_)->GetFather()->GetFather() == set);
+}
+
+TEST_F(AxisSystemFactoryTest, TheOrientationOfTheSupportsTurnsTheAxes) {
+  const QOTISpecObject_var top = Plane({}, {1, 0, 0}, {0, 1, 0});
+  const QOTISpecObject_var facingBack = Plane({}, {0, 0, 1}, {0, 1, 0});
+  const auto firstAxisOn = [&](QOTBaseUnknown* support) {
+    EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(support, Point({}), top, axis_.Put(), 0), S_OK);
+    return GlobalFrame(axis_).first;
+  };
+  EXPECT_TRUE(PointsAlong(firstAxisOn(PickRouteEnd(pipe_, 2, /*fromInside=*/true)), {-1, 0, 0}));
+  EXPECT_TRUE(PointsAlong(firstAxisOn(facingBack), {1, 0, 0}));
+
+  const ScopedVariable correct("LA_HDV_InvertAxisSystemKVLT");
+  EXPECT_TRUE(PointsAlong(firstAxisOn(PickRouteEnd(pipe_, 2, /*fromInside=*/true)), {-1, 0, 0}));
+  firstAxisOn(facingBack);
+  EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+}
+
+TEST_F(AxisSystemFactoryTest, AnOriginThatCannotBeBuiltIsRetriedOnAnOffsetPlaneAndHandedOut) {
+  const QOTISpecObject_var wall = Plane({100, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  const QOTISpecObject_var end = Point({0, 50, 0});
+  const QOTISpecObject_var line = shapes_->CreateLinePointPoint(Point({}), end);
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, Line({}, {0, 0, 1}), axis_.Put(), 0), S_OK);
+
+  MovePoint(end, {50, 50, 0});
+  Update(pipe_);
+  EXPECT_TRUE(IsAt(GlobalPosition(axis_), {100, 100, 0}));
+}
+
+TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreference) {
+  QOTIMmiPartInfrastructurePreferencesAtt_var preference;
+  QOTInstantiateComponent(kPartPreferencesClass, IID_QOTIMmiPartInfrastructurePreferencesAtt, preference.PutVoid());
+  preference->SetFlag(true);
+  const QOTISpecObject_var line = Line({}, {0, 0, 1});
+  const QOTISpecObject_var wall = Plane({}, {0, 1, 0}, {0, 0, 1});
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, Point({}), line, axis_.Put(), 0), S_OK);
+
+  int before = ContentCount(pipe_);
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, axis_.Put(), 0), E_FAIL);
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, axis_.Put(), 0), E_FAIL);
+  EXPECT_EQ(ContentCount(pipe_), before);
+
+  int failures = 0;
+  const QOTISpecObject_var point = Point({});
+  for (int pass = 1;; ++pass) {
+    before = ContentCount(pipe_);
+    const ArmedFault fault(pass, ArmedFault::kThrow);
+    const HRESULT result = factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), point, line, axis_.Put(), 1);
+    if (!fault.HasFired()) break;
+    if (SUCCEEDED(result)) continue;
+    ++failures;
+    EXPECT_FALSE(axis_);
+    EXPECT_EQ(ContentCount(pipe_), before) << pass;
+  }
+  EXPECT_GT(failures, 0);
+  bool on = false;
+  preference->GetFlag(on);
+  EXPECT_TRUE(on);
+  preference->SetFlag(false);
+}
+
+}  // namespace
+}  // namespace test
