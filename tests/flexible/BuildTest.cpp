@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <features/QOTIPVQFactory.h>
 
 #include "host/cable/Warnings.h"

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <features/QOTIPVQFactory.h>
 #include <runtime/QOTObject.h>
 
