@@ -1,6 +1,7 @@
 #include "host/authoring/Branches.h"
 
 #include <routing/QOTIOrzConnectable.h>
+#include <routing/QOTOrzAsmServices.h>
 
 #include "host/authoring/Products.h"
 #include "host/authoring/Require.h"

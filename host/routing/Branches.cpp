@@ -1,3 +1,4 @@
+#include "host/routing/RouteEnds.h"
 #include "host/routing/Branches.h"
 
 #include <algorithm>
@@ -106,6 +107,11 @@ class DomainRoute final : public View<Product, QOTIOrzRoute> {
       if (route || !skipFreePorts) QOTAppendCounted(routes, route);
     }
     return S_OK;
+  }
+
+  HRESULT ListEndObjects(QOTListPtrQOTBaseUnknown& ends) override { return ListEndPorts(this, ends); }
+  HRESULT GetEndStyles(QOTUnicodeString& first, QOTUnicodeString& second) override {
+    return ReadEndStyles(this, first, second);
   }
 
  private:

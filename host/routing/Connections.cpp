@@ -2,6 +2,7 @@
 #include <set>
 
 #include <routing/QOTIOrzConnectable.h>
+#include <routing/QOTOrzAsmServices.h>
 
 #include "host/math/Math.h"
 #include "host/routing/ParallelPoint.h"

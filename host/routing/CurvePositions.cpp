@@ -13,33 +13,57 @@ QOTMathTransformation PlacementOf(const Feature* feature, const QOTBaseUnknown* 
   return occurrence ? occurrence->Absolute() : QOTMathTransformation();
 }
 
+/// Where a feature, which may be of another part, lies in the coordinates of the curve.
+std::optional<QOTMathPoint> PositionBeside(Feature* feature, const QOTBaseUnknown* product, const Feature& curve,
+                                           const QOTBaseUnknown* curveProduct) {
+  const std::optional<QOTMathPoint> place = PositionOf(feature);
+  if (!place || feature->GetContainer() == curve.GetContainer()) return place;
+  return InverseOfRigid(PlacementOf(&curve, curveProduct)) * (PlacementOf(feature, product) * *place);
+}
+
+HRESULT MeasureAlong(Feature& curve, const QOTBaseUnknown* curveProduct, const std::optional<QOTMathPoint>& point,
+                     Feature* reference, const QOTBaseUnknown* referenceProduct, double& position) {
+  const auto* path = ResultOf<Curve>(&curve);
+  if (!path || !point) return E_FAIL;
+  double length = path->Locate(*point);
+  if (reference) {
+    const std::optional<QOTMathPoint> origin = PositionBeside(reference, referenceProduct, curve, curveProduct);
+    if (!origin) return E_FAIL;
+    length -= path->Locate(*origin);
+  }
+  position = std::abs(length) <= kResolution ? 0.0 : length;
+  return S_OK;
+}
+
 }  // namespace
 }  // namespace host
 
 using host::As;
 using host::Feature;
-using host::PlacementOf;
+using host::MeasureAlong;
+using host::PositionBeside;
 
 HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTISpecObject_var& point,
                                                         const QOTISpecObject_var& curve, double& position,
                                                         const QOTISpecObject_var& reference,
                                                         QOTBaseUnknown* curveProduct,
                                                         QOTBaseUnknown* referenceProduct) {
-  if (!point || !curve) return E_INVALIDARG;
   auto* along = As<Feature>(curve);
-  const auto* path = host::ResultOf<host::Curve>(along);
-  if (!path) return E_FAIL;
+  if (!point || !along) return E_INVALIDARG;
+  return MeasureAlong(*along, curveProduct, PositionBeside(As<Feature>(point), nullptr, *along, curveProduct),
+                      As<Feature>(reference), referenceProduct, position);
+}
 
-  const auto locate = [&](Feature* feature, const QOTBaseUnknown* product) -> std::optional<double> {
-    const std::optional<QOTMathPoint> place = PositionOf(feature);
-    if (!place) return std::nullopt;
-    if (feature->GetContainer() == along->GetContainer()) return path->Locate(*place);
-    const QOTMathPoint global = PlacementOf(feature, product) * *place;
-    return path->Locate(host::InverseOfRigid(PlacementOf(along, curveProduct)) * global);
-  };
-  const std::optional<double> to = locate(As<Feature>(point), nullptr);
-  const std::optional<double> from = reference ? locate(As<Feature>(reference), referenceProduct) : 0.0;
-  if (!to || !from) return E_FAIL;
-  position = std::abs(*to - *from) <= host::kResolution ? 0.0 : *to - *from;
+HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTMathPoint& point, const QOTISpecObject_var& curve,
+                                                        double& position, const QOTISpecObject_var& reference) {
+  auto* along = As<Feature>(curve);
+  return along ? MeasureAlong(*along, nullptr, point, As<Feature>(reference), nullptr, position) : E_INVALIDARG;
+}
+
+HRESULT QOTRvxGeometryServices::GetMathPointOnCurveFromLength(const QOTISpecObject_var& curve, double ratio,
+                                                              QOTMathPoint& point) {
+  const auto* path = host::ResultOf<host::Curve>(As<Feature>(curve));
+  if (!path) return E_FAIL;
+  point = path->PointAt(ratio * path->Length());
   return S_OK;
 }

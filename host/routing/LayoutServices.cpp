@@ -2,6 +2,7 @@
 
 #include "host/math/Math.h"
 #include "host/product/Product.h"
+#include "host/routing/GeomRoute.h"
 #include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
 

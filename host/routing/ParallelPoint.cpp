@@ -29,8 +29,7 @@ ParallelPoint::ParallelPoint(const Inputs& inputs, const QOTMathPoint& position,
 }
 
 Ref<Feature> ParallelPoint::Duplicate(Copier& copy) {
-  const Inputs inputs{As<ParallelPoint>(copy(previous_)), copy(first_), copy(second_)};
-  return copy.Create<ParallelPoint>(inputs, PositionOf(this).value_or(pinned_), data_);
+  return copy.Create<ParallelPoint>(Inputs{}, PositionOf(this).value_or(pinned_), data_);
 }
 
 HRESULT ParallelPoint::GetNextPoint(QOTISpecObject_var& point) {

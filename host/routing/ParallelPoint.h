@@ -15,7 +15,7 @@ class ParallelPoint final : public Class<ParallelPoint, EngineeringPoint, QOTIWq
   /// `position` counts where no previous point sets it.
   ParallelPoint(const Inputs& inputs, const QOTMathPoint& position, const QOTWqmParallelPointData& data);
 
-  /// A copy has no linked references, so it stands still until it is rebuilt.
+  /// A copy has no references and is in no chain: it stands still until it is rebuilt.
   Ref<Feature> Duplicate(Copier& copy) override;
 
   HRESULT GetPreviousPoint(QOTISpecObject_var& point) override { return GetInput(previous_, point); }

@@ -9,6 +9,15 @@
 #include "host/features/Copier.h"
 
 namespace host {
+namespace {
+
+/// The vertex or the edge of a port can neither be copied nor imported again, so a frozen copy stands in for it.
+Feature* StandInFor(Feature* element, Copier& copy) {
+  if (!element || As<Import>(element) || !element->Result() || copy(element)) return nullptr;
+  return copy.Create<Import>(*element->Result());
+}
+
+}  // namespace
 
 DirectionalPoint& DirectionalPoint::Make(Container& container, Feature* reference, Direction& direction,
                                          Parameter* length) {
@@ -37,9 +46,18 @@ Feature* DirectionalPoint::Anchor() const {
 }
 
 Ref<Feature> DirectionalPoint::Duplicate(Copier& copy) {
-  Feature* reference = copy(reference_);
-  auto* direction = As<Direction>(copy(direction_));
-  return direction ? &Make(*direction->GetContainer(), reference, *direction, copy(length_)) : nullptr;
+  if (!direction_) return nullptr;
+  QOTISpecObject_var element;
+  direction_->GetElement(element);
+  Feature* vertex = StandInFor(reference_.Get(), copy);
+  Feature* edge = StandInFor(As<Feature>(element), copy);
+  Direction& direction = edge ? *copy.Create<Direction>(edge) : *As<Direction>(copy(direction_));
+  DirectionalPoint& point =
+      Make(*direction.GetContainer(), vertex ? vertex : copy(reference_), direction, copy(length_));
+  for (Feature* standIn : {vertex, edge}) {
+    if (standIn) standIn->FileUnder(point);
+  }
+  return &point;
 }
 
 HRESULT DirectionalPoint::GetReferencePoint(QOTISpecObject** point) {

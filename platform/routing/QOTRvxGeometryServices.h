@@ -27,10 +27,15 @@ class QOTRvxGeometryServices {
   static HRESULT GetPointPositionOnCurve(const QOTISpecObject_var& point, const QOTISpecObject_var& curve,
                                          double& position, const QOTISpecObject_var& reference,
                                          QOTBaseUnknown* curveProduct, QOTBaseUnknown* referenceProduct);
+  /// Likewise for a position in the coordinates of the curve's part.
+  static HRESULT GetPointPositionOnCurve(const QOTMathPoint& point, const QOTISpecObject_var& curve, double& position,
+                                         const QOTISpecObject_var& reference);
   static HRESULT GetElecPositionPointOnCurve(const QOTISpecObject_var& point, const QOTISpecObject_var& curve,
                                              double& position, const QOTISpecObject_var& reference = nullptr) {
     return GetPointPositionOnCurve(point, curve, position, reference, nullptr, nullptr);
   }
+  /// The point that lies at a ratio, 0 to 1, of the curve's length.
+  static HRESULT GetMathPointOnCurveFromLength(const QOTISpecObject_var& curve, double ratio, QOTMathPoint& point);
 
   /// 0 hides, any other value shows.
   static HRESULT SetVisibility(const QOTBaseUnknown_var& element, int show);

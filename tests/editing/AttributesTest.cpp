@@ -35,6 +35,8 @@ TEST_F(AttributesTest, ReadsAndWritesInMetresWhateverTheCase) {
   EXPECT_EQ(Read("TZ_MinTangentLength"), 0.25);
   EXPECT_EQ(Read("TZ_BENDRADIUS"), 0.1);
   EXPECT_EQ(Read("Colour"), std::nullopt);
+  QOTILmvParm_var stale = Length(1);
+  EXPECT_EQ(access_->GetAttribute("Colour", stale), E_FAIL);
 
   EXPECT_EQ(access_->SetAttribute("NbPoints", Length(1)), E_FAIL);
   EXPECT_EQ(access_->SetAttribute("TZ_BendRadius", nullptr), E_INVALIDARG);

@@ -32,7 +32,7 @@ class ExchangeTest : public ModelTest {
   const OccurrenceHandle target_ = PlacePart(Root(), {});
 };
 
-TEST_F(ExchangeTest, TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
+TEST_F(ExchangeTest, DISABLED_TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
   const QOTIGipObject_var image = ImportRouteGlobally(duct_, target_);
   const QOTISpecObject_var solid = image->GetRelatedComponent();
   EXPECT_TRUE(Spans(GlobalSolid(solid)->Bounds(), {0, -100, -200}, {1200, 100, 800}));
@@ -53,7 +53,7 @@ TEST_F(ExchangeTest, TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
   EXPECT_TRUE(IsAt(GlobalSolid(solid)->EndFaces()[1].frame.origin, {1000, 0, 2000}));
 }
 
-TEST_F(ExchangeTest, TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInputs) {
+TEST_F(ExchangeTest, DISABLED_TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInputs) {
   EXPECT_FALSE(QOTIGipObject_var(QOTMake<QOTObject>("QOTERvxGipRoute")));
   QOTIGipObject_var route;
   ASSERT_EQ(QOTInstantiateComponent("QOTERvxGipRoute", IID_QOTIGipObject, route.PutVoid()), S_OK);

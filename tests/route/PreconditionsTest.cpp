@@ -23,7 +23,7 @@ class PreconditionsTest : public ModelTest {
   }
 
   const OccurrenceHandle pipe_ = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
-  const OccurrenceHandle insulation_ = InsulateRoute(pipe_, 1, 2, 0.02);
+  const OccurrenceHandle insulation_ = Insulate(pipe_, {});
 };
 
 TEST_F(PreconditionsTest, TellTheKindsApart) {

@@ -4,6 +4,7 @@
 
 #include "host/authoring/Tables.h"
 #include "host/knowledge/KnowledgeType.h"
+#include "host/routing/Disciplines.h"
 #include "tests/support/Fixture.h"
 
 namespace test {

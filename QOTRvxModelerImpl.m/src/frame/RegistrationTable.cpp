@@ -22,7 +22,6 @@
 #include "route/QOTERvxEngPointGlobalImport.h"
 #include "route/QOTERvxGeomAttributesAccess.h"
 #include "route/QOTERvxGeometryFactory.h"
-#include "route/QOTERvxGipRoute.h"
 #include "route/QOTERvxPartOcc.h"
 #include "route/QOTERvxPartPrd.h"
 #include "route/QOTERvxPortAxis.h"

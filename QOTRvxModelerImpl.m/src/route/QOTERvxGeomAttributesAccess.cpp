@@ -45,7 +45,7 @@ HRESULT QOTERvxGeomAttributesAccess::GetAttribute(const QOTUnicodeString& name, 
   const QOTIWqmGeomRoute_var geometry = GetRouteGeometry();
   QOTBaseUnknown_var parameter;
   const HRESULT result = geometry ? Read(*geometry, name, parameter) : E_FAIL;
-  if (FAILED(result)) return value ? result : E_FAIL;
+  if (FAILED(result)) return result;
   value = parameter;
   return value ? result : E_FAIL;
 }

@@ -1,5 +1,4 @@
 // The update with its notification, and the list of what hangs on a route.
-#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzPorts.h>
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxUpdateServices.h>
@@ -7,6 +6,7 @@
 
 #include "route/QOTERvxRoutePrd.h"
 #include "support/Connections.h"
+#include "support/Insulations.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 
@@ -14,14 +14,6 @@ namespace rvx {
 namespace {
 
 using Components = QOTListValQOTBaseUnknown_var;
-
-HRESULT ListInsulationsOf(const QOTIOrzInsulatedPart_var& route, Components& objects) {
-  if (!route) return E_FAIL;
-  QOTCountedList insulations;
-  route->ListInsulations(insulations);
-  for (QOTBaseUnknown* insulation : insulations) objects.Append(insulation);
-  return S_OK;
-}
 
 /// The kinds of port by which a part sits along a route.
 bool IsInlinePort(const QOTIPLMPort_var& connector) {
@@ -95,9 +87,9 @@ HRESULT QOTERvxRoutePrd::ListConnectedObjects(const bool& withConnected, const b
   Reset(supportNodes);
   Reset(connectors);
 
-  Components found;
-  HRESULT result = withInsulation ? ListInsulationsOf(this, found) : S_OK;
-  if (SUCCEEDED(result) && withConnected) result = ListInlineParts(this, found, pointIndices, connectors);
+  if (withInsulation && !QOTIOrzInsulatedPart_var(this)) return E_FAIL;
+  Components found = withInsulation ? InsulationsOf(this).value_or(Components()) : Components();
+  const HRESULT result = withConnected ? ListInlineParts(this, found, pointIndices, connectors) : S_OK;
   if (SUCCEEDED(result) && withSupports) ListSupports(this, context, found, supportNodes);
 
   if (!found.IsEmpty()) objects = new QOTListPtrQOTBaseUnknown;
