@@ -69,7 +69,9 @@ TEST_F(BuildTest, AFailedBuildStaysAFailureAndKeepsTheLastResult) {
       {{.algorithm = kSolver}, "SolverWarnings/TurboKRD_Std_Failed/P1"},
   };
   for (const auto& [settings, verdict] : cases) {
+    TheFlexReport() = {};
     ASSERT_EQ(Build({.length = 1200, .settings = settings}), S_OK);
+    EXPECT_EQ(TheFlexReport().applicationTellsOfFailures, settings.algorithm == kSolver);
     Attribute(QOTKib::kLength).SetRealValue(0.9);
     EXPECT_EQ(UpdateCurve(), E_FAIL);
     EXPECT_NEAR(Shape()->Length(), 1200, 1);

@@ -7,6 +7,7 @@
 #include "host/authoring/Parts.h"
 #include "host/cable/Detour.h"
 #include "host/cable/SimulationDomain.h"
+#include "host/features/FeatureAttributes.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/flexible/Hoses.h"
 
@@ -68,6 +69,15 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
   EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
 }
 
+TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
+  Add({.points = {{{0, 0, 0}, QOTMathI}, {{500, 0, 0}, QOTMathI}, {{1000, 0, 0}, QOTMathI}},
+       .slack = 5,
+       .settings = {.algorithm = kSolver, .version = 2089}});
+  AttributesOf(*As<Feature>(PassingPoint(hose_, 3))).Define("KibTorsionFlag", Value::Integer(1));
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+}
+
 TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
   ASSERT_EQ(Build({.length = 1200}), S_OK);
   const QOTMathPoint standard = Middle();
@@ -119,7 +129,8 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
   const QOTMathPoint solved = Middle();
   for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
     bool fired = true;
-    for (int pass = 1; fired; ++pass) {
+    // The first edit is the update itself.
+    for (int pass = 2; fired; ++pass) {
       ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
       Attribute(QOTKib::kLength).SetRealValue(1.2);
       const ArmedFault fault(pass, mode);

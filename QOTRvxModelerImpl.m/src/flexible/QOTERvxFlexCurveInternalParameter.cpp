@@ -66,7 +66,7 @@ HRESULT QOTERvxFlexCurveInternalParameter::GetSlackValues(QOTRawColldouble*& val
   return result;
 }
 
-HRESULT QOTERvxFlexCurveInternalParameter::GetListOfSlackType(QOTRawCollint* const& types) {
+HRESULT QOTERvxFlexCurveInternalParameter::GetListOfSlackType(QOTRawCollint* types) {
   if (!types) return E_FAIL;
   types->RemoveAll();
   if (!IsActive(kNegativeSlackSwitch) && !IsActive(kEditionSwitch)) return E_FAIL;

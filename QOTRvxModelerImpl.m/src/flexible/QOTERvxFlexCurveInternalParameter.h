@@ -18,7 +18,7 @@ class QOTERvxFlexCurveInternalParameter final
 
   /// This takes the list itself, so it is not the adapter's operation; only the forwarding object calls it. After a
   /// failure the list holds the types of the points before.
-  HRESULT GetListOfSlackType(QOTRawCollint* const& types);
+  HRESULT GetListOfSlackType(QOTRawCollint* types);
   using QOTFlexCurveParameterAdapter::GetListOfSlackType;
 };
 
