@@ -28,10 +28,6 @@ std::optional<Face> CastOnto(const QOTMathPlane& plane, const Face& profile, con
 
 }  // namespace
 
-Face operator*(const QOTMathTransformation& transformation, const Face& face) {
-  return {transformation * face.frame, face.outline};
-}
-
 Ref<RuledSolid> RuledSolid::Through(std::vector<Face> sections) {
   const auto flat = [](const Face& a, const Face& b) {
     return !(std::abs(Dot(b.frame.origin - a.frame.origin, a.frame.first)) > kResolution);

@@ -4,8 +4,6 @@
 
 namespace host {
 
-Face operator*(const QOTMathTransformation& transformation, const Face& face);
-
 /// What straight lines span from each of its sections to the next: a prism, a cone or a transition.
 class RuledSolid final : public Class<RuledSolid, Solid> {
  public:

@@ -1,4 +1,3 @@
-#include "host/routing/RouteEnds.h"
 #include "host/routing/Branches.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "host/routing/BranchPorts.h"
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/Disciplines.h"
+#include "host/routing/RouteEnds.h"
 #include "host/routing/RoutePoints.h"
 #include "host/runtime/Dictionary.h"
 

@@ -40,8 +40,8 @@ TEST_F(ElectricalTest, APickNarrowsTheMasterToTheUsedSegmentsAroundIt) {
     int segment;
     std::vector<double> stations;
   };
-  for (const Case& c : {Case{150, 2, {100, 200, 250, 300}}, Case{200, 3, {100, 200, 250, 300}}, Case{450, 5, {400, 500}},
-                        Case{350, 4, {}}}) {
+  for (const Case& c : {Case{150, 2, {100, 200, 250, 300}}, Case{200, 3, {100, 200, 250, 300}},
+                        Case{450, 5, {400, 500}}, Case{350, 4, {}}}) {
     const QOTIRvxParallelMasterRoute_var master(harness_.branch);
     ASSERT_EQ(master->RestrictToSegmentRun(harness_.product, {3, c.picked, 4}), S_OK);
     EXPECT_EQ(Stations(master), c.stations);
@@ -49,7 +49,8 @@ TEST_F(ElectricalTest, APickNarrowsTheMasterToTheUsedSegmentsAroundIt) {
     EXPECT_EQ(master->GetPickedSegment(segment_, &offset), S_OK);
     EXPECT_EQ(segment_, c.segment);
     EXPECT_NEAR(offset, 5, kTolerance);
-    EXPECT_EQ(master->RestrictToSegmentRun(harness_.product, {0, c.picked, 0}), c.stations.empty() ? E_INVALIDARG : E_FAIL);
+    EXPECT_EQ(master->RestrictToSegmentRun(harness_.product, {0, c.picked, 0}),
+              c.stations.empty() ? E_INVALIDARG : E_FAIL);
   }
 }
 
@@ -117,7 +118,8 @@ TEST_F(ElectricalTest, AReferenceGivesItsOwnSubtypeOrThatOfAnEntity) {
   QOTIPLMNavReference_var reference;
   harness_.product->GetReference(reference.Put());
   const Harness other = AddHarness(Root(), {.subtype = "Bundle", .segments = {{"A", {{1, 0, 0}}}}});
-  const std::pair<QOTBaseUnknown*, const char*> cases[] = {{nullptr, "Cableway"}, {other.branch, "Bundle"}, {Root(), ""}};
+  const std::pair<QOTBaseUnknown*, const char*> cases[] = {
+      {nullptr, "Cableway"}, {other.branch, "Bundle"}, {Root(), ""}};
   for (const auto& [entity, expected] : cases) {
     QOTUnicodeString subtype;
     EXPECT_EQ(QOTIRvxMultiBranchableReference_var(reference)->GetElecSubtype(subtype, entity), S_OK);
@@ -130,7 +132,8 @@ TEST_F(ElectricalTest, AReferenceGivesItsOwnSubtypeOrThatOfAnEntity) {
 using FluidicMasterTest = ModelTest;
 
 TEST_F(FluidicMasterTest, PassesEachQuestionOnToTheRoute) {
-  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
+  const OccurrenceHandle pipe =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
   QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe))->SetBendRadiusAtPoint(3, 200);
   const QOTIRvxParallelMasterRoute_var master(pipe);
 

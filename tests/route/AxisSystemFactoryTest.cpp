@@ -46,7 +46,8 @@ class AxisSystemFactoryTest : public ModelTest {
 
 TEST_F(AxisSystemFactoryTest, FromVectors) {
   QOTBaseUnknown_var axis;
-  ASSERT_EQ(factory_->CreateAxisSystemFromVectors({1, 2, 3}, {2, 0, 0}, {0, 0, 5}, 0, axis.Put(), nullptr, nullptr), S_OK);
+  ASSERT_EQ(factory_->CreateAxisSystemFromVectors({1, 2, 3}, {2, 0, 0}, {0, 0, 5}, 0, axis.Put(), nullptr, nullptr),
+            S_OK);
   EXPECT_TRUE(HasFrame(axis, {{1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
   EXPECT_EQ(PortTypeOf(axis), 0);
   ASSERT_EQ(factory_->CreateAxisSystemFromVectors({}, {2, 0, 0}, {0, 0, 5}, 1, axis.Put(), nullptr, nullptr), S_OK);
@@ -94,20 +95,33 @@ TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
       {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}}},
       {Plane({}, {1, 0, 0}, {0, 1, 0}), 0, nullptr, {{1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
       {shapes_->CreateDirectionFromComponents(parameters->CreateLength("X", 3), zero, parameters->CreateLength("Z", 4)),
-       0, nullptr, {{1, 2, 3}, {0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}}},
-      {QOTIFeaturize_var(PickRouteEnd(pipe_, 2))->FeaturizeDefault(), 1, nullptr, {{1, 2, 3}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
+       0,
+       nullptr,
+       {{1, 2, 3}, {0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}}},
+      {QOTIFeaturize_var(PickRouteEnd(pipe_, 2))->FeaturizeDefault(),
+       1,
+       nullptr,
+       {{1, 2, 3}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({1, 2, 3}), c.first, axis_.Put(), c.third, pipe_, c.invert, 0, false), S_OK);
+    ASSERT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({1, 2, 3}), c.first, axis_.Put(), c.third, pipe_,
+                                                            c.invert, 0, false),
+              S_OK);
     EXPECT_TRUE(HasFrame(axis_, c.frame));
   }
 
   const QOTISpecObject_var line = cases[0].first;
-  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, nullptr, 0, 0, false), E_INVALIDARG);
-  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, pipe_, 0, 0, true), E_INVALIDARG);
-  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), axis_.Put(), nullptr, pipe_, 0, 0, false), E_FAIL);
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, nullptr, 0, 0, false),
+            E_INVALIDARG);
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, pipe_, 0, 0, true),
+            E_INVALIDARG);
+  EXPECT_EQ(
+      factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), axis_.Put(), nullptr, pipe_, 0, 0, false),
+      E_FAIL);
   // An axis system cannot follow a point of another part.
-  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(AddPoint(Root(), {}), line, axis_.Put(), nullptr, pipe_, 0, 0, false), E_FAIL);
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(AddPoint(Root(), {}), line, axis_.Put(), nullptr, pipe_, 0, 0,
+                                                          false),
+            E_FAIL);
   EXPECT_FALSE(axis_);
 }
 
@@ -128,7 +142,8 @@ TEST_F(AxisSystemFactoryTest, BetweenSupportsStaysAttachedToThem) {
   const QOTIPrtPart_var part(PartOf(pipe_));
   part->SetCurrentFeature(GeomRouteFeatureOf(pipe_));
   ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Line({0, 20, 30}, {5, 20, 30}),
-                                                      Plane({}, {1, 0, 0}, {0, 1, 0}), axis_.Put(), 1), S_OK);
+                                                      Plane({}, {1, 0, 0}, {0, 1, 0}), axis_.Put(), 1),
+            S_OK);
   EXPECT_TRUE(HasFrame(axis_, {{1000, 20, 30}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
   EXPECT_FALSE(IsShown(axis_));
   EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe_));
@@ -141,7 +156,9 @@ TEST_F(AxisSystemFactoryTest, BetweenSupportsStaysAttachedToThem) {
 
   // A second one uses the same set, and minds no missing current feature.
   part->SetCurrentFeature(nullptr);
-  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Point({0, 7, 0}), Line({}, {0, 1, 0}), axis_.Put(), 1), S_OK);
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Point({0, 7, 0}), Line({}, {0, 1, 0}),
+                                                      axis_.Put(), 1),
+            S_OK);
   EXPECT_TRUE(HasFrame(axis_, {{1500, 7, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}}));
   EXPECT_TRUE(QOTISpecObject_var(axis_)->GetFather()->GetFather() == set);
 }
@@ -191,7 +208,8 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
   for (int pass = 1;; ++pass) {
     before = ContentCount(pipe_);
     const ArmedFault fault(pass, ArmedFault::kThrow);
-    const HRESULT result = factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), point, line, axis_.Put(), 1);
+    const HRESULT result =
+        factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), point, line, axis_.Put(), 1);
     if (!fault.HasFired()) break;
     if (SUCCEEDED(result)) continue;
     ++failures;

@@ -1,10 +1,9 @@
-#include "host/authoring/Exchange.h"
-
 #include <exchange/QOTCopyPaste.h>
 #include <features/QOTIPrtPart.h>
 #include <routing/QOTIWqmGeomRoute.h>
 #include <runtime/QOTObject.h>
 
+#include "host/authoring/Exchange.h"
 #include "host/exchange/GlobalImport.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/support/Fixture.h"
@@ -83,7 +82,8 @@ TEST_F(ExchangeTest, APastedRouteGoesUnderThePartAndNotIntoTheCurrentSet) {
   QOTOrzPartServices::InsertGeometricalSet(PartOf(target_), set, true, true);
   QOTListValQOTISpecObject_var copies;
   ASSERT_EQ(CopyPaste(ContainerOf(duct_), kPasteAsSpecified, {GeomRouteFeatureOf(duct_), AddPoint(duct_, {})},
-                      ContainerOf(target_), PartOf(target_), copies), S_OK);
+                      ContainerOf(target_), PartOf(target_), copies),
+            S_OK);
   EXPECT_TRUE(copies[1]->GetFather() == PartOf(target_));
   EXPECT_TRUE(copies[2]->GetFather() == set);
   EXPECT_TRUE(Spans(SweepOf(target_)->Bounds(), {0, -100, -200}, {1200, 100, 800}));
@@ -100,7 +100,8 @@ TEST_F(ExchangeTest, OnTheClipboardAPastedRouteIsLeftAsItIs) {
   const auto clipboard = QOTMake<Container>();
   auto& set = clipboard->CreateUnder<GeometricalSet>(clipboard->RootPart());
   QOTListValQOTISpecObject_var copies;
-  ASSERT_EQ(CopyPaste(ContainerOf(duct_), kPasteAsSpecified, {GeomRouteFeatureOf(duct_)}, clipboard, &set, copies), S_OK);
+  ASSERT_EQ(CopyPaste(ContainerOf(duct_), kPasteAsSpecified, {GeomRouteFeatureOf(duct_)}, clipboard, &set, copies),
+            S_OK);
   EXPECT_TRUE(copies[1]->GetFather() == &set);
 }
 

@@ -12,7 +12,8 @@ class PreconditionsTest : public ModelTest {
   /// One digit each: is a route, is an insulation route, is multi-branchable.
   static std::string Answers(QOTBaseUnknown* object) {
     std::string digits;
-    for (const char* name : {"QOTRvxPreCondIsARoute", "QOTRvxPreCondIsAInsulationRoute", "QOTRvxPreCondIsMultiBranchable"}) {
+    for (const char* name :
+         {"QOTRvxPreCondIsARoute", "QOTRvxPreCondIsAInsulationRoute", "QOTRvxPreCondIsMultiBranchable"}) {
       digits += std::to_string(TheModule().Export<int(QOTBaseUnknown*)>(name)(object));
     }
     return digits;

@@ -19,23 +19,46 @@ struct Setting {
   double own;
 };
 
-#define SETTING(Name, shared, own) \
-  Setting { #Name, [](QOTIRvxSettings& settings) -> double { return settings.Get##Name(); }, shared, own }
+#define SETTING(Name, shared, own)                                                        \
+  Setting {                                                                               \
+#Name, [](QOTIRvxSettings & from) -> double { return from.Get##Name(); }, shared, own \
+  }
 
 TEST_F(SettingsTest, EachGetterReadsItsOwnPreferenceFromTheChosenSource) {
   const Setting settings[] = {
-      SETTING(LineIDSetting, 1, 1), SETTING(SpecDrivenSetting, 1, 1), SETTING(CompatibilitySetting, 1, 1),
-      SETTING(PartOriginSetting, 1, 1), SETTING(DataSourceSetting, 256, 256), SETTING(StraightRouteSetting, 1, 1),
-      SETTING(FlexStraightRouteSetting, 1, 1), SETTING(ResourceTablesSetting, 1, 1), SETTING(PopUpPipeTablesSetting, 1, 1),
-      SETTING(NewToolsSettingA, 0, 1), SETTING(FlexTableSetting, 1, 1), SETTING(PopUpFlexPipeTablesSetting, 1, 1),
-      SETTING(PortWithMultipleRoute, 1, 1), SETTING(SearchRouteWithNewRefSetting, 1, 1), SETTING(DontApplyNSFilterSetting, 1, 1),
-      SETTING(DisplayRouteTableNeededWhenMultipleChoiceSetting, 256, 256), SETTING(CablewayOrientationSetting, 256, 256),
-      SETTING(HeightSetting, 256, 256), SETTING(WidthSetting, 256, 256), SETTING(HeightAndWidthChkButtonSetting, 256, 256),
-      SETTING(KVLTOfRunSetting, 0, 0), SETTING(CreateSingleSpoolSetting, 256, 256), SETTING(NewToolsSettingB, 0, 1),
-      SETTING(Create3DShapeSetting, 256, 256), SETTING(CreatePartPlacementSetting, 256, 256),
-      SETTING(IfHVACWithInvardThickness, 0, 1), SETTING(KVLTObjectTypeCreation, 256, 256), SETTING(NewToolsSettingC, 1, 1),
-      SETTING(IfLocalBendRadiusModifSetting, 1, 1), SETTING(IfLocalbendRadiusForceUsageFromTblSetting, 1, 1),
-      SETTING(IfCopyColorFromRouteRefSetting, 1, 1), SETTING(IfAutoSetContext, 1, 1), SETTING(NewToolsSettingD, 0, 1),
+      SETTING(LineIDSetting, 1, 1),
+      SETTING(SpecDrivenSetting, 1, 1),
+      SETTING(CompatibilitySetting, 1, 1),
+      SETTING(PartOriginSetting, 1, 1),
+      SETTING(DataSourceSetting, 256, 256),
+      SETTING(StraightRouteSetting, 1, 1),
+      SETTING(FlexStraightRouteSetting, 1, 1),
+      SETTING(ResourceTablesSetting, 1, 1),
+      SETTING(PopUpPipeTablesSetting, 1, 1),
+      SETTING(NewToolsSettingA, 0, 1),
+      SETTING(FlexTableSetting, 1, 1),
+      SETTING(PopUpFlexPipeTablesSetting, 1, 1),
+      SETTING(PortWithMultipleRoute, 1, 1),
+      SETTING(SearchRouteWithNewRefSetting, 1, 1),
+      SETTING(DontApplyNSFilterSetting, 1, 1),
+      SETTING(DisplayRouteTableNeededWhenMultipleChoiceSetting, 256, 256),
+      SETTING(CablewayOrientationSetting, 256, 256),
+      SETTING(HeightSetting, 256, 256),
+      SETTING(WidthSetting, 256, 256),
+      SETTING(HeightAndWidthChkButtonSetting, 256, 256),
+      SETTING(KVLTOfRunSetting, 0, 0),
+      SETTING(CreateSingleSpoolSetting, 256, 256),
+      SETTING(NewToolsSettingB, 0, 1),
+      SETTING(Create3DShapeSetting, 256, 256),
+      SETTING(CreatePartPlacementSetting, 256, 256),
+      SETTING(IfHVACWithInvardThickness, 0, 1),
+      SETTING(KVLTObjectTypeCreation, 256, 256),
+      SETTING(NewToolsSettingC, 1, 1),
+      SETTING(IfLocalBendRadiusModifSetting, 1, 1),
+      SETTING(IfLocalbendRadiusForceUsageFromTblSetting, 1, 1),
+      SETTING(IfCopyColorFromRouteRefSetting, 1, 1),
+      SETTING(IfAutoSetContext, 1, 1),
+      SETTING(NewToolsSettingD, 0, 1),
   };
   const QOTIRvxSettings_var shared = SettingsOf(kHvacDiscipline);
   const ScopedVariable newTools("NewToolsPreference");

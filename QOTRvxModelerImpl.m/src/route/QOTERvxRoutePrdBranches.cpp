@@ -9,9 +9,9 @@
 #include <math/QOTRvxMathServices.h>
 #include <routing/QOTIOrzBranchPortsMgr.h>
 #include <routing/QOTIOrzConnectable.h>
-#include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxPort.h>
+#include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxPortData.h>
 

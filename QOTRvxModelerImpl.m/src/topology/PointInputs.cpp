@@ -20,7 +20,8 @@ class Pair {
   Pair(const QOTISpecObject_var& original, const QOTISpecObject_var& copy, const ReimportInput& reimport)
       : original_(original), copy_(copy), reimport_(reimport) {}
 
-  const Pair& Carry(HRESULT (Point::*get)(QOTISpecObject_var&), HRESULT (Point::*set)(const QOTISpecObject_var&)) const {
+  const Pair& Carry(HRESULT (Point::*get)(QOTISpecObject_var&),
+                    HRESULT (Point::*set)(const QOTISpecObject_var&)) const {
     QOTISpecObject_var input;
     (*original_.*get)(input);
     if (const QOTISpecObject_var import = input ? reimport_(input) : nullptr) (*copy_.*set)(import);
