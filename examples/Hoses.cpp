@@ -15,7 +15,8 @@ void HangAHose(QOTBaseUnknown* site) {
   const host::ScopedVariable warnings("LA_HDV_AppWarningReveal");
   host::MaterialLibrary library;
   host::Material& rubber = library.Add("Rubber");
-  host::AddSimulationDomain(rubber, {.youngsModulus = 5e7, .poissonsRatio = 0.48, .density = 1150, .expansion = 1.6e-4});
+  host::AddSimulationDomain(rubber,
+                            {.youngsModulus = 5e7, .poissonsRatio = 0.48, .density = 1150, .expansion = 1.6e-4});
 
   const host::OccurrenceHandle hose =
       host::AddHose(site, {.points = {{{0, 0, 2000}, QOTMathI}, {{2400, 0, 2000}, QOTMathI}},

@@ -109,7 +109,8 @@ class StateView final : public View<QOTBaseUnknown, QOTIKRDCableState> {
  private:
   static HRESULT HandOutArray(const std::vector<QOTMathVector>& vectors, double*& values) {
     double* next = values = vectors.empty() ? nullptr : new double[3 * vectors.size()];
-    for (const QOTMathVector& vector : vectors) next = std::ranges::copy(std::array{vector.x, vector.y, vector.z}, next).out;
+    for (const QOTMathVector& vector : vectors)
+      next = std::ranges::copy(std::array{vector.x, vector.y, vector.z}, next).out;
     return values ? S_OK : E_FAIL;
   }
 

@@ -31,7 +31,7 @@ struct DefaultMaterial {
 };
 
 constexpr std::array kDefaultMaterials{
-    DefaultMaterial{5e7, 0.48, 1150.0, 1.6e-4},   // Braided rubber.
+    DefaultMaterial{5e7, 0.48, 1150.0, 1.6e-4},    // Braided rubber.
     DefaultMaterial{5.5e8, 0.46, 2200.0, 1.3e-4},  // PTFE.
     DefaultMaterial{1.4e9, 0.4, 1020.0, 1.1e-4},   // Polyamide.
 };

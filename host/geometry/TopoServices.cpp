@@ -19,7 +19,8 @@ HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from
   const auto isSeam = [&](const QOTMathPoint& point) {
     return std::max(first.DistanceTo(point), first.DistanceTo(path->PointAt(path->Length()))) <= host::kResolution;
   };
-  distance = std::abs((isSeam(*end) ? path->Length() : path->Locate(*end)) - (isSeam(*start) ? 0.0 : path->Locate(*start)));
+  distance =
+      std::abs((isSeam(*end) ? path->Length() : path->Locate(*end)) - (isSeam(*start) ? 0.0 : path->Locate(*start)));
   return S_OK;
 }
 

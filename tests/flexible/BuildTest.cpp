@@ -21,7 +21,9 @@ TEST_F(BuildTest, TheStandardCurveMeetsItsPointsTangentsAndLength) {
   const ScopedVariable reveal(kReveal);
   // The plain curve is about 1480 long, so the first has to be drawn tighter.
   for (const double length : {1430.0, 1700.0, 5000.0}) {
-    ASSERT_EQ(Build({.points = {{{0, 0, 0}, QOTMathK}, {{600, 300, 100}}, {{1200, 0, 0}, -QOTMathK}}, .length = length}), S_OK);
+    ASSERT_EQ(
+        Build({.points = {{{0, 0, 0}, QOTMathK}, {{600, 300, 100}}, {{1200, 0, 0}, -QOTMathK}}, .length = length}),
+        S_OK);
     EXPECT_NEAR(CentreLineOf(hose_)->Length(), length, 1e-5);
     EXPECT_TRUE(IsAt(Shape()->PointAt(Shape()->Locate({600, 300, 100})), {600, 300, 100}));
     EXPECT_TRUE(IsAt(Shape()->PointAt(length), {1200, 0, 0}, 1e-5));
@@ -93,7 +95,10 @@ TEST_F(BuildTest, BadPointsEndInAFailureOrAWarning) {
   EXPECT_EQ(Build({.points = {{{0, 0, 0}}, {{1e300, 0, 0}}}, .settings = solver}), E_FAIL);
 
   // A closed loop is warned of, and solved all the same.
-  ASSERT_EQ(Build({.points = {{{0, 0, 0}, QOTMathJ}, {{600, 0, 0}}, {{0, 0, 0}, QOTMathJ}}, .length = 2000, .settings = solver}), S_OK);
+  ASSERT_EQ(Build({.points = {{{0, 0, 0}, QOTMathJ}, {{600, 0, 0}}, {{0, 0, 0}, QOTMathJ}},
+                   .length = 2000,
+                   .settings = solver}),
+            S_OK);
   EXPECT_EQ(Warnings().front(), "InputPoints/EqualPoints/P1");
   EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
   EXPECT_NEAR(Shape()->Length(), 2000, 1);
@@ -152,9 +157,9 @@ TEST_F(BuildTest, ACustomCurveIsCopiedAndMeasured) {
   for (const auto& [from, to, expected] : cases) {
     FollowLine({from, 0, 0}, {to, 0, 0});
     ASSERT_EQ(UpdateCurve(), S_OK);
-    EXPECT_EQ(Warnings(), (Texts{"SolverWarnings/ExternalCurve_Succeeded/OK", std::string("InputPoints/") + expected,
-                                 "BendRadius/BendRadiusOK/OK", "Material/MaterialNotTaken/OK",
-                                 "SolverWarnings/Std_Succeeded/OK"}));
+    EXPECT_EQ(Warnings(),
+              (Texts{"SolverWarnings/ExternalCurve_Succeeded/OK", std::string("InputPoints/") + expected,
+                     "BendRadius/BendRadiusOK/OK", "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
   }
 }
 

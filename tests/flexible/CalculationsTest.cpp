@@ -36,7 +36,8 @@ std::vector<Constraint> ConstraintsOf(std::string_view pattern) {
 /// Clamped, free to twist, pinned or loose.
 std::string Letters(const RelaxedDof& list) {
   std::string letters;
-  for (const Freedom f : list) letters += f == "000000" ? 'C' : f == "000100" ? 'W' : f == "000111" ? 'P' : f == "111111" ? 'L' : '?';
+  for (const Freedom f : list)
+    letters += f == "000000" ? 'C' : f == "000100" ? 'W' : f == "000111" ? 'P' : f == "111111" ? 'L' : '?';
   return letters;
 }
 
@@ -109,9 +110,8 @@ TEST(PointDataTest, SpansWithoutSlackTypeAndDirectTheirEnds) {
 
 TEST(PointDataTest, TheReferenceVectorIsParallelToNoTangent) {
   const std::tuple<QOTMathPoint, QOTMathVector, QOTMathVector> cases[] = {
-      {{500, 0, 0}, {}, {0, 500, 0}},        {{0, 0, 500}, {}, {0, 1, 0}},
-      {{500, 1e-5, 0}, {}, {-1e-5, 500, 0}}, {{0, 0, 500}, QOTMathJ, {1, 0, 0}},
-      {{500, 0, 0}, QOTMathJ, {2, 1, -1}},   {{0, 0, 0}, QOTMathJ, {1, 0, 0}},
+      {{500, 0, 0}, {}, {0, 500, 0}},     {{0, 0, 500}, {}, {0, 1, 0}},        {{500, 1e-5, 0}, {}, {-1e-5, 500, 0}},
+      {{0, 0, 500}, QOTMathJ, {1, 0, 0}}, {{500, 0, 0}, QOTMathJ, {2, 1, -1}}, {{0, 0, 0}, QOTMathJ, {1, 0, 0}},
   };
   for (const auto& [end, tangent, expected] : cases) {
     const auto cable = CablePointsOf({{.asPoint = QOTMathPoint{}, .tangent = tangent}, {.asPoint = end}}, 0.01, 2150);

@@ -104,7 +104,12 @@ TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
       {2150, 3, {{.density = 5}}, S_FALSE, {}, polyamide},
       {2150, 3, {{1e9}, whole, {.density = 5}}, S_OK, {"Material/MaterialOK/OK"}, {2e9, 2e9, 8e8, 0.25, 900, 1e-5}},
       {2150, 0, {{2e9, 0.25, 900}}, E_FAIL, {"Material/Incomplete_Material/P1"}, {2e9, 2e9, 8e8, 0.25, 900, 8e-5}},
-      {2150, 0, {{.poissonsRatio = 0.25}}, E_FAIL, {"Material/Incomplete_Material/P1"}, {4e9, 4e8, 1.6e9, 0.25, 1200, 8e-5}},
+      {2150,
+       0,
+       {{.poissonsRatio = 0.25}},
+       E_FAIL,
+       {"Material/Incomplete_Material/P1"},
+       {4e9, 4e8, 1.6e9, 0.25, 1200, 8e-5}},
   };
   MaterialLibrary library;
   for (const Case& c : cases) {
@@ -116,7 +121,8 @@ TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
 
     bool uniform = false;
     double* v[6] = {};
-    EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetMaterial(&uniform, v, v + 1, v + 2, v + 3, v + 4, v + 5), c.result);
+    EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetMaterial(&uniform, v, v + 1, v + 2, v + 3, v + 4, v + 5),
+              c.result);
     Numbers values;
     for (double* value : v) values.push_back(Take(value, 1).at(0));
     EXPECT_EQ(values, Rounded(c.values));

@@ -40,7 +40,8 @@ TEST(RodTest, RestsWithinHalfAPerCentOfTheExactShape) {
     const auto nodes = RestShapeOf(c.rod, 1e-7);
     ASSERT_TRUE(nodes) << c.name;
     double deflection = 0.0;
-    for (const Curve::Station& node : *nodes) deflection = std::max(deflection, std::hypot(node.position.y, node.position.z));
+    for (const Curve::Station& node : *nodes)
+      deflection = std::max(deflection, std::hypot(node.position.y, node.position.z));
     EXPECT_NEAR(deflection, c.deflection, 0.005 * c.deflection) << c.name;
   }
 }

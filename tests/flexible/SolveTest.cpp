@@ -28,7 +28,8 @@ TEST_F(SolveTest, AnUpdateHangsAThreadAsACatenaryInEveryVersion) {
     EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), Shape()->Length(), 1e-6);
     EXPECT_NEAR(Shape()->Length(), 1200, 0.05);
     EXPECT_EQ(Warnings()[1], version < 2150 ? "Material/MaterialNotTaken/OK" : "Material/No_Material/P2");
-    EXPECT_EQ(Warnings().back(), version < 2150 ? "SolverWarnings/KRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Succeeded/OK");
+    EXPECT_EQ(Warnings().back(),
+              version < 2150 ? "SolverWarnings/KRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Succeeded/OK");
   }
   EXPECT_EQ(console_, "\nFinal RelaxedDOFList: 000111 000111 ");
 }
@@ -55,8 +56,8 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
     Add({.points = {{{0, 0, 0}, QOTMathJ}, {{700, 0, -100}}, {{1400, 0, 0}}},
          .slack = 15,
          .settings = {.algorithm = kSolver, .version = version}});
-    const QOTISpecObject_var pipe =
-        QOTIPVQFactory_var(ContainerOf(hose_))->CreateLinePointPoint(AddPoint(hose_, {1400, 0, 500}), PassingPoint(hose_, 3));
+    const QOTISpecObject_var pipe = QOTIPVQFactory_var(ContainerOf(hose_))
+                                        ->CreateLinePointPoint(AddPoint(hose_, {1400, 0, 500}), PassingPoint(hose_, 3));
     As<FlexCurve>(curve_)->SetTangent(3, As<Feature>(pipe), kInvertedOrientation);
     ASSERT_EQ(UpdateCurve(), S_OK);
     EXPECT_TRUE(PointsAlong(Shape()->TangentAt(0), QOTMathJ));
@@ -65,7 +66,8 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
     EXPECT_NE(console_.find("\nFinal RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
     EXPECT_EQ(Warnings().size(), 1U) << "A retry would have asked for the material again.";
   }
-  EXPECT_NE(console_.find("\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"), std::string::npos);
+  EXPECT_NE(console_.find("\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
+            std::string::npos);
   EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
 }
 
@@ -75,7 +77,8 @@ TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
        .settings = {.algorithm = kSolver, .version = 2089}});
   AttributesOf(*As<Feature>(PassingPoint(hose_, 3))).Define("KibTorsionFlag", Value::Integer(1));
   ASSERT_EQ(UpdateCurve(), S_OK);
-  EXPECT_TRUE(console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+  EXPECT_TRUE(
+      console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
 }
 
 TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
@@ -89,7 +92,11 @@ TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
   const ScopedVariable reveal(kReveal);
   const ScopedEnvironment display("DisplayKORDASolverData");
   for (const short version : {2149, 2150}) {
-    ASSERT_EQ(Build({.length = 1200, .diameter = 0, .wallThickness = 0, .settings = {.algorithm = kSolver, .version = version}}), S_OK);
+    ASSERT_EQ(Build({.length = 1200,
+                     .diameter = 0,
+                     .wallThickness = 0,
+                     .settings = {.algorithm = kSolver, .version = version}}),
+              S_OK);
     EXPECT_TRUE(console_.ends_with("KORDA Solver found NO solution! \n"));
     EXPECT_EQ(Warnings().back(), version < 2150 ? "SolverWarnings/KRD_Failed/P1" : "SolverWarnings/TurboKRD_Failed/P1");
   }
@@ -101,7 +108,8 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
   const auto gap = [&] {
     const Ref<Curve> shape = Shape();
     double least = Box::kFar;
-    for (int along = 0; along < shape->Length(); ++along) least = std::min(least, OffsetFrom(beam, shape->PointAt(along)).Norm());
+    for (int along = 0; along < shape->Length(); ++along)
+      least = std::min(least, OffsetFrom(beam, shape->PointAt(along)).Norm());
     return least;
   };
   ASSERT_EQ(Build(spec), S_OK);
@@ -154,8 +162,8 @@ struct StubbornSolver final : StandIn<QOTIKRDCableSimulation> {
   }
   HRESULT SetComputationalParameters(QOTKRDComputationalParametersStruct sent, const int* counts) override {
     last = sent;
-    calls << sent.StepCount << ' ' << sent.RelaxationFactor << ' ' << sent.ContactMode << ' ' << sent.ContactScale1 << ' '
-          << sent.ContactRetryFlag << ' ' << *counts << ", ";
+    calls << sent.StepCount << ' ' << sent.RelaxationFactor << ' ' << sent.ContactMode << ' ' << sent.ContactScale1
+          << ' ' << sent.ContactRetryFlag << ' ' << *counts << ", ";
     return S_OK;
   }
   HRESULT SetObstacles(const QOTIKRDObstacleDefinition_var*) override {

@@ -48,7 +48,9 @@ void AlignWithRigidSpans(const std::vector<PassingPoint>& points, std::vector<Ca
 
 /// A vector that is parallel to no imposed tangent, and level across the chord where it can be.
 QOTMathVector ReferenceVectorOf(const std::vector<CablePoint>& cable, const QOTMathVector& chord) {
-  const auto isAlong = [](const QOTMathVector& a, const QOTMathVector& b) { return a != kZero && Cross(a, b) == kZero; };
+  const auto isAlong = [](const QOTMathVector& a, const QOTMathVector& b) {
+    return a != kZero && Cross(a, b) == kZero;
+  };
   const auto meetsTangent = [&](const QOTMathVector& vector) {
     return std::ranges::any_of(
         cable, [&](const CablePoint& point) { return IsConstrained(point.type) && isAlong(point.tangent, vector); });

@@ -11,8 +11,8 @@ namespace rvx {
 enum PointType {
   kClosePoint = -1,  ///< Close behind a point of the type kRigidStart.
   kOrdinaryPoint = 1,
-  kRigidStart = 2,     ///< The span after it has no slack.
-  kStraightStart = 4,  ///< The same, and that span is long enough to give both its ends its direction.
+  kRigidStart = 2,      ///< The span after it has no slack.
+  kStraightStart = 4,   ///< The same, and that span is long enough to give both its ends its direction.
   kHeldClosePoint = 6,  ///< What a close point is from kClosePointVersion on.
 };
 

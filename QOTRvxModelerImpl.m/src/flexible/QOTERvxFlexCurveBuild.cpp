@@ -51,7 +51,8 @@ HRESULT QOTERvxFlexCurveBuild::BuildInScope() {
     result = BuildByStandardAlgorithm();
     solverResult = BuildBySolver();
   } else if (reveal) {
-    if (const HRESULT checked = m_AddInputPointWarninigForCustoCurve(customCurve, this); FAILED(checked)) return checked;
+    if (const HRESULT checked = m_AddInputPointWarninigForCustoCurve(customCurve, this); FAILED(checked))
+      return checked;
   }
 
   if (reveal) {
@@ -89,7 +90,8 @@ HRESULT QOTERvxFlexCurveBuild::RequireTwoPoints() {
   const auto error = QOTMake<QOTMfErrUpdate>();
   if (!error) return result;
   constexpr int kFirstDiagnostic = 1;
-  error->SetDiagnostic(kFirstDiagnostic, MakeError("RvxUpdateError", {alias ? alias->GetAlias() : ""})->GetNLSMessage());
+  error->SetDiagnostic(kFirstDiagnostic,
+                       MakeError("RvxUpdateError", {alias ? alias->GetAlias() : ""})->GetNLSMessage());
   if (const QOTIUpdateError_var updateError{this}) updateError->SetUpdateError(error);
   error->Throw(kSourceFile, __LINE__);
 }

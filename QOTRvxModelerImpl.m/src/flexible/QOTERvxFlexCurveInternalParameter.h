@@ -34,7 +34,9 @@ class TIEQOTIFlexCurveInternalParameterQOTERvxFlexCurveInternalParameter final
   HRESULT GetFlexibility(double& flexibility) override { return Target().GetFlexibility(flexibility); }
   HRESULT GetFlexibility(QOTUnicodeString& flexibility) override { return Target().GetFlexibility(flexibility); }
   HRESULT GetSlackValues(QOTRawColldouble*& values) override { return Target().GetSlackValues(values); }
-  HRESULT GetListOfSlackType(QOTRawCollint*& types) override { return Target().GetListOfSlackType(std::as_const(types)); }
+  HRESULT GetListOfSlackType(QOTRawCollint*& types) override {
+    return Target().GetListOfSlackType(std::as_const(types));
+  }
   HRESULT GetOrientationVectors(QOTRawColldouble*& vectors) override { return Target().GetOrientationVectors(vectors); }
   HRESULT SetOrientationVectors(QOTRawColldouble* vectors) override { return Target().SetOrientationVectors(vectors); }
   HRESULT GetAdditionalMinLength(double& length) override { return Target().GetAdditionalMinLength(length); }

@@ -51,7 +51,9 @@ class TIEQOTIFlexCurveParameterQOTERvxFlexParameter final
     return Target().GetPassingCurveAndEnds(curves, starts, ends, senses, startOffsets, endOffsets);
   }
   HRESULT GetSplineSupport(QOTBody_var& support) override { return Target().GetSplineSupport(support); }
-  HRESULT GetBendRadius(double* radius, QOTBoolean* applies) override { return Target().GetBendRadius(radius, applies); }
+  HRESULT GetBendRadius(double* radius, QOTBoolean* applies) override {
+    return Target().GetBendRadius(radius, applies);
+  }
   HRESULT GetComputationAlgo(QOTFlexCurveComputationAlgo& algo) override { return Target().GetComputationAlgo(algo); }
   HRESULT GetBuildMethod(QOTUnicodeString& method) override { return Target().GetBuildMethod(method); }
   HRESULT GetSlack(double* slack) override { return Target().GetSlack(slack); }

@@ -22,7 +22,8 @@ void Print(const char* list, const QOTMathVector& vector) {
 }
 
 bool HoldsTorsion(QOTBaseUnknown* point) {
-  const QOTILmvParm_var flag = QOTISpecAttrAccess_var(point) ? FeatureAttributeOf(point, QOTKib::kTorsionFlag) : nullptr;
+  const QOTILmvParm_var flag =
+      QOTISpecAttrAccess_var(point) ? FeatureAttributeOf(point, QOTKib::kTorsionFlag) : nullptr;
   return flag && flag->GetValue()->AsReal() != 0.0;
 }
 

@@ -76,7 +76,8 @@ struct QOTERvxKRDCableDefinition::MaterialValues {
       take(PropertyOf(elasticity, TYRIIsotropicElasticityAccess::kYoungsModulus), youngsModulus, hasModulus);
       take(PropertyOf(elasticity, TYRIIsotropicElasticityAccess::kPoissonsRatio), poissonsRatio, hasRatio);
       take(DensityIn(behaviour), density, hasDensity);
-      take(PropertyOf(TYRIMatExpansion_var(behaviour), TYRIMatExpansion::kExpansionCoefficient), expansion, hasExpansion);
+      take(PropertyOf(TYRIMatExpansion_var(behaviour), TYRIMatExpansion::kExpansionCoefficient), expansion,
+           hasExpansion);
     }
     if (hasModulus) secondModulus = youngsModulus;
     shearModulus = youngsModulus / (2.0 * (poissonsRatio + 1.0));

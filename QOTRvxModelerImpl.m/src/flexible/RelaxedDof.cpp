@@ -52,7 +52,8 @@ class Constrained {
   int Anchor() const {
     const auto isInner = [&](int index) { return HasTangent(index) && index != 1 && index != std::ssize(points_); };
     const bool stopsAtMiddle = isInner(Middle());
-    const bool otherInner = std::any_of(indices_.begin(), stopsAtMiddle ? indices_.begin() + Half() : indices_.end(), isInner);
+    const bool otherInner =
+        std::any_of(indices_.begin(), stopsAtMiddle ? indices_.begin() + Half() : indices_.end(), isInner);
     if (First() == 1 && HasTangent(1) && !otherInner) return 1;
     return stopsAtMiddle ? Middle() : Last();
   }
