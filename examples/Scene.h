@@ -17,6 +17,7 @@ void PrintRoute(QOTBaseUnknown* route);
 
 // The scenes. Each builds what it needs under `site`, and prints what it reads back from the model.
 void LayOutAPipe(QOTBaseUnknown* site);
+void HangAHose(QOTBaseUnknown* site);
 void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
 void TakeOutAPoint(QOTBaseUnknown* site);

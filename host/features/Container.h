@@ -74,6 +74,7 @@ class Container final : public Class<Container, Object, QOTIContainer, QOTIPrtCo
   Feature* Own(const QOTBaseUnknown* component) const;
 
   QOTISpecObject_var GetPart() override { return part_->IsDeleted() ? nullptr : part_; }
+  QOTBaseUnknown_var GetGeometricContainer() override;
 
  private:
   template <class T>

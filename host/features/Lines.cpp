@@ -62,6 +62,15 @@ HRESULT Direction::GetComponents(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmv
   return GetInput(z_, z);
 }
 
+HRESULT Direction::GetDirectionComponents(double& x, double& y, double& z) {
+  const std::optional<QOTMathVector> direction = DirectionOf(this);
+  if (!direction) return E_FAIL;
+  x = direction->x;
+  y = direction->y;
+  z = direction->z;
+  return S_OK;
+}
+
 Ref<Body> Direction::Build() {
   if (element_ || !x_) return BodyOf(DirectionOf(element_.Get()));
   return BodyOf(UnitOf({x_->Number(), y_->Number(), z_->Number()}));

@@ -16,6 +16,7 @@ class Direction final : public Class<Direction, Feature, QOTIPVQDirection> {
   HRESULT GetElement(QOTISpecObject_var& element) override { return GetInput(element_, element); }
   HRESULT SetElement(const QOTISpecObject_var& element) override { return SetInput(element_, element); }
   HRESULT GetComponents(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmvParm_var& z) override;
+  HRESULT GetDirectionComponents(double& x, double& y, double& z) override;
 
  private:
   Ref<Body> Build() override;

@@ -1,6 +1,7 @@
 #include <geometry/QOTEngTopoServices.h>
 
 #include "host/geometry/Curve.h"
+#include "host/math/Math.h"
 
 using host::As;
 
@@ -14,6 +15,19 @@ HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from
   const std::optional<QOTMathPoint> start = PositionIn(As<host::Body>(from));
   const std::optional<QOTMathPoint> end = PositionIn(As<host::Body>(to));
   if (!path || !start || !end) return E_INVALIDARG;
-  distance = std::abs(path->Locate(*end) - path->Locate(*start));
+  const QOTMathPoint first = path->PointAt(0.0);
+  const auto isSeam = [&](const QOTMathPoint& point) {
+    return std::max(first.DistanceTo(point), first.DistanceTo(path->PointAt(path->Length()))) <= host::kResolution;
+  };
+  distance =
+      std::abs((isSeam(*end) ? path->Length() : path->Locate(*end)) - (isSeam(*start) ? 0.0 : path->Locate(*start)));
+  return S_OK;
+}
+
+HRESULT QOTEngTopoServices::GetExtremities(QOTBody* curve, QOTMathPoint& start, QOTMathPoint& end) {
+  const auto* path = As<host::Curve>(curve);
+  if (!path) return E_INVALIDARG;
+  start = path->PointAt(0.0);
+  end = path->PointAt(path->Length());
   return S_OK;
 }

@@ -164,6 +164,12 @@ HRESULT QOTMathTransformation::ComputeInverse(QOTMathTransformation& inverse) co
   return S_OK;
 }
 
+HRESULT QOTRvxMathServices::CheckIfPointsAreSame(const QOTMathPoint& a, const QOTMathPoint& b, bool& same,
+                                                 double tolerance) {
+  same = a.DistanceTo(b) <= tolerance;
+  return host::IsFinite(a) && host::IsFinite(b) ? S_OK : E_INVALIDARG;
+}
+
 HRESULT QOTRvxMathServices::CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,
                                                       double tolerance, QOTMathVector* normal, bool* opposite) {
   const double angle = a.GetAngleTo(b);

@@ -13,6 +13,8 @@ inline constexpr double kContactTolerance = 1e-3;
 /// Directions closer than this many radians are the same.
 inline constexpr double kAngularResolution = 1e-9;
 inline constexpr double kMillimetresPerMetre = 1000.0;
+/// For a loop over the components of a vector.
+inline constexpr double QOTMathVector::*kAxes[] = {&QOTMathVector::x, &QOTMathVector::y, &QOTMathVector::z};
 
 bool IsFinite(const QOTMathPoint& point);
 /// Nothing for a vector that has no direction.

@@ -18,9 +18,16 @@ class Material final
   const QOTUnicodeString& Name() const { return name_; }
   bool HasCoreMaterial() override { return use_ == kCore; }
 
+  void AddDomain(const QOTBaseUnknown_var& domain) { domains_.Append(domain); }
+  HRESULT ListDomains(QOTListPtrQOTBaseUnknown& domains) override {
+    for (const QOTBaseUnknown_var& domain : domains_) QOTAppendCounted(domains, domain);
+    return S_OK;
+  }
+
  private:
   QOTUnicodeString name_;
   Use use_;
+  QOTListValQOTBaseUnknown_var domains_;
 };
 
 /// Materials that can be found by name, from any model, for as long as the library lives. Names need not be unique.

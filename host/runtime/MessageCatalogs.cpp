@@ -22,7 +22,10 @@ constexpr Message kMessages[] = {
     {kHost, "LibraryIsNoModule", "{1} is not a module: it has no registration table."},
     {kHost, "LibraryNotLoaded", "{1} could not be loaded: {2}"},
     {kHost, "NullHandle", "A null handle was dereferenced."},
+    {kHost, "UpdateFailed", "A feature could not be updated."},
 
+    {kRouting, "FlexibleAlgoBendRadiusWarning", "The bend radius {1} is below {2}: change the slack."},
+    {kRouting, "FlexibleAlgoBendRadiusWarningLengthMode", "The bend radius {1} is below {2}: change the length."},
     {kRouting, "RvxInsulAlreadyInsulated", "The part is insulated already."},
     {kRouting, "RvxMaterialNotFound", "There is no material named {1}."},
     {kRouting, "RvxMultipleMaterialFound", "More than one material is named {1}."},

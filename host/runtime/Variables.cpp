@@ -33,6 +33,12 @@ ScopedVariable::~ScopedVariable() { slot_ = previous_; }
 
 const char* QOTGetEnv(const char* name) { return name ? std::getenv(name) : nullptr; }
 
+int QOTGetEnvValue(const char* name, QOTUnicodeString* value) {
+  const char* found = QOTGetEnv(name);
+  if (value) *value = found;
+  return found ? 0 : 1;
+}
+
 bool QOTQuvVariablesManager::IsActive(const QOTString& domain, const QOTString& name) {
   return domain == host::kDomain && host::Read(host::ScopedVariable::kTechnical, name, 0) != 0;
 }

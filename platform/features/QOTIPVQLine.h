@@ -11,6 +11,8 @@ class QOTIPVQDirection : public QOTInterface<IID_QOTIPVQDirection> {
   virtual HRESULT SetElement(const QOTISpecObject_var& element) = 0;
   /// Null handles for a direction that was made from an element.
   virtual HRESULT GetComponents(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmvParm_var& z) = 0;
+  /// The unit vector, however the direction was made.
+  virtual HRESULT GetDirectionComponents(double& x, double& y, double& z) = 0;
 };
 
 QOT_DECLARE_INTERFACE(QOTIPVQLinePtPt);

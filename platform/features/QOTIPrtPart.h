@@ -20,6 +20,8 @@ QOT_DECLARE_INTERFACE(QOTIPrtContainer);
 class QOTIPrtContainer : public QOTInterface<IID_QOTIPrtContainer> {
  public:
   virtual QOTISpecObject_var GetPart() = 0;
+  /// What holds the geometry. It answers QOTGeoFactory.
+  virtual QOTBaseUnknown_var GetGeometricContainer() = 0;
 };
 
 // A geometrical set answers both of these.

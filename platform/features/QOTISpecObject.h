@@ -16,6 +16,7 @@ class QOTISpecObject : public QOTInterface<IID_QOTISpecObject> {
   /// Null once the feature is deleted.
   virtual QOTIContainer_var GetFeatureContainer() = 0;
   virtual QOTUnicodeString GetDisplayName() = 0;
+  QOTUnicodeString GetName() { return GetDisplayName(); }
   virtual QOTUnicodeString GetTypeName() = 0;
   /// The host's feature types have no subtypes.
   bool IsSubTypeOf(const QOTUnicodeString& type) { return GetTypeName() == type; }

@@ -14,6 +14,7 @@ class QOTOrz3DMathServices {
 
 class QOTRvxMathServices {
  public:
+  static HRESULT CheckIfPointsAreSame(const QOTMathPoint& a, const QOTMathPoint& b, bool& same, double tolerance);
   /// Parallel means that the lines of the two meet at no more than `tolerance` radians; a zero vector is parallel to
   /// nothing. `normal` receives their cross product, `opposite` whether they point against each other.
   static HRESULT CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,

@@ -7,7 +7,11 @@ inline constexpr char kMaterialReferenceType[] = "QOTMatReference";
 
 /// A material of a library.
 QOT_DECLARE_INTERFACE(QOTIMaterialReference);
-class QOTIMaterialReference : public QOTInterface<IID_QOTIMaterialReference> {};
+class QOTIMaterialReference : public QOTInterface<IID_QOTIMaterialReference> {
+ public:
+  /// What it says for each kind of use, such as a simulation.
+  virtual HRESULT ListDomains(QOTListPtrQOTBaseUnknown& domains) = 0;
+};
 
 QOT_DECLARE_INTERFACE(QOTIMaterialReferenceProtected);
 class QOTIMaterialReferenceProtected : public QOTInterface<IID_QOTIMaterialReferenceProtected> {

@@ -5,6 +5,8 @@
 
 /// The value of an environment variable; null when it is not defined.
 const char* QOTGetEnv(const char* name);
+/// 0 when the variable is defined. `value` may be null.
+int QOTGetEnvValue(const char* name, QOTUnicodeString* value);
 
 /// Technical variables and record-and-replay version switches.
 class QOTQuvVariablesManager {

@@ -5,6 +5,7 @@ namespace rvx::late_type {
 
 inline constexpr char kAssemblyProduct[] = "ASMPRODUCT";
 inline constexpr char kContainer[] = "QOTFeatCont";
+inline constexpr char kFlexCurve[] = "QOTKibFlexCurve";
 inline constexpr char kInstance[] = "PCCMemZEVInstance";
 inline constexpr char kLogicalOccurrence[] = "ZEVLogicalOccurrence";
 inline constexpr char kOccurrence[] = "ZEVOccurrence";

@@ -1,5 +1,13 @@
 #include <iterator>
 
+#include "flexible/QOTERvxFlexCurveBuild.h"
+#include "flexible/QOTERvxFlexCurveComputation.h"
+#include "flexible/QOTERvxFlexCurveInternalParameter.h"
+#include "flexible/QOTERvxFlexParameter.h"
+#include "flexible/QOTERvxFlexWarningsAccess.h"
+#include "flexible/QOTERvxKORDABuild.h"
+#include "flexible/QOTERvxKRDCableDefinition.h"
+#include "flexible/QOTERvxKRDCableServices.h"
 #include "frame/LateTypes.h"
 #include "frame/Registration.h"
 #include "insulation/QOTERvxInsulatedOcc.h"

@@ -1,0 +1,30 @@
+#include <product/QOTIPLMLinkable.h>
+
+#include "host/product/Product.h"
+#include "host/runtime/Dictionary.h"
+
+namespace host {
+namespace {
+
+class LinkableServices final : public QOTImplements<QOTIPLMLinkable> {
+ public:
+  HRESULT GetPLMComponent(QOTILinkableObject* feature, QOTIPLMComponent** component) override {
+    const Reference* owner = OwnerOf(As<Feature>(feature));
+    return QOTHandOut(owner ? &owner->Shape() : nullptr, component);
+  }
+};
+
+class RepresentationNavigation final : public View<Representation, QOTIPLMNavRepReference> {
+ public:
+  HRESULT ListRepInstances(QOTListPtrQOTBaseUnknown& instances) override {
+    if (!Subject().Owner()) return E_FAIL;
+    QOTAppendCounted(instances, &Subject());
+    return S_OK;
+  }
+};
+
+const OfferByName<LinkableServices> kLinkableServices(kLinkableServicesClass);
+const Offer<RepresentationNavigation> kRepresentationNavigation;
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,135 @@
+#include <cable/QOTIKRDCableSimulation.h>
+#include <cable/QOTIRvxKRDCableServices.h>
+
+#include "host/authoring/Parts.h"
+#include "host/cable/SimulationDomain.h"
+#include "tests/flexible/Hoses.h"
+
+namespace test {
+namespace {
+
+using DefinitionTest = HoseTest;
+using Numbers = std::vector<double>;
+
+/// Takes over an array, rounded to what a test can write.
+template <class T>
+Numbers Take(T* array, int count) {
+  Numbers numbers;
+  for (int i = 0; array && i < count; ++i) numbers.push_back(static_cast<float>(array[i]));
+  delete[] array;
+  return numbers;
+}
+
+Numbers Rounded(Numbers numbers) {
+  for (double& number : numbers) number = static_cast<float>(number);
+  return numbers;
+}
+
+TEST_F(DefinitionTest, TheCableLiesStraightFromItsFirstPoint) {
+  const auto nodes = [&] {
+    double* coordinates = nullptr;
+    QOTIKRDCableDefinition_var(curve_)->GetNodeCoordinates(&coordinates);
+    return Take(coordinates, 9);
+  };
+  Build({.points = {{{1000, 0, 0}}, {{1100, 0, 0}}, {{1150, 0, 0}}}, .length = 150});
+  EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, 0, -0.1, 1, 0, -0.15}));
+
+  // This one is too short to be built, so its spans cannot be measured.
+  Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1100, 0, 0}}, {{1100, 50, 0}}}, .length = 10});
+  EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, -0.1, 0, 1, -0.15, 0}));
+  EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetNodeCoordinates(nullptr), E_INVALIDARG);
+}
+
+TEST_F(DefinitionTest, EachSpanIsAnElementWithTheSectionOfTheRoute) {
+  for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}}) {
+    Add({.points = {{{0, 0, 0}}, {{100, 0, 0}}, {{200, 0, 0}}}, .diameter = diameter, .wallThickness = wall});
+    const QOTIKRDCableDefinition_var definition(curve_);
+    int count = 0;
+    int* numbers = nullptr;
+    double *radii = nullptr, *secondRadii = nullptr;
+    ASSERT_EQ(definition->GetCrossSections(&count, &numbers, &radii, &secondRadii), S_OK);
+    EXPECT_EQ(Take(numbers, count), (Numbers{1, 2}));
+    EXPECT_EQ(Take(radii, count), Rounded({diameter / 2000, diameter / 2000}));
+    EXPECT_EQ(Take(secondRadii, count), Rounded({second, second}));
+    definition->GetElementConnectivity(&numbers);
+    EXPECT_EQ(Take(numbers, 4), (Numbers{1, 2, 2, 3}));
+  }
+}
+
+TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
+  const auto orientations = [&](int count) {
+    double* vectors = nullptr;
+    QOTIKRDCableDefinition_var(curve_)->GetElementOrientations(&vectors);
+    return Take(vectors, 3 * count);
+  };
+  const std::vector<HosePoint> points{{{0, 0, 0}, QOTMathI}, {{500, 0, 0}}, {{1000, 0, 0}}};
+  Build({.points = points, .settings = {.version = 2089}});
+  EXPECT_EQ(orientations(2), (Numbers{0, 1, 0, 0, 1, 0}));
+
+  Build({.points = points});
+  EXPECT_TRUE(orientations(3).empty());
+  ASSERT_EQ(QOTIRvxKRDCableServices_var(curve_)->ComputePointData(), S_OK);
+  EXPECT_EQ(orientations(3), (Numbers{0, 1, 0, 0, 1000, 0, 0, 1000, 0}));
+
+  const QOTIRvxKRDCableServices_var services(curve_);
+  EXPECT_EQ(*services->GetTangents(), (QOTListValQOTMathVector{QOTMathI, {}, {}}));
+  EXPECT_EQ(*(*services->GetPointCoordinates())[2], (QOTRawColldouble{500, 0, 0}));
+  services->ApplySlackToPositions(10);
+  EXPECT_NEAR((*services->GetCurvePositions())[2], 550, 1e-6);
+  services->ClearPointData();
+  EXPECT_EQ(services->GetPoints(), nullptr);
+
+  Add({.points = {{{0, 0, 0}}}});
+  EXPECT_EQ(QOTIRvxKRDCableServices_var(curve_)->ComputePointData(), S_OK);
+  EXPECT_TRUE(QOTIRvxKRDCableServices_var(curve_)->GetPointTypes()->IsEmpty());
+}
+
+TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
+  const Numbers builtIn{4e9, 4e8, 14285714286.0, 0.4, 1200, 8e-5};
+  const Numbers polyamide{1.4e9, 1.4e9, 5e8, 0.4, 1020, 1.1e-4};
+  const SimulationProperties whole{2e9, 0.25, 900, 1e-5};
+  struct Case {
+    short version;
+    int defaultSet;
+    std::vector<SimulationProperties> domains;
+    HRESULT result;
+    Texts warnings;
+    Numbers values;
+  };
+  const Case cases[] = {
+      {2149, 0, {whole}, S_OK, {"Material/MaterialNotTaken/OK"}, builtIn},
+      {2149, 3, {}, S_OK, {"Material/MaterialNotTaken/OK"}, polyamide},
+      {2150, 0, {}, S_OK, {"Material/No_Material/P2"}, builtIn},
+      {2150, 3, {}, S_FALSE, {"Material/No_Material/P2"}, polyamide},
+      {2150, 3, {{.density = 5}}, S_FALSE, {}, polyamide},
+      {2150, 3, {{1e9}, whole, {.density = 5}}, S_OK, {"Material/MaterialOK/OK"}, {2e9, 2e9, 8e8, 0.25, 900, 1e-5}},
+      {2150, 0, {{2e9, 0.25, 900}}, E_FAIL, {"Material/Incomplete_Material/P1"}, {2e9, 2e9, 8e8, 0.25, 900, 8e-5}},
+      {2150,
+       0,
+       {{.poissonsRatio = 0.25}},
+       E_FAIL,
+       {"Material/Incomplete_Material/P1"},
+       {4e9, 4e8, 1.6e9, 0.25, 1200, 8e-5}},
+  };
+  MaterialLibrary library;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Add({.settings = {.version = c.version, .materialIndex = c.defaultSet}});
+    Material& material = library.Add("Material");
+    for (const SimulationProperties& domain : c.domains) AddSimulationDomain(material, domain);
+    if (!c.domains.empty()) ApplyMaterial(hose_, material);
+
+    bool uniform = false;
+    double* v[6] = {};
+    EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetMaterial(&uniform, v, v + 1, v + 2, v + 3, v + 4, v + 5),
+              c.result);
+    Numbers values;
+    for (double* value : v) values.push_back(Take(value, 1).at(0));
+    EXPECT_EQ(values, Rounded(c.values));
+    EXPECT_EQ(Warnings(), c.warnings);
+    EXPECT_TRUE(uniform);
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cable/QOTIFlexCurveBuild.h>
+
+#include "host/authoring/Hoses.h"
+#include "host/runtime/Variables.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+
+using Texts = std::vector<std::string>;
+
+inline constexpr auto kSolver = QOTRvxFlexCurveServices::kCableSolver;
+inline constexpr char kReveal[] = "LA_HDV_AppWarningReveal";
+inline constexpr char kEdition[] = "LA_HDV_FlexibleRouteEdition";
+
+class HoseTest : public ModelTest {
+ protected:
+  /// Without points of its own, the hose runs between two pins 1 m apart.
+  void Add(HoseSpec spec) {
+    if (spec.points.empty()) spec.points = {{{0, 0, 0}}, {{1000, 0, 0}}};
+    hose_ = AddHose(Root(), spec);
+    curve_ = FlexCurveOf(hose_);
+  }
+
+  /// Keeps what the update prints in `console_`.
+  HRESULT UpdateCurve() {
+    testing::internal::CaptureStdout();
+    const HRESULT result = QOTOrzSpecUpdate::UpdateSP(curve_, true, "");
+    console_ = testing::internal::GetCapturedStdout();
+    return result;
+  }
+
+  HRESULT Build(const HoseSpec& spec) {
+    Add(spec);
+    return UpdateCurve();
+  }
+
+  Ref<Curve> Shape() const { return GlobalCurve(curve_); }
+  QOTMathPoint Middle() const { return Shape()->PointAt(Shape()->Length() / 2); }
+  Parameter& Attribute(const char* name) const { return *As<FlexCurve>(curve_)->Attribute(name); }
+  Texts Warnings() const { return BuildWarningsOf(hose_); }
+
+  OccurrenceHandle hose_;
+  QOTISpecObject_var curve_;
+  std::string console_;
+};
+
+}  // namespace test

@@ -1,0 +1,94 @@
+#include <memory>
+
+#include <runtime/QOTObject.h>
+
+#include "host/features/FeatureAttributes.h"
+#include "host/routing/Ports.h"
+#include "tests/flexible/Hoses.h"
+
+namespace test {
+namespace {
+
+using ParameterTest = HoseTest;
+
+TEST_F(ParameterTest, AForwardingObjectReadsAndWritesTheAttributes) {
+  Add({.length = 1200, .slack = 5, .minBendRadius = 40});
+  const QOTIFlexCurveParameter_var parameters(curve_);
+  EXPECT_STREQ(parameters->IsA(), "TIEQOTIFlexCurveParameterQOTERvxFlexParameter");
+  EXPECT_EQ(parameters->GetMetaObject()->GetTypeOfClass(), kForwardingClass);
+  EXPECT_TRUE(QOTISpecObject_var(parameters) == curve_);
+
+  double radius = 0.0;
+  QOTBoolean applies = 0;
+  EXPECT_EQ(parameters->GetBendRadius(&radius, &applies), S_OK);
+  EXPECT_EQ(radius, 0.04);
+  EXPECT_EQ(applies, 1);
+  QOTFlexCurveComputationAlgo algorithm{};
+  EXPECT_EQ(parameters->GetComputationAlgo(algorithm), S_OK);
+  EXPECT_EQ(algorithm, 1);
+  EXPECT_EQ(parameters->GetLength(nullptr), E_INVALIDARG);
+  EXPECT_EQ(parameters->SetOutputLength(NAN), E_FAIL);
+
+  // A deleted curve has no attributes left, and an object that is no feature never had access to any.
+  As<Node>(curve_)->Delete();
+  EXPECT_EQ(parameters->GetSlack(&radius), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
+  EXPECT_THROW(QOTIFlexCurveParameter_var(QOTMake<QOTObject>("QOTKibFlexCurve"))->GetSlack(&radius), QOTRaisedError);
+}
+
+TEST_F(ParameterTest, TheCheckCodeKnowsFiveValues) {
+  Add({});
+  const QOTIFlexCurveParameter_var parameters(curve_);
+  const auto read = [&] {
+    auto error = static_cast<QotFlexCurveAlgoError>(-1);
+    int code = -1;
+    EXPECT_EQ(parameters->GetAlgoError(error, code), S_OK);
+    return std::pair<int, int>(error, code);
+  };
+  for (const auto& [stored, error] : {std::pair(0, 0), {1, 1}, {101, 101}, {102, 102}, {103, 102}}) {
+    EXPECT_EQ(parameters->SetAlgoError(static_cast<QotFlexCurveAlgoError>(stored), 55), S_OK);
+    EXPECT_EQ(read(), std::pair(error, stored));
+  }
+  EXPECT_EQ(parameters->SetAlgoError(static_cast<QotFlexCurveAlgoError>(2), 0), E_FAIL);
+  EXPECT_EQ(read().second, 103);
+  Attribute(QOTKib::kBendRadiusCheck).SetIntegerValue(7);
+  EXPECT_EQ(read(), std::pair(-1, -1));
+}
+
+TEST_F(ParameterTest, EachPointOrItsPortGivesItsSlack) {
+  Add({.points = std::vector<HosePoint>(4)});
+  Feature& port = *As<Feature>(AddPoint(hose_, {}));
+  As<FlexCurve>(curve_)->Append(port.GetContainer()->Create<PortPoint>(&port));
+  ExtensionOf(port, QOTKib::kPointExtension).Define(QOTKib::kSegmentType, Value::Text("LocalLength"));
+  ExtensionOf(port, QOTKib::kPointExtension).Define(QOTKib::kSegmentLength, Value::Real(0.3));
+  SetSpanRule(hose_, 1, "LocalSlack", -1);
+  SetSpanRule(hose_, 2, "LocalSlack", -1.5);
+  SetSpanRule(hose_, 4, "IgnoreSlack", 2);
+  SetSpanRule(hose_, 5, "IgnoreSlack", 9);
+
+  const QOTIFlexCurveInternalParameter_var parameters(curve_);
+  QOTRawColldouble* values = nullptr;
+  ASSERT_EQ(parameters->GetSlackValues(values), S_OK);
+  const std::unique_ptr<QOTRawColldouble> owned(values);
+  EXPECT_EQ(*values, (QOTRawColldouble{-1, -1.5, 0, 2, 0.3}));
+  EXPECT_EQ(parameters->GetSlackValues(values), E_INVALIDARG);
+
+  QOTRawCollint types{7};
+  QOTRawCollint* list = &types;
+  EXPECT_EQ(parameters->GetListOfSlackType(list), E_FAIL);
+  EXPECT_TRUE(types.IsEmpty());
+  const ScopedVariable negativeSlack("LA_HDV_FlexManagNegLocSlack");
+  EXPECT_EQ(parameters->GetListOfSlackType(list), S_OK);
+  EXPECT_EQ(types, (QOTRawCollint{0, 1, 1, 0, 3}));
+  SetSpanRule(hose_, 3, "", 0);
+  EXPECT_EQ(parameters->GetListOfSlackType(list), E_FAIL);
+  EXPECT_EQ(types, (QOTRawCollint{0, 1}));
+
+  port.Delete();
+  values = nullptr;
+  EXPECT_EQ(parameters->GetSlackValues(values), E_FAIL);
+  EXPECT_EQ(values, nullptr);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,216 @@
+#include <sstream>
+
+#include <features/QOTIPVQFactory.h>
+#include <runtime/QOTObject.h>
+
+#include "flexible/CableSolve.h"
+#include "host/authoring/Parts.h"
+#include "host/cable/Detour.h"
+#include "host/cable/SimulationDomain.h"
+#include "host/features/FeatureAttributes.h"
+#include "host/runtime/FaultPoint.h"
+#include "tests/flexible/Hoses.h"
+
+namespace test {
+namespace {
+
+using SolveTest = HoseTest;
+
+TEST_F(SolveTest, AnUpdateHangsAThreadAsACatenaryInEveryVersion) {
+  const ScopedVariable reveal(kReveal);
+  for (const short version : {2089, 2090, 2140, 2150}) {
+    ASSERT_EQ(Build({.slack = 20,
+                     .diameter = 0.05,
+                     .wallThickness = 0.025,
+                     .settings = {.algorithm = kSolver, .version = version, .refinement = 5}}),
+              S_OK);
+    EXPECT_TRUE(IsAt(Middle(), {500, 0, -292.34}, 0.1)) << version;
+    EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), Shape()->Length(), 1e-6);
+    EXPECT_NEAR(Shape()->Length(), 1200, 0.05);
+    EXPECT_EQ(Warnings()[1], version < 2150 ? "Material/MaterialNotTaken/OK" : "Material/No_Material/P2");
+    EXPECT_EQ(Warnings().back(),
+              version < 2150 ? "SolverWarnings/KRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Succeeded/OK");
+  }
+  EXPECT_EQ(console_, "\nFinal RelaxedDOFList: 000111 000111 ");
+}
+
+TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
+  MaterialLibrary library;
+  Material& weightless = library.Add("Weightless");
+  AddSimulationDomain(weightless, {2e9, 0.3, 0.0, 1e-3});
+  // 100 degrees take it to 1000.
+  Add({.points = {{{0, 0, 0}}, {{800, 0, 0}}},
+       .length = 1000 / 1.1,
+       .diameter = 2,
+       .wallThickness = 1,
+       .settings = {.algorithm = kSolver, .temperature = 373}});
+  ApplyMaterial(hose_, weightless);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_NEAR(std::hypot(Middle().y, Middle().z), 266.32, 0.1);
+  EXPECT_EQ(Warnings(), Texts{"Material/MaterialOK/OK"});
+  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
+}
+
+TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
+  for (const short version : {2150, 2089}) {
+    Add({.points = {{{0, 0, 0}, QOTMathJ}, {{700, 0, -100}}, {{1400, 0, 0}}},
+         .slack = 15,
+         .settings = {.algorithm = kSolver, .version = version}});
+    const QOTISpecObject_var pipe = QOTIPVQFactory_var(ContainerOf(hose_))
+                                        ->CreateLinePointPoint(AddPoint(hose_, {1400, 0, 500}), PassingPoint(hose_, 3));
+    As<FlexCurve>(curve_)->SetTangent(3, As<Feature>(pipe), kInvertedOrientation);
+    ASSERT_EQ(UpdateCurve(), S_OK);
+    EXPECT_TRUE(PointsAlong(Shape()->TangentAt(0), QOTMathJ));
+    EXPECT_TRUE(PointsAlong(Shape()->TangentAt(Shape()->Length()), QOTMathK));
+    EXPECT_TRUE(IsAt(Shape()->PointAt(Shape()->Locate({700, 0, -100})), {700, 0, -100}));
+    EXPECT_NE(console_.find("\nFinal RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
+    EXPECT_EQ(Warnings().size(), 1U) << "A retry would have asked for the material again.";
+  }
+  EXPECT_NE(console_.find("\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
+            std::string::npos);
+  EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
+}
+
+TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
+  Add({.points = {{{0, 0, 0}, QOTMathI}, {{500, 0, 0}, QOTMathI}, {{1000, 0, 0}, QOTMathI}},
+       .slack = 5,
+       .settings = {.algorithm = kSolver, .version = 2089}});
+  AttributesOf(*As<Feature>(PassingPoint(hose_, 3))).Define("KibTorsionFlag", Value::Integer(1));
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(
+      console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+}
+
+TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
+  ASSERT_EQ(Build({.length = 1200}), S_OK);
+  const QOTMathPoint standard = Middle();
+  ASSERT_EQ(Build({.length = 1200, .wallThickness = 0, .settings = {.algorithm = kSolver}}), S_OK);
+  EXPECT_TRUE(IsAt(Middle(), standard));
+  EXPECT_EQ(console_.find("NO solution"), std::string::npos);
+  EXPECT_EQ(QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve(), S_OK);
+
+  const ScopedVariable reveal(kReveal);
+  const ScopedEnvironment display("DisplayKORDASolverData");
+  for (const short version : {2149, 2150}) {
+    ASSERT_EQ(Build({.length = 1200,
+                     .diameter = 0,
+                     .wallThickness = 0,
+                     .settings = {.algorithm = kSolver, .version = version}}),
+              S_OK);
+    EXPECT_TRUE(console_.ends_with("KORDA Solver found NO solution! \n"));
+    EXPECT_EQ(Warnings().back(), version < 2150 ? "SolverWarnings/KRD_Failed/P1" : "SolverWarnings/TurboKRD_Failed/P1");
+  }
+}
+
+TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
+  const Box beam{{400, -2000, -800}, {600, 2000, 100}};
+  const HoseSpec spec{.length = 1300, .settings = {.algorithm = kSolver, .obstacles = {beam}, .clearance = 5}};
+  const auto gap = [&] {
+    const Ref<Curve> shape = Shape();
+    double least = Box::kFar;
+    for (int along = 0; along < shape->Length(); ++along)
+      least = std::min(least, OffsetFrom(beam, shape->PointAt(along)).Norm());
+    return least;
+  };
+  ASSERT_EQ(Build(spec), S_OK);
+  EXPECT_EQ(gap(), 0);
+
+  const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  ASSERT_EQ(Build({.length = 1300, .settings = {.algorithm = kSolver}}), S_OK);
+  EXPECT_TRUE(console_.starts_with("Testing if obstacles\nNo obstacles defined\n"));
+  ASSERT_EQ(Build(spec), S_OK);
+  EXPECT_TRUE(console_.starts_with("Testing if obstacles\nObstacles defined\n"));
+  EXPECT_GE(gap(), 15);
+  EXPECT_NEAR(Shape()->Length(), 1300, 1);
+
+  // What the provider kept of the last build does not hold the end back.
+  MovePoint(PassingPoint(hose_, 2), {1100, 0, 50});
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1100, 0, 50}));
+  EXPECT_GE(gap(), 15);
+}
+
+TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
+  const ScopedVariable reveal(kReveal);
+  const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver}};
+  ASSERT_EQ(Build(spec), S_OK);
+  const QOTMathPoint solved = Middle();
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    bool fired = true;
+    // The first edit is the update itself.
+    for (int pass = 2; fired; ++pass) {
+      ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
+      Attribute(QOTKib::kLength).SetRealValue(1.2);
+      const ArmedFault fault(pass, mode);
+      const bool updated = SUCCEEDED(UpdateCurve());
+      fired = fault.HasFired();
+      EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1) << pass;
+      EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)}) << pass;
+    }
+  }
+}
+
+/// Fails a number of times, and notes what it is sent.
+struct StubbornSolver final : StandIn<QOTIKRDCableSimulation> {
+  explicit StubbornSolver(int failureCount) : StandIn("Stubborn"), failures(failureCount) {}
+
+  HRESULT SetState(const QOTIKRDCableState_var&) override { return E_NOTIMPL; }
+  HRESULT SetOperatingCondition(KRDOperatingCondition) override { return E_NOTIMPL; }
+  HRESULT SetBoundaryConditions(int, int*, double*, double*, double*, double*, double*, double*, double*, bool, bool*,
+                                bool*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetComputationalParameters(QOTKRDComputationalParametersStruct sent, const int* counts) override {
+    last = sent;
+    calls << sent.StepCount << ' ' << sent.RelaxationFactor << ' ' << sent.ContactMode << ' ' << sent.ContactScale1
+          << ' ' << sent.ContactRetryFlag << ' ' << *counts << ", ";
+    return S_OK;
+  }
+  HRESULT SetObstacles(const QOTIKRDObstacleDefinition_var*) override {
+    calls << "obstacles, ";
+    return S_OK;
+  }
+  HRESULT Solve(QOTIKRDCableState_var&) override {
+    calls << "solve; ";
+    return failures-- > 0 ? E_FAIL : S_OK;
+  }
+
+  int failures;
+  std::ostringstream calls;
+  QOTKRDComputationalParametersStruct last;
+};
+
+TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
+  struct Case {
+    short version;
+    bool obstacles;
+    int failures;
+    bool solved;
+    const char* calls;
+  };
+  const Case cases[] = {
+      {2089, false, 9, false, "4 0.5 0 1 0 7, solve; "},
+      {2090, false, 9, false, "4 0.5 0 1 0 7, solve; 4 0.8 0 1 0 7, solve; "},
+      {2150, true, 1, true, "200 1 2 800 0 7, obstacles, solve; 200 0.8 2 800 0 14, solve; "},
+      // The last position is 280 and a tenth, so the steps are tripled, and then multiplied by 100 / 6.
+      {2150, true, 9, false,
+       "200 1 2 800 0 7, obstacles, solve; 200 0.8 2 800 0 14, solve; 8 0.5 2 800 0 14, solve; "
+       "24 1 2 2400 0 14, solve; 384 1 2 38400 1 14, solve; 4 1 0 38400 1 14, solve; "},
+  };
+  for (const Case& c : cases) {
+    Add({.points = {{{0, 0, 0}}, {{280, 0, 0}}}, .settings = {.obstacles = {{{0, 50, 0}, {9, 59, 9}}}}});
+    const auto solver = QOTMake<StubbornSolver>(c.failures);
+    rvx::CableSolve solve{solver, QOTMake<QOTObject>("MyStateCable"), curve_, curve_, {curve_}, {7}, c.version};
+    solve.services->ComputePointData();
+    if (c.obstacles) solve.obstacles.provider->GetObstacleDefinition(solve.obstacles.definition);
+    solve.obstacles.provider->SetPointData({}, {}, {}, {}, {}, Points(3));
+
+    EXPECT_EQ(solve.Run(), c.solved);
+    EXPECT_EQ(solver->calls.str(), c.calls);
+    EXPECT_EQ(solver->last.Tolerance, c.version == 2089 ? 1e-5 : 1e-7);
+    EXPECT_EQ(solver->last.SolverVariant, c.version == 2150 ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace test
