@@ -1,4 +1,5 @@
 #include <features/QOTIMechanicalFeature.h>
+#include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTIPrtPart.h>
 #include <knowledge/QOTILmvParmFactory.h>
@@ -184,6 +185,14 @@ TEST_F(AxisSystemFactoryTest, AnOriginThatCannotBeBuiltIsRetriedOnAnOffsetPlaneA
   const QOTISpecObject_var end = Point({0, 50, 0});
   const QOTISpecObject_var line = shapes_->CreateLinePointPoint(Point({}), end);
   ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, Line({}, {0, 0, 1}), axis_.Put(), 0), S_OK);
+  QOTListValQOTBaseUnknown_var planesOnWall;
+  QOTIStructureAnalyse_var(wall)->ListUsers(QOTIPVQPlane::ClassName(), planesOnWall);
+  ASSERT_EQ(planesOnWall.Size(), 1);
+  QOTISpecObject_var origin;
+  QOTListValQOTBaseUnknown_var builtOnPlane;
+  QOTIMf3DAxisSystem_var(axis_)->GetOriginElement(origin);
+  QOTIStructureAnalyse_var(planesOnWall[1])->ListUsers(QOTISpecObject::ClassName(), builtOnPlane);
+  EXPECT_EQ(builtOnPlane.Locate(origin), 1);
 
   MovePoint(end, {50, 50, 0});
   Update(pipe_);
@@ -196,25 +205,33 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
   preference->SetFlag(true);
   const QOTISpecObject_var line = Line({}, {0, 0, 1});
   const QOTISpecObject_var wall = Plane({}, {0, 1, 0}, {0, 0, 1});
-  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, Point({}), line, axis_.Put(), 0), S_OK);
 
-  int before = ContentCount(pipe_);
+  const int before = ContentCount(pipe_);
   EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, axis_.Put(), 0), E_FAIL);
   EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, axis_.Put(), 0), E_FAIL);
   EXPECT_EQ(ContentCount(pipe_), before);
 
+  // Each pass has a new part, which has no set for axis systems yet.
   int failures = 0;
-  const QOTISpecObject_var point = Point({});
-  for (int pass = 1;; ++pass) {
-    before = ContentCount(pipe_);
-    const ArmedFault fault(pass, ArmedFault::kThrow);
-    const HRESULT result =
-        factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), point, line, axis_.Put(), 1);
-    if (!fault.HasFired()) break;
-    if (SUCCEEDED(result)) continue;
-    ++failures;
-    EXPECT_FALSE(axis_);
-    EXPECT_EQ(ContentCount(pipe_), before) << pass;
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    for (int pass = 1;; ++pass) {
+      const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+      const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+      const QOTISpecObject_var point = AddPoint(pipe, {});
+      const QOTISpecObject_var up = QOTIPVQFactory_var(factory)->CreateLinePointPoint(point, AddPoint(pipe, {0, 0, 1}));
+      const QOTIPrtPart_var part(PartOf(pipe));
+      part->SetCurrentFeature(GeomRouteFeatureOf(pipe));
+      const int contents = ContentCount(pipe);
+
+      const ArmedFault fault(pass, mode);
+      const HRESULT result = factory->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe, 2), point, up, axis_.Put(), 1);
+      if (!fault.HasFired()) break;
+      EXPECT_EQ(SUCCEEDED(result), axis_ != nullptr) << pass;
+      if (SUCCEEDED(result)) continue;
+      ++failures;
+      EXPECT_EQ(ContentCount(pipe), contents) << pass;
+      EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe)) << pass;
+    }
   }
   EXPECT_GT(failures, 0);
   bool on = false;

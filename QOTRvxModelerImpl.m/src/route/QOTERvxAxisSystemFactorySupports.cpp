@@ -94,7 +94,8 @@ bool BindToSupport(AxisSystem& axisSystem, AxisSystem::Axis axis, const QOTISpec
          (IsOrientationConsistent(support) || SUCCEEDED(axisSystem.SetAxisType(axis, AxisSystem::kOppositeDirection)));
 }
 
-HRESULT FindOrCreateAxisSystemSet(const QOTISpecObject_var& element) {
+/// Files the element in the set. `newSet` receives the set when the part had none.
+HRESULT FindOrCreateAxisSystemSet(const QOTISpecObject_var& element, QOTISpecObject_var& newSet) {
   return Guarded([&] {
     const QOTIPrtPart_var part = PartHolding(element);
     if (!QOTIDescendants_var(part)) return E_FAIL;
@@ -107,11 +108,10 @@ HRESULT FindOrCreateAxisSystemSet(const QOTISpecObject_var& element) {
       return QOTIDescendants_var(set)->Append(element);
     }
 
-    QOTISpecObject_var set;
     const HRESULT result =
-        QOTOrzPartServices::InsertGeometricalSet(part, set, /*underPart=*/true, /*makeCurrent=*/true);
-    QOTIDescendants_var(set)->Append(element);
-    QOTIAlias_var(set)->SetAlias(kAxisSystemSet);
+        QOTOrzPartServices::InsertGeometricalSet(part, newSet, /*underPart=*/true, /*makeCurrent=*/true);
+    QOTIDescendants_var(newSet)->Append(element);
+    QOTIAlias_var(newSet)->SetAlias(kAxisSystemSet);
     return result;
   });
 }
@@ -130,26 +130,27 @@ class Construction {
     origin_ = shapes ? shapes->CreateFromTwoElements(first_, second_) : nullptr;
     if (!origin_) return E_FAIL;
     origin_->SetElementMode(QOTIPVQIntersect::kExtended);
-    const QOTIPrtPart_var part = PartHolding(origin_);
-    const QOTISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
+    part_ = PartHolding(origin_);
+    formerCurrent_ = part_ ? part_->GetCurrentFeature() : nullptr;
 
-    FindOrCreateAxisSystemSet(origin_);
+    FindOrCreateAxisSystemSet(origin_, newSet_);
     if (FAILED(UpdateFeature(origin_))) RetryOriginOnOffsetPlane(*shapes);
     const QOTISpecObject_var father = QOTISpecObject_var(origin_)->GetFather();
     const HRESULT result = BuildAxisSystem(container);
     if (SUCCEEDED(result) && grouped) {
       GroupUnderLayoutFeature(shapes, father, {origin_, axisSystem_}, QOTIWqmGeomPort::kByDirection);
     }
-    if (current && current->IsSubTypeOf(kGeomRouteType)) part->SetCurrentFeature(current);
+    if (formerCurrent_ && formerCurrent_->IsSubTypeOf(kGeomRouteType)) RestoreCurrentFeature();
     return result;
   }
 
   const QOTIMf3DAxisSystem_var& Result() const { return axisSystem_; }
 
   void Undo() const {
-    for (const QOTBaseUnknown_var& made : QOTListValQOTBaseUnknown_var{axisSystem_, origin_, offsetPlane_}) {
+    for (const QOTBaseUnknown_var& made : QOTListValQOTBaseUnknown_var{axisSystem_, origin_, offsetPlane_, newSet_}) {
       if (made) DeleteFeature(made);
     }
+    if (part_) RestoreCurrentFeature();
     // The platform may hand out one feature for a sub-element that is picked twice.
     for (const QOTIStructureAnalyse_var& feature : featurized_) {
       QOTListValQOTBaseUnknown_var users;
@@ -159,6 +160,11 @@ class Construction {
   }
 
  private:
+  /// An error here does not cost the caller an axis system that is complete.
+  void RestoreCurrentFeature() const {
+    Guarded([&] { return part_->SetCurrentFeature(formerCurrent_); });
+  }
+
   QOTISpecObject_var FeatureOf(QOTBaseUnknown* support, QOTISpecObject_var (*featurize)(QOTIFeaturize&)) {
     if (QOTISpecObject_var feature{support}) return feature;
     const QOTIFeaturize_var pick(support);
@@ -210,6 +216,9 @@ class Construction {
   QOTISpecObject_var third_;
   QOTList<QOTIStructureAnalyse_var> featurized_;
   QOTIPVQIntersect_var origin_;
+  QOTIPrtPart_var part_;
+  QOTISpecObject_var formerCurrent_;
+  QOTISpecObject_var newSet_;
   QOTISpecObject_var offsetPlane_;
   QOTIMf3DAxisSystem_var axisSystem_;
 };
