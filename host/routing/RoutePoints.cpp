@@ -129,6 +129,15 @@ void DeleteIfUnused(Feature* feature) {
   if (feature && feature->IncomingLinks().empty()) feature->Delete();
 }
 
+void DeleteVacatedImport(Import* import) {
+  if (!import || !import->Users().empty()) return;
+  for (const Link* link : import->IncomingLinks()) {
+    const auto* element = As<Feature>(&link->Owner());
+    if (!element || element->Father() != import || !element->IncomingLinks().empty()) return;
+  }
+  import->Delete();
+}
+
 }  // namespace host
 
 using host::As;
