@@ -47,7 +47,7 @@ HRESULT QOTMfAlgoConfigServices::GetConfiguration(const QOTISpecObject_var& feat
   if (!feature) return E_INVALIDARG;
   configuration = host::AttachmentOf<host::StoredConfiguration>(*feature).configuration;
   toBeStored = !configuration;
-  if (toBeStored) configuration = QOTMake<QOTSoftwareConfiguration>();
+  if (toBeStored) configuration = CreateCurrentConfiguration();
   return S_OK;
 }
 

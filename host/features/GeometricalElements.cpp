@@ -9,15 +9,6 @@
 namespace host {
 namespace {
 
-class GeoFactory final : public Class<GeoFactory, Object, QOTGeoFactory> {
- public:
-  double GetResolution(int /*unit*/) override { return kModelResolution; }
-  QOTTolerance GetToleranceObject() override { return {kModelResolution}; }
-
- private:
-  static constexpr double kModelResolution = 0.001;
-};
-
 class Vertex final : public QOTImplements<QOTPoint> {
  public:
   explicit Vertex(const QOTMathPoint& position) : position_(position) {}

@@ -38,3 +38,15 @@ const Offer<SolidFactory> kSolidFactory;
 
 }  // namespace
 }  // namespace host
+
+HRESULT QOTEngPVQServices::DumpBody(QOTBody* body, const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                                    QOTISpecObject_var& feature) {
+  feature = nullptr;
+  auto* holder = host::As<host::Feature>(father);
+  if (!holder || !host::As<host::Body>(body)) return E_INVALIDARG;
+  if (!holder->MayEdit()) return E_FAIL;
+  auto& datum = holder->GetContainer()->CreateUnder<host::Datum>(*holder, *host::As<host::Body>(body));
+  datum.SetName(name);
+  feature = &datum;
+  return S_OK;
+}

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include <geometry/QOTBody.h>
+#include <geometry/QOTGeoFactory.h>
 #include <math/QOTMathTransformation.h>
 
 #include "host/runtime/Class.h"
@@ -22,8 +22,19 @@ struct Box {
   void Add(const Box& box);
 };
 
+/// Keeps no geometry, so one is as good as another.
+class GeoFactory final : public Class<GeoFactory, Object, QOTGeoFactory> {
+ public:
+  double GetResolution(int /*unit*/) override { return kModelResolution; }
+  QOTTolerance GetToleranceObject() override { return {kModelResolution}; }
+
+ private:
+  static constexpr double kModelResolution = 0.001;
+};
+
 class Body : public Class<Body, Object, QOTBody> {
  public:
+  QOTGeoFactory_var GetFactory() final { return QOTMake<GeoFactory>(); }
   /// The same shape under a rigid transformation.
   virtual Ref<Body> Transformed(const QOTMathTransformation& transformation) const = 0;
 };

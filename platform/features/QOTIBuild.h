@@ -36,6 +36,7 @@ class QOTIUpdateError : public QOTInterface<IID_QOTIUpdateError> {
 
 class QOTMfAlgoConfigServices {
  public:
+  static QOTSoftwareConfiguration_var CreateCurrentConfiguration() { return QOTMake<QOTSoftwareConfiguration>(); }
   /// The stored configuration of the feature; or a new one, which is then to be stored.
   static HRESULT GetConfiguration(const QOTISpecObject_var& feature, QOTSoftwareConfiguration_var& configuration,
                                   bool& toBeStored);

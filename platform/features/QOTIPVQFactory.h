@@ -7,6 +7,7 @@
 #include <features/QOTIPVQSpline.h>
 #include <features/QOTIPVQSplit.h>
 #include <features/QOTIPVQSurfaces.h>
+#include <geometry/QOTBody.h>
 #include <math/QOTMathVector.h>
 
 /// The shape-design factory of a container. A new feature is shown, filed nowhere and not yet computed. An operation
@@ -72,4 +73,7 @@ class QOTEngPVQServices {
  public:
   /// Files a new feature beside another one. `show` 0 hides it.
   static HRESULT DeclarePVQFeature(const QOTISpecObject_var& feature, int show, const QOTISpecObject_var& sibling);
+  /// Files a body under `father`, as a feature without inputs.
+  static HRESULT DumpBody(QOTBody* body, const QOTUnicodeString& name, const QOTISpecObject_var& father,
+                          QOTISpecObject_var& feature);
 };

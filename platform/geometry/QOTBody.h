@@ -3,9 +3,16 @@
 #include <math/QOTMathShapes.h>
 #include <runtime/QOTInterface.h>
 
+class QOTGeoFactory;
+
 /// A piece of geometry, such as the result of a feature. A body never changes.
 QOT_DECLARE_INTERFACE(QOTBody);
-class QOTBody : public QOTInterface<IID_QOTBody> {};
+class QOTBody : public QOTInterface<IID_QOTBody> {
+ public:
+  virtual QOTHandle<QOTGeoFactory> GetFactory() = 0;
+};
+
+using QOTCell_var = QOTBody_var;
 
 // A feature answers these by what its result is. Coordinates are those of its part.
 

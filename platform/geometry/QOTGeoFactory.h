@@ -35,4 +35,7 @@ struct QOTTopData {
 class QOTMfTopoServices {
  public:
   static QOTBody_var CopyBody(QOTBody* body);
+  static QOTBody_var DuplicateBody(QOTBody* body, QOTGeoFactory* factory, const QOTTopData& /*data*/) {
+    return factory ? CopyBody(body) : nullptr;
+  }
 };

@@ -12,7 +12,8 @@ class CorrectionTest : public ModelTest {
   /// A route whose points at the indices sit on ports, and so stay.
   OccurrenceHandle AddFixedAt(const RouteSpec& spec, const std::vector<int>& indices) {
     const OccurrenceHandle route = AddRoute(Root(), spec);
-    for (const int index : indices) ConnectToPort(route, index, PartWithPortsAt(Root(), {spec.points[index - 1]}), 1);
+    const Points points = GlobalPoints(route);
+    for (const int index : indices) ConnectToPort(route, index, PartWithPortsAt(Root(), {points[index - 1]}), 1);
     return route;
   }
 };
@@ -91,6 +92,20 @@ TEST_F(CorrectionTest, EveryLayerKeepsItsEndsAndCountsFromPointsThatStay) {
   EXPECT_EQ(SpanOf(outer), std::pair(2, 3));
   EXPECT_TRUE(AreAt(EndsOf(inner), {{2100, 0, 0}, {2950, 0, 0}}));
   EXPECT_TRUE(AreAt(EndsOf(outer), {{2200, 0, 0}, {2850, 0, 0}}));
+}
+
+TEST_F(CorrectionTest, AnInsulationStaysInPlaceOnAPlacedRouteWhicheverWayItWasLaid) {
+  RouteSpec spec = Straight(6);
+  spec.placement = QuarterTurnThen({0, 0, 50});
+  const OccurrenceHandle pipe = AddFixedAt(spec, {1, 2, 6});
+  const OccurrenceHandle along = Insulate(pipe, {.start = 4, .end = 5, .setBack1 = 100, .setBack2 = 50});
+  const OccurrenceHandle against = Insulate(pipe, {.start = 5, .end = 4, .setBack1 = 150, .setBack2 = 200});
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_EQ(SpanOf(along), std::pair(2, 3));
+  EXPECT_EQ(SpanOf(against), std::pair(3, 2));
+  EXPECT_TRUE(AreAt(EndsOf(along), {{0, 3100, 50}, {0, 3950, 50}}));
+  EXPECT_TRUE(AreAt(EndsOf(against), {{0, 3200, 50}, {0, 3850, 50}}));
 }
 
 TEST_F(CorrectionTest, APointStaysWhenTheInsulationThatEndsAtItHasNowhereToGo) {

@@ -147,13 +147,15 @@ TEST_F(SpanEditTest, ACutLosesNothingOutsideTheGap) {
   const OccurrenceHandle toNodeB = Insulate(pipe_, {3, 5, 10});
   const OccurrenceHandle shortOfB = Insulate(pipe_, {3, 6, 10, 0, 1200});
   const OccurrenceHandle fromNodeA = Insulate(pipe_, {4, 6, 10});
-  ASSERT_EQ(Cut({toNodeB, inner, shortOfB, reversed, fromNodeA}), S_OK);
+  const OccurrenceHandle pastA = Insulate(pipe_, {3, 6, 10, 1500});
+  ASSERT_EQ(Cut({toNodeB, inner, shortOfB, reversed, fromNodeA, pastA}), S_OK);
 
   EXPECT_TRUE(Covers(inner, 2100, 4000));
   EXPECT_TRUE(Covers(reversed, 2300, 4000));
   EXPECT_TRUE(Covers(toNodeB, 3000, 4000));
   EXPECT_TRUE(Covers(shortOfB, 3000, 4000));
   EXPECT_TRUE(Covers(fromNodeA, 5000, 6000));
+  EXPECT_TRUE(Covers(pastA, 5000, 6000));
   ASSERT_EQ(created_.size(), 2U);
   EXPECT_EQ(SpanOf(created_[0]), Nodes(5, 7));
   EXPECT_TRUE(Covers(created_[0], 5000, 6985));

@@ -32,7 +32,7 @@ class ExchangeTest : public ModelTest {
   const OccurrenceHandle target_ = PlacePart(Root(), {});
 };
 
-TEST_F(ExchangeTest, DISABLED_TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
+TEST_F(ExchangeTest, TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
   const QOTIGipObject_var image = ImportRouteGlobally(duct_, target_);
   const QOTISpecObject_var solid = image->GetRelatedComponent();
   EXPECT_TRUE(Spans(GlobalSolid(solid)->Bounds(), {0, -100, -200}, {1200, 100, 800}));
@@ -53,7 +53,7 @@ TEST_F(ExchangeTest, DISABLED_TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) 
   EXPECT_TRUE(IsAt(GlobalSolid(solid)->EndFaces()[1].frame.origin, {1000, 0, 2000}));
 }
 
-TEST_F(ExchangeTest, DISABLED_TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInputs) {
+TEST_F(ExchangeTest, TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInputs) {
   EXPECT_FALSE(QOTIGipObject_var(QOTMake<QOTObject>("QOTERvxGipRoute")));
   QOTIGipObject_var route;
   ASSERT_EQ(QOTInstantiateComponent("QOTERvxGipRoute", IID_QOTIGipObject, route.PutVoid()), S_OK);
@@ -79,7 +79,8 @@ TEST_F(ExchangeTest, DISABLED_TheImageClassIsMadeByNameOnlyAndFailsWithoutItsInp
 }
 
 TEST_F(ExchangeTest, OnlyAPointWithADirectionOrAUseIsImportedWithItsRoute) {
-  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 500, 0}, {900, 900, 0}, {900, 900, 700}}});
+  const OccurrenceHandle pipe =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {500, 500, 0}, {900, 900, 0}, {900, 900, 700}}});
   const std::pair<QOTISpecObject_var, bool> cases[] = {
       {InsertDirectionalPoint(pipe, 5, 4, 300, QOTMathI), true},
       {InsertComputedPoint(pipe, 3, QOTMathI, "NotUse"), false},

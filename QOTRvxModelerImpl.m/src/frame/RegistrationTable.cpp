@@ -22,6 +22,7 @@
 #include "route/QOTERvxEngPointGlobalImport.h"
 #include "route/QOTERvxGeomAttributesAccess.h"
 #include "route/QOTERvxGeometryFactory.h"
+#include "route/QOTERvxGipRoute.h"
 #include "route/QOTERvxPartOcc.h"
 #include "route/QOTERvxPartPrd.h"
 #include "route/QOTERvxPortAxis.h"

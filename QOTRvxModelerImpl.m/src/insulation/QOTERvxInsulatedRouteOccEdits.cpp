@@ -171,11 +171,13 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   const std::optional<double> setBack = SetBackLengthOf(higher.point);
   if (!setBack) return E_FAIL;
 
-  // A set-back can leave an end short of node B although its own node lies beyond.
+  // A set-back can carry an end into the gap although its own node lies outside.
+  const auto pastA = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeA), insulation, lower.point);
   const auto pastB = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeB), insulation, higher.point);
+  const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
-  if (lower.index < nodeA && higher.index >= nodeA) {
+  if (startsBefore && higher.index >= nodeA) {
     cut = {insulation, higher.point, nodeA};
     if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, -*setBack};
   } else if (lower.index < nodeB && goesOn) {

@@ -6,6 +6,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "route/QOTERvxRoutePrd.h"
@@ -166,9 +167,13 @@ HRESULT MoveInsulationEndsAt(const QOTIRvxInsulatedRoute_var& insulated, int ind
 
   for (int i = 1; found && i <= insulations.Size(); ++i) {
     const QOTIRvxInsulationRoute_var insulation(insulations[i]);
-    const std::optional<QOTMathPoint> position = PositionOf(ends[i]);
-    if (!insulation || !position) return E_FAIL;
-    const Search search = atFirstEnd[i] == 1 ? kDownward : kUpward;
+    std::optional<QOTMathPoint> position = insulation ? PositionOf(ends[i], insulation) : std::nullopt;
+    if (!position || FAILED(QOTRvxGeometryServices::ConvertGlobalToLocal(*position, route))) return E_FAIL;
+    int start = 0;
+    int end = 0;
+    if (FAILED(insulation->GetSpan(start, end))) return E_FAIL;
+    // An end counts into its span, so its new node lies outside, also when the span runs against the route.
+    const Search search = (atFirstEnd[i] == 1) == (start < end) ? kDownward : kUpward;
     const std::optional<int> node = candidates.ReplacementOf(index, search);
     if (!node) continue;
 
