@@ -7,6 +7,15 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
  public:
   // What the adapter answers itself, for the route that the instance stands for.
   HRESULT GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment, int* nearerEnd) override;
+  /// Discipline, size and section must agree. Layers of insulation, given from the inside, that differ in type or
+  /// thickness are only refused. The lists are appended to.
+  HRESULT IsCompatible(QOTBaseUnknown* other, QOTBoolean& compatible, QOTListValQOTUnicodeString* reasons,
+                       QOTListPtrQOTBaseUnknown* ownInsulations, QOTListPtrQOTBaseUnknown* otherInsulations,
+                       QOTRawCollint* refusedOwn, QOTRawCollint* refusedOther) override;
+  /// Each new point sits on the port that the old one sits on, and carries the routes that sit on the old one.
+  HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var& absorbed, const QOTRawCollint& oldIndices,
+                               const QOTRawCollint& newIndices, QOTBaseUnknown* caller,
+                               QOTBoolean sameDirection) override;
   HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
                               QOTRvxRouteNodeData*& node) override;
   HRESULT ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
@@ -72,18 +81,10 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
     return E_NOTIMPL;
   }
   HRESULT UpdateRoute(QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
-  HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var&, const QOTRawCollint&, const QOTRawCollint&,
-                               QOTBaseUnknown*, QOTBoolean) override {
-    return E_NOTIMPL;
-  }
   HRESULT QueryPointDirection(QOTBaseUnknown*, const int*, QOTMathVector&) override { return E_NOTIMPL; }
   HRESULT QueryPointValue(QOTBaseUnknown*, const int*, QOTMathPoint&) override { return E_NOTIMPL; }
   QOTBoolean IsFlexibleRoute(QOTISpecObject_var&) override { return 0; }
   HRESULT UpdatePointLink(int, const QOTIRvxRoute_var&, int*, int, QOTIPLMNavOccurrence*, QOTBaseUnknown*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT IsCompatible(QOTBaseUnknown*, QOTBoolean&, QOTListValQOTUnicodeString*, QOTListPtrQOTBaseUnknown*,
-                       QOTListPtrQOTBaseUnknown*, QOTRawCollint*, QOTRawCollint*) override {
     return E_NOTIMPL;
   }
   HRESULT ListRealValues(QOTRawColldouble&) override { return E_NOTIMPL; }
