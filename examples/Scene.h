@@ -22,5 +22,6 @@ void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
 void TakeOutAPoint(QOTBaseUnknown* site);
 void InsulateAPipe(QOTBaseUnknown* site);
+void SplitAPipe(QOTBaseUnknown* site);
 
 }  // namespace plant
