@@ -1,4 +1,5 @@
-# Fails when a file of platform/ or host/ includes one of a later layer, or of a layer beside its own.
+# Fails when a file of platform/ or host/ includes one of a later layer, or of a layer beside its own, and
+# when a folder of the module includes another than its own, support/ or frame/.
 cmake_minimum_required(VERSION 3.25)
 set(ranks runtime=1 math=2 knowledge=3 geometry=4 features=5 product=6 routing=7 tables=8 cable=8 exchange=8 authoring=9)
 foreach(entry IN LISTS ranks)
@@ -21,4 +22,16 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${file} may not use the layer ${used}")
     endif()
   endforeach()
+endforeach()
+
+set(sources QOTRvxModelerImpl.m/src)
+file(GLOB_RECURSE files RELATIVE ${root}/${sources} ${root}/${sources}/*)
+list(REMOVE_ITEM files frame/RegistrationTable.cpp)
+foreach(file IN LISTS files)
+  cmake_path(GET file PARENT_PATH folder)
+  file(STRINGS ${root}/${sources}/${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "\"(${folder}|support|frame)/")
+  if(includes)
+    message(SEND_ERROR "${sources}/${file} may not have ${includes}")
+  endif()
 endforeach()

@@ -47,6 +47,7 @@ int main() {
     plant::TakeOutAPoint(model.Root());
     plant::InsulateAPipe(model.Root());
     plant::SplitAPipe(model.Root());
+    plant::MergeTwoPipes(model.Root());
     plant::HangAHose(model.Root());
     return 0;
   } catch (const std::exception& error) {

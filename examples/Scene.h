@@ -23,5 +23,6 @@ void CheckSpoolRules();
 void TakeOutAPoint(QOTBaseUnknown* site);
 void InsulateAPipe(QOTBaseUnknown* site);
 void SplitAPipe(QOTBaseUnknown* site);
+void MergeTwoPipes(QOTBaseUnknown* site);
 
 }  // namespace plant

@@ -33,6 +33,7 @@
 #include "tables/QOTEOrzDirectionalLengthTable.h"
 #include "tables/QOTEOrzSpoolRuleTable.h"
 #include "topology/QOTERvxManageBranchPosition.h"
+#include "topology/QOTERvxMergeOcc.h"
 #include "topology/QOTERvxMultiBranchableInstance.h"
 #include "topology/QOTERvxMultiBranchableReference.h"
 #include "topology/QOTERvxParallelMasterRouteElectrical.h"
