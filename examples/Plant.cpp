@@ -46,6 +46,7 @@ int main() {
     plant::CheckSpoolRules();
     plant::TakeOutAPoint(model.Root());
     plant::InsulateAPipe(model.Root());
+    plant::SplitAPipe(model.Root());
     plant::MergeTwoPipes(model.Root());
     plant::HangAHose(model.Root());
     return 0;

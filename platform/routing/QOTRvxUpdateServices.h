@@ -35,6 +35,10 @@ class QOTRvxUpdatePartServices {
 
 class QOTRvxRouteServices {
  public:
+  // The up direction of the section, in global coordinates: on the leg that leaves a point, and at the route's start.
+  static HRESULT GetOrientationAtPointUsingMFA(const QOTIRvxRoute_var& route, int index, QOTMathVector& up);
+  static HRESULT SetOrientationDetailsForRaceway(const QOTIRvxRoute_var& route, const QOTMathVector& up);
+
   /// Before the default bend radius is changed: gives the branch points the lengths at which they stay in place.
   static HRESULT ManageBranchInCaseOfRadiusChange(const QOTIRvxRoute_var& route, double newRadius, double oldRadius);
 };

@@ -38,6 +38,7 @@
 #include "topology/QOTERvxMultiBranchableReference.h"
 #include "topology/QOTERvxParallelMasterRouteElectrical.h"
 #include "topology/QOTERvxParallelMasterRouteFluidic.h"
+#include "topology/QOTERvxSplitOcc.h"
 
 using namespace rvx::late_type;
 
