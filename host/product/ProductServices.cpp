@@ -41,7 +41,7 @@ HRESULT QOTOrzProdServices::GetPrdObjOccInRootContext(QOTIPrdObject* neighbour, 
                                                       QOTIPrdObject_var& occurrence, QOTIPrdObject* context) {
   // A product belongs to one structure.
   host::Occurrence* found = host::OccurrenceOf(product);
-  host::Occurrence* member = host::OccurrenceOf(context ? context : neighbour);
+  host::Occurrence* member = context ? host::OccurrenceOf(context) : host::OccurrenceOf(neighbour);
   occurrence = found && member && &found->Root() == &member->Root() ? found : nullptr;
   return occurrence ? S_OK : E_FAIL;
 }
