@@ -11,6 +11,7 @@
 #include "host/features/Points.h"
 #include "host/math/Math.h"
 #include "host/product/Import.h"
+#include "host/routing/Connections.h"
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/Disciplines.h"
 #include "host/routing/GeomRoute.h"
@@ -77,9 +78,12 @@ void HandOver(const Feature* old, Feature* successor, Occurrence& route) {
   }
 }
 
-Feature* EndPortGeometryOf(Occurrence& route, RouteEnd end) {
-  const Port* port = EndPortOf(route.Definition(), end);
-  return port ? port->Geometry() : nullptr;
+void HandOverEnd(Occurrence& source, RouteEnd oldEnd, Occurrence& route, RouteEnd newEnd) {
+  const Port* old = EndPortOf(source.Definition(), oldEnd);
+  Port* successor = EndPortOf(route.Definition(), newEnd);
+  if (!old || !successor) return;
+  HandOver(old->Geometry(), successor->Geometry(), route);
+  MoveAssemblyConnection(source, *old, route, *successor);
 }
 
 std::optional<RouteEnd> EndAt(const CentreCurve& centre, int index) {
@@ -134,10 +138,7 @@ HRESULT QOTARvxRoute::ManageMergePortLinks(const QOTIPLMNavOccurrence_var& absor
   }
   if (!route->MayEdit()) return E_FAIL;
 
-  // The points of a route that nothing else names need not be looked at one by one.
   Occurrence& source = *OccurrenceOf(absorbed);
-  if (source.IncomingLinks().empty()) return S_OK;
-
   for (int i = 1; i <= oldIndices.Size(); ++i) {
     Feature* old = from.PointAt(oldIndices[i]);
     const Import* port = As<PortPoint>(old) ? ImportFollowedBy(old) : nullptr;
@@ -147,7 +148,7 @@ HRESULT QOTARvxRoute::ManageMergePortLinks(const QOTIPLMNavOccurrence_var& absor
     HandOver(old, to.PointAt(newIndices[i]), *route);
     const std::optional<RouteEnd> oldEnd = EndAt(from, oldIndices[i]);
     const std::optional<RouteEnd> newEnd = EndAt(to, newIndices[i]);
-    if (oldEnd && newEnd) HandOver(EndPortGeometryOf(source, *oldEnd), EndPortGeometryOf(*route, *newEnd), *route);
+    if (oldEnd && newEnd) HandOverEnd(source, *oldEnd, *route, *newEnd);
   }
   return S_OK;
 }

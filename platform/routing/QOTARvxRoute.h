@@ -12,7 +12,7 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
   HRESULT IsCompatible(QOTBaseUnknown* other, QOTBoolean& compatible, QOTListValQOTUnicodeString* reasons,
                        QOTListPtrQOTBaseUnknown* ownInsulations, QOTListPtrQOTBaseUnknown* otherInsulations,
                        QOTRawCollint* refusedOwn, QOTRawCollint* refusedOther) override;
-  /// Each new point sits on the port that the old one sits on, and carries the routes that sit on the old one.
+  /// Each new point sits on the port that the old one sits on, and carries what is connected to the old one.
   HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var& absorbed, const QOTRawCollint& oldIndices,
                                const QOTRawCollint& newIndices, QOTBaseUnknown* caller,
                                QOTBoolean sameDirection) override;

@@ -1,6 +1,8 @@
 #include <features/QOTIPVQFactory.h>
+#include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
+#include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxCreateGeoServices.h>
 
 #include "host/authoring/PointKinds.h"
@@ -154,6 +156,21 @@ TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {
   Update(Root());
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1500, 0}, {0, 1800, 0}, {2000, 2000, 0}}));
   EXPECT_TRUE(IsAt(GlobalPoints(second).front(), {0, 1500, 0}));
+}
+
+TEST_F(MergedPointTest, APartOnTheFarPortStaysAssembled) {
+  const OccurrenceHandle valve = PlacePart(Root(), {.ports = {{}}});
+  const QOTBaseUnknown_var connection = Assemble(valve, 1, absorbed_, 2, 0.5);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  QOTIPrdObject_var product;
+  QOTIPLMPort_var port;
+  QOTBaseUnknown_var found;
+  double clocking = 0.0;
+  QOTOrzProdLinkServices::GetPortConnectedPort(survivor_, PortOf(survivor_, 2), product, port, found);
+  EXPECT_EQ(found, connection);
+  EXPECT_EQ(QOTOrzAsmServices::GetMCXClocking(connection, product, clocking), S_OK);
+  EXPECT_NEAR(clocking, 0.5, kTolerance);
 }
 
 TEST_F(MergedPointTest, ParallelPointsKeepTheirMasterAndTheirChain) {

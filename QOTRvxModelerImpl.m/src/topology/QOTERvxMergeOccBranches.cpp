@@ -24,7 +24,7 @@ QOTISpecObject_var CurveOf(const QOTIPVQPointOnCurve_var& point) {
   return point && SUCCEEDED(point->GetCurve(curve)) ? curve : nullptr;
 }
 
-QOTISpecObject_var ReferenceOf(const QOTIPVQPointOnCurve_var& point) {
+QOTISpecObject_var ReferencePointOf(const QOTIPVQPointOnCurve_var& point) {
   QOTISpecObject_var reference;
   return SUCCEEDED(point->GetReferencePoint(reference)) ? reference : nullptr;
 }
@@ -86,7 +86,7 @@ std::optional<QOTMathPoint> CurrentPositionOf(const QOTISpecObject_var& point, Q
 }
 
 bool CountsFromPointOf(QOTIWqmGeomRoute& route, const QOTIPVQPointOnCurve_var& point) {
-  const QOTISpecObject_var reference = ReferenceOf(point);
+  const QOTISpecObject_var reference = ReferencePointOf(point);
   QOTRawCollint indices;
   if (const QOTISpecObject_var node = FollowedBy(reference)) route.GetPointIndices(node, indices);
   return !reference || !indices.IsEmpty();
@@ -122,7 +122,7 @@ QOTERvxMergeOcc::BranchPoints QOTERvxMergeOcc::CollectBranchPoints(const Job& jo
   BranchPoints points = ListBranchPoints(job.absorbed, job.survivor);
   for (BranchPoint& branch : points) {
     branch.oldReference =
-        IndexAtPlaceOf(FollowedBy(ReferenceOf(branch.point)), *job.absorbed.geometry, job.layout.count2);
+        IndexAtPlaceOf(FollowedBy(ReferencePointOf(branch.point)), *job.absorbed.geometry, job.layout.count2);
   }
   return points;
 }
@@ -167,14 +167,14 @@ HRESULT QOTERvxMergeOcc::RebaseBranchPoints(const Job& job, const BranchPoints& 
 void QOTERvxMergeOcc::RebaseOwnBranchPoints(const Job& job, const BranchPoints& points) {
   if (!job.layout.junctionAtStart1) return;
   for (const BranchPoint& branch : points) {
-    if (!ReferenceOf(branch.point)) CountFrom(job.survivor, 1, branch);
+    if (!ReferencePointOf(branch.point)) CountFrom(job.survivor, 1, branch);
   }
 }
 
 /// This may fail while the curve cannot be built around the two junction points. The repair then makes up for it.
 void QOTERvxMergeOcc::CountFrom(const Side& main, int index, const BranchPoint& branch) {
   const QOTISpecObject_var node = PointAt(main.geometry, index);
-  const QOTISpecObject_var oldReference = ReferenceOf(branch.point);
+  const QOTISpecObject_var oldReference = ReferencePointOf(branch.point);
   const QOTISpecObject_var reference = ImportInto(PartHolding(branch.point), node, main.occurrence, branch.holder);
   if (!reference || FAILED(branch.point->SetReferencePoint(reference))) return DeleteVacated(reference);
   DeleteVacated(oldReference);
@@ -197,7 +197,7 @@ HRESULT QOTERvxMergeOcc::RepairBranches(const Side& main, const BranchPoints& po
     const std::optional<QOTMathPoint> position = CurrentPositionOf(branch.point, branch.holder);
     const bool inPlace = position && position->DistanceTo(branch.position) <= kGeometricTolerance;
     if (branch.holder == main.route) {
-      return inPlace ? S_OK : MeasureFrom(ReferenceOf(branch.point), main.route, branch.position, branch.point);
+      return inPlace ? S_OK : MeasureFrom(ReferencePointOf(branch.point), main.route, branch.position, branch.point);
     }
     if (inPlace && CountsFromPointOf(*main.geometry, branch.point)) return S_OK;
     const int index = PointsOf(branch.holder).value_or(QOTListValQOTISpecObject_var()).Locate(branch.point);
