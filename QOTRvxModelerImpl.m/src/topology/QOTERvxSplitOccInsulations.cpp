@@ -5,7 +5,6 @@
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
 
-#include "insulation/SpanFeatures.h"
 #include "support/Features.h"
 #include "support/Insulations.h"
 #include "support/Results.h"
