@@ -46,6 +46,8 @@ int main() {
     plant::CheckSpoolRules();
     plant::TakeOutAPoint(model.Root());
     plant::InsulateAPipe(model.Root());
+    plant::SplitAPipe(model.Root());
+    plant::MergeTwoPipes(model.Root());
     plant::HangAHose(model.Root());
     return 0;
   } catch (const std::exception& error) {

@@ -22,5 +22,7 @@ void InsulateFittings(QOTBaseUnknown* site);
 void CheckSpoolRules();
 void TakeOutAPoint(QOTBaseUnknown* site);
 void InsulateAPipe(QOTBaseUnknown* site);
+void SplitAPipe(QOTBaseUnknown* site);
+void MergeTwoPipes(QOTBaseUnknown* site);
 
 }  // namespace plant

@@ -22,6 +22,11 @@ class Import final : public Class<Import, Feature> {
   Occurrence* From() const { return from_.Get(); }
   Occurrence* To() const { return to_.Get(); }
 
+  /// Makes a linked import follow another source of the same kind.
+  void Follow(Feature& source, Occurrence& from) {
+    source_.Set(&source);
+    from_.Set(&from);
+  }
   /// Freezes the result and files the import among the isolated ones.
   HRESULT BreakLink() override;
   /// An isolated import is copied as it stands; one that follows a source is not copied.

@@ -36,3 +36,12 @@ HRESULT QOTOrzProdServices::PutInEditMode(QOTIPrdObject* product) {
   if (reference) reference->ChangeToDesign();
   return reference ? S_OK : E_FAIL;
 }
+
+HRESULT QOTOrzProdServices::GetPrdObjOccInRootContext(QOTIPrdObject* neighbour, QOTIPrdObject* product,
+                                                      QOTIPrdObject_var& occurrence, QOTIPrdObject* context) {
+  // A product belongs to one structure.
+  host::Occurrence* found = host::OccurrenceOf(product);
+  host::Occurrence* member = context ? host::OccurrenceOf(context) : host::OccurrenceOf(neighbour);
+  occurrence = found && member && &found->Root() == &member->Root() ? found : nullptr;
+  return occurrence ? S_OK : E_FAIL;
+}

@@ -55,6 +55,25 @@ int LastPassedIndex(const CentreCurve& centre, const Curve& curve, double along,
   return passed;
 }
 
+/// The position is in the coordinates of the route.
+HRESULT PutAt(Occurrence& route, const RidingPoint& riding, const QOTMathPoint& position, std::optional<int> index) {
+  CentreCurve& centre = GeomRouteOf(&route)->Centre();
+  if (FAILED(centre.Update())) return E_FAIL;
+
+  const Curve& curve = *ResultOf<Curve>(&centre);
+  const double along = curve.Locate(position);
+  if (!index) index = LastPassedIndex(centre, curve, along, riding.point->Orientation());
+  if (!centre.HasIndex(*index)) return E_INVALIDARG;
+  Feature& node = *centre.PointAt(*index);
+  if (FAILED(SetLength(*riding.point, curve, PositionOf(&node), along))) return E_FAIL;
+
+  const Ref<Feature> former = riding.point->ReferenceInput();
+  const bool own = riding.kind == RidingPoint::kRigidBranch;
+  riding.point->CountFrom(own ? &node : Import::Make(node, route, *riding.holder));
+  if (!own) DeleteIfUnused(former);
+  return S_OK;
+}
+
 HRESULT CorrectReferences(const QOTBaseUnknown* product, bool ofInsulations) {
   Occurrence* route = RouteOccurrence(product);
   if (!route) return E_INVALIDARG;
@@ -151,21 +170,7 @@ std::vector<RidingPoint> PointsRidingOn(Occurrence& route) {
 
 HRESULT CountFrom(Occurrence& route, const RidingPoint& riding, std::optional<int> index) {
   const std::optional<QOTMathPoint> position = PositionInRoute(route, riding, riding.point);
-  CentreCurve& centre = GeomRouteOf(&route)->Centre();
-  if (!position || FAILED(centre.Update())) return E_FAIL;
-
-  const Curve& curve = *ResultOf<Curve>(&centre);
-  const double along = curve.Locate(*position);
-  if (!index) index = LastPassedIndex(centre, curve, along, riding.point->Orientation());
-  if (!centre.HasIndex(*index)) return E_INVALIDARG;
-  Feature& node = *centre.PointAt(*index);
-  if (FAILED(SetLength(*riding.point, curve, PositionOf(&node), along))) return E_FAIL;
-
-  const Ref<Feature> former = riding.point->ReferenceInput();
-  const bool own = riding.kind == RidingPoint::kRigidBranch;
-  riding.point->CountFrom(own ? &node : Import::Make(node, route, *riding.holder));
-  if (!own) DeleteIfUnused(former);
-  return S_OK;
+  return position ? PutAt(route, riding, *position, index) : E_FAIL;
 }
 
 }  // namespace host
@@ -228,4 +233,25 @@ HRESULT QOTRvxRouteServices::ManageBranchInCaseOfRadiusChange(const QOTIRvxRoute
     if (!position || FAILED(host::SetLength(*riding.point, *curve, node, curve->Locate(*position)))) result = E_FAIL;
   }
   return result;
+}
+
+HRESULT QOTFluBranchServices::RepairBranchAfterRefPtMoved(QOTBaseUnknown* route,
+                                                          const QOTListValQOTBaseUnknown_var& branches,
+                                                          const QOTRawCollint& indices,
+                                                          const QOTListValQOTMathPoint& positions) {
+  host::Occurrence* main = host::RouteOccurrence(route);
+  if (!main || indices.Size() != branches.Size() || positions.Size() != branches.Size()) return E_INVALIDARG;
+  if (!main->MayEdit()) return E_FAIL;
+
+  const std::vector<RidingPoint> riding = PointsRidingOn(*main);
+  for (int i = 1; i <= branches.Size(); ++i) {
+    const host::GeomRoute* branch = host::GeomRouteOf(branches[i]);
+    if (!branch || !branch->Centre().HasIndex(indices[i])) return E_INVALIDARG;
+    const auto* point = host::As<host::PointOnCurve>(branch->Centre().PointAt(indices[i]));
+    const auto found = std::ranges::find(riding, point, &RidingPoint::point);
+    if (found == riding.end()) return E_INVALIDARG;
+    const QOTMathPoint position = host::InverseOfRigid(main->Absolute()) * positions[i];
+    if (const HRESULT result = host::PutAt(*main, *found, position, std::nullopt); FAILED(result)) return result;
+  }
+  return S_OK;
 }

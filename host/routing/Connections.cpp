@@ -1,3 +1,5 @@
+#include "host/routing/Connections.h"
+
 #include <algorithm>
 #include <set>
 
@@ -102,6 +104,20 @@ class AssemblyConnection final : public Class<AssemblyConnection, Node> {
     return placed_.product->GetInstance()->Place(InverseOfRigid(placed_.product->Father()->Absolute()) * absolute);
   }
 
+  /// The up directions of the two ports may differ, so the clocking is measured anew.
+  void Move(const Port& port, Occurrence& to, Port& successor) {
+    Side& side = placed_.port.Get() == &port ? placed_ : fixed_;
+    side.product.Set(&to);
+    side.port.Set(&successor);
+
+    if (successor.Geometry()) successor.Geometry()->Update();
+    const std::optional<QOTMathAxis> own = ShapeOf<QOTMathAxis>(placed_.port->Geometry());
+    const std::optional<QOTMathAxis> local = ShapeOf<QOTMathAxis>(fixed_.port->Geometry());
+    if (!own || !local) return;
+    const QOTMathAxis seat = fixed_.product->Absolute() * *local;
+    clocking_ = seat.third.GetAngleTo(placed_.product->Absolute() * own->third, seat.first);
+  }
+
  private:
   Side placed_;
   Side fixed_;
@@ -114,6 +130,14 @@ Port* PortOwnedBy(Occurrence* product, const QOTBaseUnknown* port) {
 }
 
 }  // namespace
+
+void MoveAssemblyConnection(const Occurrence& from, const Port& port, Occurrence& to, Port& successor) {
+  AssemblyConnection* connection = AssemblyConnection::At(&from, &port);
+  const bool ring =
+      connection && (connection->Placed().product.Get() == &to || connection->Fixed().product.Get() == &to);
+  if (connection && !ring) connection->Move(port, to, successor);
+}
+
 }  // namespace host
 
 using host::As;

@@ -42,6 +42,9 @@ class DisciplineRoute final : public Class<DisciplineRoute, QOTARvxRoute> {
   HRESULT ListAuxiliaryPoints(QOTListValQOTISpecObject_var& points) override;
   HRESULT GetPortDataAtPoint(QOTBaseUnknown* context, const QOTMathPoint* point, QOTRvxPortData** data) override;
   HRESULT IsolatePoint(const int* index) override;
+  /// S_FALSE for a point that does not follow that route.
+  HRESULT UpdatePointLink(int index, const QOTIRvxRoute_var& linkedRoute, int* linkedIndex, int mode,
+                          QOTIPLMNavOccurrence* occurrence, QOTBaseUnknown* context) override;
 
  private:
   /// Runs `operation` on the geometric route; E_FAIL without one.

@@ -11,16 +11,6 @@
 namespace host {
 namespace {
 
-/// Deletes a port that was imported for one point, once only its own vertex and edges name it.
-void DeleteVacatedPort(Import* port) {
-  if (!port || !port->Users().empty()) return;
-  for (const Link* link : port->IncomingLinks()) {
-    const auto* element = As<Feature>(&link->Owner());
-    if (!element || element->Father() != port || !element->IncomingLinks().empty()) return;
-  }
-  port->Delete();
-}
-
 /// Where a point of any product stands, in the coordinates of `route`.
 std::optional<QOTMathPoint> PositionSeenFrom(Occurrence& route, Feature* point) {
   const std::optional<QOTMathPoint> position = PositionOf(point);
@@ -61,7 +51,7 @@ HRESULT DisciplineRoute::PlacePartOnRoute(QOTRvxPartPositionData* position, QOTR
       indices.AppendList(centre.IndicesOf(*dependent));
     }
     As<PortPoint>(former)->SitOn(seat);
-    DeleteVacatedPort(formerPort);
+    DeleteVacatedImport(formerPort);
   } else {
     centre.Replace(index, &geometry->GetContainer()->CreateUnder<PortPoint>(*geometry, &seat));
     DeleteIfUnused(former);

@@ -17,6 +17,12 @@ Feature* StandInFor(Feature* element, Copier& copy) {
   return copy.Create<Import>(*element->Result());
 }
 
+/// For an input that nothing can set again: one that cannot be copied is frozen.
+Feature* CopiedOrFrozen(Feature* input, Copier& copy) {
+  Feature* copied = copy(input);
+  return copied || !ResultOf<Body>(input) ? copied : copy.Create<Import>(*input->Result()).Get();
+}
+
 }  // namespace
 
 DirectionalPoint& DirectionalPoint::Make(Container& container, Feature* reference, Direction& direction,
@@ -90,7 +96,9 @@ Ref<Body> DirectionalPoint::Build() {
   return from && direction ? BodyOf(*from + length_->Millimetres() * *direction) : nullptr;
 }
 
-Ref<Feature> OffsetPoint::Duplicate(Copier& copy) { return copy.Create<OffsetPoint>(copy(anchor_), offset_); }
+Ref<Feature> OffsetPoint::Duplicate(Copier& copy) {
+  return copy.Create<OffsetPoint>(CopiedOrFrozen(anchor_.Get(), copy), offset_);
+}
 
 Ref<Body> OffsetPoint::Build() {
   const std::optional<QOTMathPoint> anchor = PositionOf(anchor_.Get());
@@ -98,7 +106,8 @@ Ref<Body> OffsetPoint::Build() {
 }
 
 Ref<Feature> ComputedPoint::Duplicate(Copier& copy) {
-  return copy.Create<ComputedPoint>(copy(from_), direction_, copy(to_), usage_);
+  return copy.Create<ComputedPoint>(CopiedOrFrozen(from_.Get(), copy), direction_, CopiedOrFrozen(to_.Get(), copy),
+                                    usage_);
 }
 
 HRESULT ComputedPoint::GetUsage(QOTUnicodeString& usage) {
@@ -127,6 +136,15 @@ Import* ImportFollowedBy(Feature* point) {
 
 void DeleteIfUnused(Feature* feature) {
   if (feature && feature->IncomingLinks().empty()) feature->Delete();
+}
+
+void DeleteVacatedImport(Import* import) {
+  if (!import || !import->Users().empty()) return;
+  for (const Link* link : import->IncomingLinks()) {
+    const auto* element = As<Feature>(&link->Owner());
+    if (!element || element->Father() != import || !element->IncomingLinks().empty()) return;
+  }
+  import->Delete();
 }
 
 }  // namespace host

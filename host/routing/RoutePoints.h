@@ -81,5 +81,7 @@ bool IsRoutePoint(const Feature& feature);
 Import* ImportFollowedBy(Feature* point);
 /// Deletes a feature that nothing names any more, and that is not deleted yet.
 void DeleteIfUnused(Feature* feature);
+/// Deletes an import once nothing names it but, for a port, its own vertex and edges.
+void DeleteVacatedImport(Import* import);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <routing/QOTIOrzSpecification.h>
 
+#include "host/product/Import.h"
 #include "host/routing/Disciplines.h"
 #include "host/runtime/Dictionary.h"
 
@@ -31,6 +32,20 @@ class Physical final : public View<Product, QOTIOrzPhysical> {
   HRESULT SetSpecification(const QOTOrzWYDSpecification& specification, Status status) override {
     if (!Subject().MayEdit()) return E_FAIL;
     EntryFor(specification.resource) = {specification.name, status};
+    return S_OK;
+  }
+
+  HRESULT DeletePhysical() override {
+    const Occurrence* occurrence = OccurrenceOf(this);
+    if (!occurrence || !occurrence->GetInstance() || FAILED(PrepareRemoval())) return E_FAIL;
+    occurrence->GetInstance()->Delete();
+    return S_OK;
+  }
+
+  HRESULT PrepareRemoval() override {
+    const Occurrence* occurrence = OccurrenceOf(this);
+    if (!occurrence || !occurrence->MayEdit()) return E_FAIL;
+    for (Import* import : ImportsInto(*occurrence)) import->BreakLink();
     return S_OK;
   }
 

@@ -18,6 +18,12 @@ class QOTIPVQDirection : public QOTInterface<IID_QOTIPVQDirection> {
 QOT_DECLARE_INTERFACE(QOTIPVQLinePtPt);
 class QOTIPVQLinePtPt : public QOTInterface<IID_QOTIPVQLinePtPt> {};
 
+// The host makes neither projections nor translated copies.
+QOT_DECLARE_INTERFACE(QOTIPVQProject);
+class QOTIPVQProject : public QOTInterface<IID_QOTIPVQProject> {};
+QOT_DECLARE_INTERFACE(QOTIPVQTranslate);
+class QOTIPVQTranslate : public QOTInterface<IID_QOTIPVQTranslate> {};
+
 /// A line along a direction, between two lengths from a point.
 QOT_DECLARE_INTERFACE(QOTIPVQLinePtDir);
 class QOTIPVQLinePtDir : public QOTInterface<IID_QOTIPVQLinePtDir> {

@@ -11,6 +11,7 @@ class QOTIPrtPart : public QOTInterface<IID_QOTIPrtPart> {
   /// The feature under which the user's next features go; null when there is none.
   virtual QOTISpecObject_var GetCurrentFeature() = 0;
   virtual HRESULT SetCurrentFeature(const QOTISpecObject_var& feature) = 0;
+  HRESULT ActivateFeature(const QOTISpecObject_var& feature) { return SetCurrentFeature(feature); }
   /// The construction geometry in the part and its geometrical sets: every feature with a result, but for solids,
   /// surfaces and what belongs to a route.
   virtual QOTListValQOTISpecObject_var ListGeometryFeatures() = 0;

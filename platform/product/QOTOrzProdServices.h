@@ -41,6 +41,10 @@ class QOTOrzProdServices {
   static HRESULT GetInstanceInContext(const QOTIPrdObject_var& instance, const QOTIPrdObject_var& context,
                                       QOTIPrdObject_var& occurrence);
 
+  /// The occurrence of `product` in the structure of `context` or, without one, in that of `neighbour`. An occurrence
+  /// of that structure gives itself.
+  static HRESULT GetPrdObjOccInRootContext(QOTIPrdObject* neighbour, QOTIPrdObject* product,
+                                           QOTIPrdObject_var& occurrence, QOTIPrdObject* context);
   /// A reference has one representation, whose name is empty.
   static HRESULT GetProdRefRepByName(QOTIPLMProducts* product, const QOTUnicodeString& name,
                                      QOTIPsiRepresentationReference** representation,

@@ -7,6 +7,15 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
  public:
   // What the adapter answers itself, for the route that the instance stands for.
   HRESULT GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment, int* nearerEnd) override;
+  /// Discipline, size and section must agree. Layers of insulation, given from the inside, that differ in type or
+  /// thickness are only refused. The lists are appended to.
+  HRESULT IsCompatible(QOTBaseUnknown* other, QOTBoolean& compatible, QOTListValQOTUnicodeString* reasons,
+                       QOTListPtrQOTBaseUnknown* ownInsulations, QOTListPtrQOTBaseUnknown* otherInsulations,
+                       QOTRawCollint* refusedOwn, QOTRawCollint* refusedOther) override;
+  /// Each new point sits on the port that the old one sits on, and carries what is connected to the old one.
+  HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var& absorbed, const QOTRawCollint& oldIndices,
+                               const QOTRawCollint& newIndices, QOTBaseUnknown* caller,
+                               QOTBoolean sameDirection) override;
   HRESULT ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
                               QOTRvxRouteNodeData*& node) override;
   HRESULT ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& occurrence,
@@ -22,6 +31,14 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
                                          QOTListValQOTBaseUnknown_var& masterPoints,
                                          QOTListValQOTBaseUnknown_var& secondMasterPoints,
                                          QOTListValQOTBaseUnknown_var& created) override;
+  /// A point that something is still built on stays. Imports of a deleted point are frozen, and the imports that only
+  /// it used go with it.
+  HRESULT DeleteRemovedPointsOptimized(const QOTIPLMNavOccurrence_var& occurrence,
+                                       QOTListValQOTISpecObject_var& removedPoints,
+                                       QOTListValQOTISpecObject_var& portReferences) override;
+  /// For a full copy of `source`: puts its port points in the range on the ports that their originals sit on.
+  HRESULT UpdatePortLinks(const QOTIRvxRoute_var& source, const QOTIPLMNavOccurrence_var& occurrence,
+                          const int& firstIndex, const int& lastIndex, QOTBaseUnknown* caller) override;
 
   // What it leaves to a derived class.
   HRESULT PlacePartOnRoute(QOTRvxPartPositionData*, QOTRawCollint&, QOTBaseUnknown*, const int*, const int*, const int*,
@@ -41,10 +58,6 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
   HRESULT RemoveRoutePoints(const QOTRawCollint&, QOTIPLMNavOccurrence*, bool) override { return E_NOTIMPL; }
   HRESULT RemoveRoutePointsKeepSpecs(const QOTRawCollint&, QOTListValQOTISpecObject_var&, QOTListValQOTISpecObject_var&,
                                      QOTIPLMNavOccurrence*, bool) override {
-    return E_NOTIMPL;
-  }
-  HRESULT DeleteRemovedPointsOptimized(const QOTIPLMNavOccurrence_var&, QOTListValQOTISpecObject_var&,
-                                       QOTListValQOTISpecObject_var&) override {
     return E_NOTIMPL;
   }
   HRESULT ReplacePoint(QOTBaseUnknown*, int, QOTIPLMNavOccurrence*, bool, bool) override { return E_NOTIMPL; }
@@ -68,22 +81,10 @@ class QOTARvxRoute : public QOTImplements<QOTIRvxRoute> {
     return E_NOTIMPL;
   }
   HRESULT UpdateRoute(QOTIPLMNavOccurrence*) override { return E_NOTIMPL; }
-  HRESULT UpdatePortLinks(const QOTIRvxRoute_var&, const QOTIPLMNavOccurrence_var&, const int&, const int&,
-                          QOTBaseUnknown*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT ManageMergePortLinks(const QOTIPLMNavOccurrence_var&, const QOTRawCollint&, const QOTRawCollint&,
-                               QOTBaseUnknown*, QOTBoolean) override {
-    return E_NOTIMPL;
-  }
   HRESULT QueryPointDirection(QOTBaseUnknown*, const int*, QOTMathVector&) override { return E_NOTIMPL; }
   HRESULT QueryPointValue(QOTBaseUnknown*, const int*, QOTMathPoint&) override { return E_NOTIMPL; }
   QOTBoolean IsFlexibleRoute(QOTISpecObject_var&) override { return 0; }
   HRESULT UpdatePointLink(int, const QOTIRvxRoute_var&, int*, int, QOTIPLMNavOccurrence*, QOTBaseUnknown*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT IsCompatible(QOTBaseUnknown*, QOTBoolean&, QOTListValQOTUnicodeString*, QOTListPtrQOTBaseUnknown*,
-                       QOTListPtrQOTBaseUnknown*, QOTRawCollint*, QOTRawCollint*) override {
     return E_NOTIMPL;
   }
   HRESULT ListRealValues(QOTRawColldouble&) override { return E_NOTIMPL; }

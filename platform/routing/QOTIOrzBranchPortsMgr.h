@@ -51,6 +51,11 @@ class QOTFluBranchServices {
  public:
   static HRESULT IsBranchPortOnBend(QOTBaseUnknown* product, QOTBaseUnknown* portGeometry,
                                     RouteBranchCreationMode& mode);
+  /// Puts the branch point at each index of each branch at the global position on the curve of `route`, counted from
+  /// the last point of that route before it. The copy of its former reference is deleted, unless something else uses
+  /// it.
+  static HRESULT RepairBranchAfterRefPtMoved(QOTBaseUnknown* route, const QOTListValQOTBaseUnknown_var& branches,
+                                             const QOTRawCollint& indices, const QOTListValQOTMathPoint& positions);
 };
 
 class QOTWqmFeatureServices {

@@ -26,4 +26,9 @@ class QOTIOrzPhysical : public QOTInterface<IID_QOTIOrzPhysical> {
   virtual HRESULT GetSpecification(const QOTUnicodeString& resource, QOTOrzWYDSpecification& specification,
                                    Status& status) = 0;
   virtual HRESULT SetSpecification(const QOTOrzWYDSpecification& specification, Status status) = 0;
+
+  /// Deletes the product's instance.
+  virtual HRESULT DeletePhysical() = 0;
+  /// Before the instance is removed: its part, which other instances may share, stops following other products.
+  virtual HRESULT PrepareRemoval() = 0;
 };

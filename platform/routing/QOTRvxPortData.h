@@ -19,6 +19,12 @@ class QOTRvxPortData : public QOTComponent {
   QOTIPLMNavOccurrence_var occurrence_;
 };
 
+/// A product with all of its ports.
+class QOTRvxPortDataPart final : public QOTRvxPortData {
+ public:
+  explicit QOTRvxPortDataPart(QOTIPLMNavOccurrence* product) : QOTRvxPortData(product) {}
+};
+
 /// A point of a route.
 class QOTRvxPortDataRoutePoint final : public QOTRvxPortData {
  public:

@@ -3,6 +3,8 @@
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTCallbacks.h>
 
+class QOTRvxPortDataPart;
+
 // A branch point is a point on a route's curve, counted from one of the route's points. That of an ordinary branch
 // lies in the branch route; that of a rigid branch carries a branch port, and lies in the route itself.
 
@@ -15,6 +17,9 @@ class QOTRvxUpdateManager {
   HRESULT CheckIfPtIsReferredByRigidBranch(QOTBaseUnknown* route, QOTBaseUnknown* point, bool& referred,
                                            QOTListValQOTBaseUnknown_var& branchPoints,
                                            QOTListValQOTBaseUnknown_var& routes) const;
+
+  /// Before a product is deleted: whatever still follows it stays where it is.
+  HRESULT UpdateForDelete(const QOTRvxPortDataPart& product) const;
 };
 
 /// These change what a point on the route's curve counts from, and leave it where it is.
@@ -30,6 +35,10 @@ class QOTRvxUpdatePartServices {
 
 class QOTRvxRouteServices {
  public:
+  // The up direction of the section, in global coordinates: on the leg that leaves a point, and at the route's start.
+  static HRESULT GetOrientationAtPointUsingMFA(const QOTIRvxRoute_var& route, int index, QOTMathVector& up);
+  static HRESULT SetOrientationDetailsForRaceway(const QOTIRvxRoute_var& route, const QOTMathVector& up);
+
   /// Before the default bend radius is changed: gives the branch points the lengths at which they stay in place.
   static HRESULT ManageBranchInCaseOfRadiusChange(const QOTIRvxRoute_var& route, double newRadius, double oldRadius);
 };

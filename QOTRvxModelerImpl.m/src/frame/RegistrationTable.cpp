@@ -33,10 +33,12 @@
 #include "tables/QOTEOrzDirectionalLengthTable.h"
 #include "tables/QOTEOrzSpoolRuleTable.h"
 #include "topology/QOTERvxManageBranchPosition.h"
+#include "topology/QOTERvxMergeOcc.h"
 #include "topology/QOTERvxMultiBranchableInstance.h"
 #include "topology/QOTERvxMultiBranchableReference.h"
 #include "topology/QOTERvxParallelMasterRouteElectrical.h"
 #include "topology/QOTERvxParallelMasterRouteFluidic.h"
+#include "topology/QOTERvxSplitOcc.h"
 
 using namespace rvx::late_type;
 

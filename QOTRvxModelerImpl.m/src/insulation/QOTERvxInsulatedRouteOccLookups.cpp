@@ -65,7 +65,7 @@ HRESULT FindFlexibleSegment(const QOTIFluFlexibleRouteOcc_var& route, QOTMathPoi
 
 std::optional<InsulationEnds> EndsWithin(int nodeCount, QOTBaseUnknown* insulation) {
   std::optional<InsulationEnds> ends = EndsOf(insulation);
-  return ends && ends->GetSpan().Low() >= 1 && ends->GetSpan().High() <= nodeCount ? ends : std::nullopt;
+  return ends && SpanBetween(*ends).Low() >= 1 && SpanBetween(*ends).High() <= nodeCount ? ends : std::nullopt;
 }
 
 /// The outputs of a lookup, which are reset at once and kept in ascending order of outer size.
@@ -164,7 +164,7 @@ HRESULT QOTERvxInsulatedRouteOcc::GetInsulationsAtPoint(const QOTMathPoint& poin
   if (FAILED(result)) return result;
   if (segment.index < 1 || segment.index >= segment.count) return E_FAIL;
   return findings.Collect(this, segment, [&](QOTBaseUnknown*, const InsulationEnds& ends) {
-    return Verdict(ends.GetSpan().Contains({segment.index, segment.index + 1}));
+    return Verdict(SpanBetween(ends).Contains({segment.index, segment.index + 1}));
   });
 }
 
@@ -176,7 +176,7 @@ HRESULT QOTERvxInsulatedRouteOcc::GetInsulationsAtNode(const int* index, QOTBase
   const HRESULT result = FindNode(this, index, node, Nodes::kOfTheRoutesKind, place);
   if (FAILED(result) || place.IsRouteEnd()) return result;
   return findings.Collect(this, place, [&](QOTBaseUnknown*, const InsulationEnds& ends) {
-    return Verdict(ends.GetSpan().Holds(place.index));
+    return Verdict(SpanBetween(ends).Holds(place.index));
   });
 }
 

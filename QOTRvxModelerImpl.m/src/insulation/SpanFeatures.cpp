@@ -10,18 +10,6 @@
 
 namespace rvx {
 
-std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
-  const QOTIRvxInsulationRoute_var view(insulation);
-  InsulationEnds ends;
-  auto& [first, second] = ends;
-  if (!view || FAILED(view->GetEnds(first.node.Put(), second.node.Put(), &first.index, &second.index, first.point.Put(),
-                                    second.point.Put()))) {
-    return std::nullopt;
-  }
-  if (!first.node || !second.node || !first.point || !second.point) return std::nullopt;
-  return ends;
-}
-
 Span SpanOf(QOTBaseUnknown* insulation) {
   const QOTIRvxInsulationRoute_var view(insulation);
   Span span;

@@ -7,27 +7,12 @@
 #include <routing/QOTWqmServices.h>
 
 #include "insulation/Spans.h"
+#include "support/Insulations.h"
 
 // What the insulated route and the insulation itself share. An `insulation` is any view of an insulation occurrence.
 namespace rvx {
 
-struct InsulationEnd {
-  QOTBaseUnknown_var node;
-  int index = 0;
-  QOTBaseUnknown_var point;
-};
-
-struct InsulationEnds {
-  InsulationEnd first;
-  InsulationEnd second;
-
-  Span GetSpan() const { return {first.index, second.index}; }
-  const InsulationEnd& Lower() const { return first.index < second.index ? first : second; }
-  const InsulationEnd& Higher() const { return first.index < second.index ? second : first; }
-};
-
-/// Nothing unless both ends are complete.
-std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
+inline Span SpanBetween(const InsulationEnds& ends) { return {ends.first.index, ends.second.index}; }
 /// Without nodes when the span cannot be read.
 Span SpanOf(QOTBaseUnknown* insulation);
 /// What cannot be read is 0.

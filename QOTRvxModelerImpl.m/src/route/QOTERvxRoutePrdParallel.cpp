@@ -131,6 +131,7 @@ HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Foll
   Features kept;
   Features unlinked;
   QOTIWqmParallelPoint_var createdLast;
+  bool lastStandsAlone = false;
   for (int index = 1; index <= points.Size(); ++index) {
     const QOTIWqmParallelPoint_var point(points[index]);
     const int entry = listed.Locate(point);
@@ -143,11 +144,14 @@ HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Foll
     const bool inOrder = followers.inOrder[entry] != 0;
     Recipe recipe = master.RecipeFor(followers.firstIndices[entry], followers.secondIndices[entry]);
     ReadAlgoDetails(*point, recipe.data);
-    if (inOrder) recipe.linkPoint = createdLast;
+    // At a corner that the new master ends in, a chained point would leave the mitre and come abeam of that end.
+    const bool standsAlone = followers.secondIndices[entry] != 0 && !recipe.secondMasterPoint;
+    if (inOrder && !standsAlone) recipe.linkPoint = createdLast;
     const QOTIWqmParallelPoint_var created = recipe.masterPoint ? Recreate(route, index, point, recipe) : nullptr;
     if (!created) return E_FAIL;
-    if (!inOrder && createdLast) createdLast->SetPreviousPoint(created);
+    if (!inOrder && createdLast && !lastStandsAlone) createdLast->SetPreviousPoint(created);
     createdLast = created;
+    lastStandsAlone = standsAlone;
   }
   BreakLinks(unlinked, kept);
   return S_OK;

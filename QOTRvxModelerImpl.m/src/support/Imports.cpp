@@ -1,6 +1,20 @@
 #include "support/Imports.h"
 
 namespace rvx {
+namespace {
+
+std::optional<ImportSource> Trace(decltype(QOTOrzProdServices::GetImportFeatureSourceShallow)& lookUp,
+                                  const QOTISpecObject_var& import, QOTBaseUnknown* context) {
+  ImportSource source;
+  QOTBaseUnknown_var feature;
+  const HRESULT result = lookUp(import, source.importingProduct, feature, source.product, /*loadSource=*/true,
+                                /*toDesignMode=*/false, context);
+  source.feature = feature;
+  if (FAILED(result) || !source.feature || !source.product || !source.importingProduct) return std::nullopt;
+  return source;
+}
+
+}  // namespace
 
 QOTISpecObject_var ImportInto(QOTBaseUnknown* part, const QOTISpecObject_var& feature, QOTBaseUnknown* from,
                               QOTBaseUnknown* to) {
@@ -12,13 +26,11 @@ QOTISpecObject_var ImportInto(QOTBaseUnknown* part, const QOTISpecObject_var& fe
 }
 
 std::optional<ImportSource> SourceOf(const QOTISpecObject_var& import, QOTBaseUnknown* context) {
-  ImportSource source;
-  QOTBaseUnknown_var feature;
-  const HRESULT result = QOTOrzProdServices::GetImportFeatureSourceShallow(
-      import, source.importingProduct, feature, source.product, /*loadSource=*/true, /*toDesignMode=*/false, context);
-  source.feature = feature;
-  if (FAILED(result) || !source.feature || !source.product || !source.importingProduct) return std::nullopt;
-  return source;
+  return Trace(QOTOrzProdServices::GetImportFeatureSourceShallow, import, context);
+}
+
+std::optional<ImportSource> FirstSourceOf(const QOTISpecObject_var& import, QOTBaseUnknown* context) {
+  return Trace(QOTOrzProdServices::GetImportFeatureSourceDeep, import, context);
 }
 
 }  // namespace rvx

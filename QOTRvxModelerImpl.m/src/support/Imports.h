@@ -18,5 +18,7 @@ struct ImportSource {
 
 /// Nothing for a feature that is no import, or no longer follows its source.
 std::optional<ImportSource> SourceOf(const QOTISpecObject_var& import, QOTBaseUnknown* context = nullptr);
+/// Likewise, but through imports of imports.
+std::optional<ImportSource> FirstSourceOf(const QOTISpecObject_var& import, QOTBaseUnknown* context);
 
 }  // namespace rvx

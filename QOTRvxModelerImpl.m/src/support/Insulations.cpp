@@ -1,5 +1,7 @@
 #include "support/Insulations.h"
 
+#include <routing/QOTIRvxInsulationRoute.h>
+
 namespace rvx {
 
 std::optional<QOTListValQOTBaseUnknown_var> InsulationsOf(QOTBaseUnknown* carrier) {
@@ -9,6 +11,18 @@ std::optional<QOTListValQOTBaseUnknown_var> InsulationsOf(QOTBaseUnknown* carrie
   QOTListValQOTBaseUnknown_var insulations;
   for (QOTBaseUnknown* insulation : listed) insulations.Append(insulation);
   return insulations;
+}
+
+std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var view(insulation);
+  InsulationEnds ends;
+  auto& [first, second] = ends;
+  if (!view || FAILED(view->GetEnds(first.node.Put(), second.node.Put(), &first.index, &second.index, first.point.Put(),
+                                    second.point.Put()))) {
+    return std::nullopt;
+  }
+  if (!first.node || !second.node || !first.point || !second.point) return std::nullopt;
+  return ends;
 }
 
 }  // namespace rvx

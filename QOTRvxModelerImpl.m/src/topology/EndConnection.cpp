@@ -1,0 +1,86 @@
+#include "topology/EndConnection.h"
+
+#include <features/QOTIMf3DAxisSystem.h>
+#include <features/QOTIPVQLine.h>
+#include <routing/QOTIOrzObject.h>
+#include <routing/QOTIOrzPorts.h>
+#include <routing/QOTIWqmRoutePoints.h>
+
+#include "support/Features.h"
+#include "support/Imports.h"
+#include "support/Ports.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+
+namespace rvx {
+namespace {
+
+constexpr int kMainDirection = QOTIWqmGeomDirectionalPoint::kMainDirection;
+
+bool RunsAlong(QOTIWqmGeomDirectionalPoint& point, const QOTBaseUnknown_var& port) {
+  QOTISpecObject_var feature;
+  QOTISpecObject_var element;
+  point.GetDirection(feature, kMainDirection);
+  if (const QOTIPVQDirection_var direction{feature}) direction->GetElement(element);
+  return element && element->GetFather() == port;
+}
+
+/// The vertex and the edges of the old port go with it, so a point that leaves along them needs those of the new one.
+HRESULT AimNeighbour(const QOTIWqmGeomDirectionalPoint_var& neighbour, const QOTISpecObject_var& endPoint,
+                     const QOTBaseUnknown_var& oldPort, const QOTIRvxPort_var& newPort, Aim aim) {
+  if (!neighbour) return S_OK;
+  QOTISpecObject_var reference;
+  if (FAILED(neighbour->GetReferencePoint(reference.Put())) || !reference) return E_FAIL;
+
+  if (const QOTIMfFvertex_var vertex{reference}; vertex && vertex->GetOwningFeature() == oldPort) {
+    if (FAILED(neighbour->SetReferencePoint(endPoint))) return E_FAIL;
+    if (reference->GetFather() == neighbour) DeleteFeature(reference);
+    reference = endPoint;
+  }
+  if (!RunsAlong(*neighbour, oldPort) && (aim != Aim::kAlways || reference != endPoint)) return S_OK;
+
+  QOTISpecObject_var axis;
+  if (!newPort || FAILED(newPort->GetFirstAxisElement(axis.Put())) || !axis) return E_FAIL;
+  return OkOrFail(neighbour->SetDirectionElement(axis, kMainDirection));
+}
+
+}  // namespace
+
+HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) {
+  port = nullptr;
+  const QOTIOrzPorts_var owner(route);
+  const QOTIOrzObject_var object(route);
+  if (!owner || !object) return E_FAIL;
+
+  QOTUnicodeString discipline;
+  if (FAILED(object->GetDiscipline(discipline))) return S_OK;
+  QOTCountedList ports;
+  owner->ListPortsOfType(discipline, QOTIOrzPorts::kEndPorts, ports);
+  if (ports.Size() != 2) return S_FALSE;
+  port = ports[end == RouteEnd::kFirst ? 1 : 2];
+  return port ? S_OK : E_FAIL;
+}
+
+HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, RouteEnd end, Aim aim) {
+  QOTIPLMPort_var port;
+  if (FindEndPort(route, end, port) != S_OK) return E_FAIL;
+  if (!port) return S_OK;
+
+  const auto& [connected, index] = connection;
+  const QOTIWqmGeomPortPoint_var point(index == 1 || index == PointCountOf(connected) ? PointAt(connected, index)
+                                                                                      : nullptr);
+  QOTBaseUnknown_var oldPort;
+  if (!point || FAILED(point->GetPortReference(oldPort.Put())) || !oldPort) return E_FAIL;
+
+  const QOTISpecObject_var newPort =
+      ImportInto(PartHolding(GeomRouteOf(connected)), PortGeometryOf(route, port), route, connected);
+  if (!newPort || FAILED(point->SetPortReference(newPort))) return E_FAIL;
+  if (FAILED(AimNeighbour(PointAt(connected, index == 1 ? 2 : index - 1), point, oldPort, newPort, aim))) return E_FAIL;
+
+  QOTRvxPortServices::BreakLink(oldPort);
+  DeleteFeature(oldPort);
+  connected->UpdateRoute(kNoOccurrence);
+  return S_OK;
+}
+
+}  // namespace rvx

@@ -1,0 +1,154 @@
+#include "topology/QOTERvxMergeOcc.h"
+
+#include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTOrzServices.h>
+
+#include "support/Connections.h"
+#include "support/Guarded.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+
+namespace rvx {
+namespace {
+
+constexpr bool IsSet(QOTBoolean flag) { return flag == 1; }
+
+}  // namespace
+
+HRESULT QOTERvxMergeOcc::Merge(QOTIOrzRoute* absorbedRoute, const QOTBoolean& junctionAtStart1,
+                               const QOTBoolean& junctionAtStart2, const QOTBoolean& joinMode,
+                               const QOTBoolean& checkCompatibility, const QOTBoolean& transferInsulation,
+                               QOTListValQOTUnicodeString* reasons, QOTBoolean* incompatible, QOTBoolean* warning) {
+  Job job{.layout = {.junctionAtStart1 = IsSet(junctionAtStart1), .junctionAtStart2 = IsSet(junctionAtStart2)},
+          .joinMode = IsSet(joinMode),
+          .checkCompatibility = IsSet(checkCompatibility),
+          .transferInsulation = IsSet(transferInsulation)};
+  if (job.checkCompatibility && (!incompatible || !warning)) return E_INVALIDARG;
+  Reset(incompatible);
+  Reset(warning);
+  if (!QOTIOrzRoute_var(this) || !absorbedRoute || IsEqual(absorbedRoute)) return E_INVALIDARG;
+
+  return Guarded([&] {
+    if (const HRESULT opened = Open(this, absorbedRoute, job); FAILED(opened)) return opened;
+    JunctionInsulation insulation = CollectJunctionInsulation(job);
+
+    if (job.checkCompatibility) {
+      if (!IsCompatible(job, insulation, reasons)) {
+        *incompatible = 1;
+        *warning = !insulation.absorbed.empty();
+        return S_OK;
+      }
+      *warning = !insulation.refusedOwn.IsEmpty() || !insulation.refusedAbsorbed.IsEmpty();
+    }
+    return Absorb(job, insulation);
+  });
+}
+
+HRESULT QOTERvxMergeOcc::Open(QOTBaseUnknown* survivor, QOTBaseUnknown* absorbed, Job& job) {
+  if (!QOTIPLMProducts_var(survivor) || !QOTIPLMProducts_var(absorbed)) return E_FAIL;
+  QOTOrzPLMObjServices::ChangeToDesign(survivor);
+  QOTOrzPLMObjServices::ChangeToDesign(absorbed);
+
+  const auto open = [](QOTBaseUnknown* product, Side& side, int& count) {
+    side = {product, product};
+    return SUCCEEDED(GetGeometricRoute(product, side.geometry)) && side.occurrence && side.route &&
+           SUCCEEDED(side.geometry->GetNbPoints(count)) && count >= 2;
+  };
+  if (!open(absorbed, job.absorbed, job.layout.count2) || !open(survivor, job.survivor, job.layout.count1)) {
+    return E_FAIL;
+  }
+  // Two occurrences of one reference are one route.
+  return job.survivor.geometry == job.absorbed.geometry ? E_INVALIDARG : S_OK;
+}
+
+bool QOTERvxMergeOcc::IsCompatible(const Job& job, JunctionInsulation& insulation,
+                                   QOTListValQOTUnicodeString* reasons) {
+  const auto listOf = [](const Limits& limits) {
+    QOTCountedList list;
+    for (const Limit& limit : limits) QOTAppendCounted(list, limit.insulation);
+    return list;
+  };
+  QOTCountedList own = listOf(insulation.own);
+  QOTCountedList absorbed = listOf(insulation.absorbed);
+  QOTBoolean compatible = 1;
+  return SUCCEEDED(job.survivor.route->IsCompatible(job.absorbed.occurrence, compatible, reasons, &own, &absorbed,
+                                                    &insulation.refusedOwn, &insulation.refusedAbsorbed)) &&
+         compatible != 0;
+}
+
+HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) {
+  // Positions are read from the last update, which must not be older than the last edit.
+  job.absorbed.geometry->Refresh();
+  job.survivor.geometry->Refresh();
+  IsolateInsulationLimitPoints(job.absorbed);
+
+  const BranchPoints branchPoints = CollectBranchPoints(job);
+  BranchPoints ownBranchPoints = CollectOwnBranchPoints(job);
+  std::optional<EndConnection> farEnd;
+  CollectEndConnections(job, farEnd);
+  const QOTISpecObject_var junctionPoint = PointAt(job.survivor.geometry, job.layout.Junction1());
+
+  if (const HRESULT transferred = TransferRoutePoints(job); FAILED(transferred)) return transferred;
+  job.map = BuildMergeIndexMap(job.layout);
+
+  // From here on the absorbed route is given up, so each step saves what it can whatever became of those before it.
+  HRESULT result = S_OK;
+  const auto run = [&result](HRESULT step) {
+    if (SUCCEEDED(result) && FAILED(step)) result = step;
+  };
+  run(RebaseBranchPoints(job, branchPoints));
+  RebaseOwnBranchPoints(job, ownBranchPoints);
+  run(TransferEndConnections(job, farEnd));
+  run(RelinkParallelPoints(job, CollectParallelPoints(job.absorbed)));
+
+  // A freed point or a parallel one may have taken the place of the point at which the insulations end.
+  const int junction = job.layout.MergedJunction1();
+  if (PointAt(job.survivor.geometry, junction) != junctionPoint)
+    run(MoveLimits(job.survivor, insulation.own, junction));
+  if (job.transferInsulation) run(TransferInsulations(job, insulation));
+  run(ReattachInsulations(job));
+
+  run(TransferBranchPorts(job, ownBranchPoints));
+  if (job.checkCompatibility) run(TransferParallelRoutes(job));
+  run(CleanMergeJunction(job));
+  run(DeleteMergedRoute(job.absorbed));
+
+  job.survivor.geometry->Refresh();
+  // Insulations take their orientation from the route, which has its final shape only now.
+  if (const QOTIRvxInsulatedRoute_var insulated{job.survivor.route}) insulated->ResizeInsulationLayers();
+  run(RepairBranches(job.survivor, branchPoints));
+  run(RepairBranches(job.survivor, ownBranchPoints));
+  return result;
+}
+
+HRESULT QOTERvxMergeOcc::CollectEndConnections(const Job& job, std::optional<EndConnection>& connection) {
+  const RouteEnd farEnd = job.layout.junctionAtStart2 ? RouteEnd::kLast : RouteEnd::kFirst;
+  QOTIPLMPort_var port;
+  if (const HRESULT found = FindEndPort(job.absorbed.occurrence, farEnd, port); !port) return found;
+
+  std::vector<Connection> connections;
+  if (FAILED(ListConnections(job.absorbed.occurrence, connections))) return E_FAIL;
+  for (const auto& [ownConnector, object, otherConnector] : connections) {
+    if (!ownConnector || !object || !otherConnector) return E_FAIL;
+    // Where the merge closes a ring, the surviving route cannot follow its own port.
+    const QOTIRvxRoute_var route(object);
+    if (ownConnector != port || !route || route == job.survivor.route) continue;
+
+    for (const int index : {1, PointCountOf(route)}) {
+      const QOTISpecObject_var point = PointAt(route, index);
+      if (!point) return E_FAIL;
+      if (point != otherConnector) continue;
+      connection = {route, index};
+      return S_OK;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT QOTERvxMergeOcc::TransferEndConnections(const Job& job, const std::optional<EndConnection>& connection) {
+  if (!connection) return S_OK;
+  const RouteEnd end = job.layout.junctionAtStart1 ? RouteEnd::kFirst : RouteEnd::kLast;
+  return RelinkEndConnection(*connection, job.survivor.occurrence, end, Aim::kIfAlongOldPort);
+}
+
+}  // namespace rvx

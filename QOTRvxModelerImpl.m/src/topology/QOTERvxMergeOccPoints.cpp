@@ -1,0 +1,249 @@
+// Gives the surviving route the points of the absorbed one.
+#include <algorithm>
+
+#include <exchange/QOTCopyPaste.h>
+#include <routing/QOTIOrzPorts.h>
+#include <routing/QOTIRvxGeometryFactory.h>
+#include <routing/QOTIWqmSection.h>
+#include <routing/QOTRvxContext.h>
+#include <routing/QOTRvxCreateGeoServices.h>
+#include <routing/QOTWqmServices.h>
+
+#include "support/Connections.h"
+#include "support/Domain.h"
+#include "support/Features.h"
+#include "support/Guarded.h"
+#include "support/Imports.h"
+#include "support/Products.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+#include "topology/MergeJunction.h"
+#include "topology/PointInputs.h"
+#include "topology/QOTERvxMergeOcc.h"
+
+namespace rvx {
+namespace {
+
+/// Junction points that are no further apart than this many millimetres are one point.
+constexpr double kSameJunction = 0.01;
+
+QOTILmvParm_var SizeParameterOf(const QOTIWqmGeomRoute_var& geometry) {
+  QOTILmvParm_var size;
+  if (const QOTIWqmRoundSection_var round{geometry}) return SUCCEEDED(round->GetSizeParameter(size)) ? size : nullptr;
+  const QOTIWqmSketchSection_var sketch(geometry);
+  return sketch && SUCCEEDED(sketch->GetSizeParameter(size)) ? size : nullptr;
+}
+
+bool ArePlacedAlike(const QOTRvxContext& a, const QOTRvxContext& b) {
+  QOTMathTransformation inverse;
+  return SUCCEEDED(b.GetMatrix().ComputeInverse(inverse)) && (a.GetMatrix() * inverse).IsIdentity();
+}
+
+bool IsPortPoint(const QOTISpecObject_var& point) {
+  bool onPort = false;
+  return SUCCEEDED(QOTRvxPortServices::IsPortPoint(point, onPort)) && onPort;
+}
+
+HRESULT AddPointAtRouteEnd(QOTIWqmGeomRoute& route, const QOTISpecObject_var& point, bool atStart) {
+  return route.AddPoint(point, atStart ? 1 : QOTIWqmGeomRoute::kLast, /*markDirty=*/false);
+}
+
+/// Keeps the section of a route from twisting, and with it the branch ports, when points are put before its first.
+/// Its orientation is given at the start, so it must be carried back to each new start.
+class SectionOrientation {
+ public:
+  explicit SectionOrientation(QOTIWqmGeomRoute& route) : route_(route) {
+    QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(services_.Put());
+    route.GetResultFeature(sweep_);
+    if (services_ && FAILED(services_->GetSweepOrientation(sweep_, up_))) services_ = nullptr;
+  }
+
+  /// `oldStart` is the present index of the point that was the first.
+  HRESULT Restore(int oldStart, int count) const {
+    if (!services_) return S_FALSE;
+    std::vector<QOTMathPoint> points;
+    for (int index = 1; index <= count; ++index) {
+      const std::optional<QOTMathPoint> position = PositionOf(PointAt(&route_, index));
+      if (!position) return E_FAIL;
+      points.push_back(*position);
+      if (index > oldStart && position->DistanceTo(points[oldStart - 1]) > kGeometricTolerance) break;
+    }
+    return services_->SetSweepOrientation(sweep_, CarryToStart(up_, points));
+  }
+
+ private:
+  QOTIWqmGeomRoute& route_;
+  QOTIWqmGeometricServices_var services_;
+  QOTISpecObject_var sweep_;
+  QOTMathVector up_;
+};
+
+/// Freezes the copies that `follower` has of the route's features.
+HRESULT StopFollowing(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
+  std::vector<Connection> connections;
+  ListConnections(follower, connections);
+  if (std::ranges::none_of(connections, [&](const Connection& other) { return other.object == route; })) return S_OK;
+
+  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
+    const std::optional<ImportSource> source = SourceOf(import, follower);
+    if (source && source->product == route && FAILED(QOTRvxPortServices::BreakLink(import))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+/// Makes points in the part of the surviving route, each as much like its original as its kind allows.
+class QOTERvxMergeOcc::PointCarrier {
+ public:
+  PointCarrier(const Side& from, const Side& to) : from_(from), to_(to) {}
+
+  /// Null when not even a point by coordinates can be made.
+  QOTISpecObject_var Carry(const QOTISpecObject_var& point) const {
+    const QOTISpecObject_var copy = GuardedOr(QOTISpecObject_var(), [&] { return CopyPointIntoRoutePart(point); });
+    return copy ? copy : RecreatePointAtLocalPosition(point);
+  }
+
+ private:
+  QOTISpecObject_var CopyPointIntoRoutePart(const QOTISpecObject_var& point) const {
+    if (const std::optional<ImportSource> source = SourceOf(point, to_.occurrence)) return Import(*source);
+
+    // The links of port points and of parallel points are made again later, for which a plain point keeps the place.
+    if (!placedAlike_ || IsPortPoint(point) || QOTIWqmParallelPoint_var(point)) return nullptr;
+
+    if (QOTRvxCreateGeoServices::IsPOFPoint(point)) {
+      QOTISpecObject_var made = RecreatePointAtLocalPosition(point);
+      if (made && SUCCEEDED(UpdatePofPointForSection(made, point))) made->FinishFeature();
+      return made;
+    }
+
+    QOTISpecObject_var copy = CopyPasteIntoPart(point);
+    if (!copy || (SUCCEEDED(ReimportPointInputs(point, copy)) && Finish(copy, point))) return copy;
+    QOTRvxPortServices::BreakLink(copy);
+    DeleteFeature(copy);
+    return nullptr;
+  }
+
+  QOTISpecObject_var Import(const ImportSource& source) const {
+    return ImportInto(part_, source.feature, source.product, to_.occurrence);
+  }
+
+  QOTISpecObject_var CopyPasteIntoPart(const QOTISpecObject_var& point) const {
+    QOTListValQOTISpecObject_var copies;
+    CopyPaste(point->GetFeatureContainer(), format_, {point}, container_, part_, copies);
+    return copies.IsEmpty() ? nullptr : copies[1];
+  }
+
+  HRESULT ReimportPointInputs(const QOTISpecObject_var& point, const QOTISpecObject_var& copy) const {
+    return Guarded([&] {
+      const ReimportInput reimport = [this](const QOTISpecObject_var& input) {
+        const std::optional<ImportSource> source = SourceOf(input, to_.occurrence);
+        return source ? Import(*source) : nullptr;
+      };
+      const PointKind kind = KindOfCopiedPoint(point, copy);
+      if (kind == PointKind::kNoShapePoint) reimport(copy);
+      ReimportInputs(kind, point, copy, reimport);
+      return S_OK;
+    });
+  }
+
+  /// A copy that lacks an input has no position, or another one, and would break or bend the merged route.
+  static bool Finish(const QOTISpecObject_var& copy, const QOTISpecObject_var& original) {
+    copy->FinishFeature();
+    const std::optional<QOTMathPoint> position = PositionOf(copy);
+    const std::optional<QOTMathPoint> expected = PositionOf(original);
+    return position && expected && position->DistanceTo(*expected) <= kGeometricTolerance;
+  }
+
+  QOTISpecObject_var RecreatePointAtLocalPosition(const QOTISpecObject_var& point) const {
+    constexpr int kUpdate = 1;
+    const std::optional<QOTMathPoint> position = PositionOf(point, from_.occurrence);
+    QOTISpecObject_var made;
+    if (!position || !factory_) return nullptr;
+    const HRESULT result =
+        factory_->CreatePoint(context_.GetLocalPosition(*position), part_, made.Put(), kHidden, kUpdate);
+    return SUCCEEDED(result) ? made : nullptr;
+  }
+
+  /// The point follows the surviving section, unless that is the larger one.
+  HRESULT UpdatePofPointForSection(const QOTISpecObject_var& point, const QOTISpecObject_var& original) const {
+    constexpr double kSameSizeInMetres = 0.001;
+    const QOTISpecObject_var father = QOTISpecObject_var(to_.geometry)->GetFather();
+    const QOTILmvParm_var size = SizeParameterOf(to_.geometry);
+    const std::optional<double> surviving = RealOf(size);
+    const std::optional<double> absorbed = RealOf(SizeParameterOf(from_.geometry));
+    if (!father || !surviving || !absorbed) return E_FAIL;
+    if (*surviving - *absorbed >= kSameSizeInMetres) return S_OK;
+    return OkOrFail(QOTRvxCreateGeoServices::UpdateAsPOFPoint(father, original, point, size));
+  }
+
+  const Side& from_;
+  const Side& to_;
+  const QOTUnicodeString format_ = kPasteAsSpecified;
+  const QOTRvxContext context_{to_.occurrence};
+  const bool placedAlike_ = ArePlacedAlike(context_, QOTRvxContext(from_.occurrence));
+  const QOTISpecObject_var part_ = PartOf(to_.occurrence);
+  const QOTIContainer_var container_ = part_ ? part_->GetFeatureContainer() : nullptr;
+  const QOTIRvxGeometryFactory_var factory_{container_};
+};
+
+HRESULT QOTERvxMergeOcc::TransferRoutePoints(Job& job) {
+  MergeLayout& layout = job.layout;
+  const auto junction1 = PositionOf(PointAt(job.survivor.geometry, layout.Junction1()), job.survivor.occurrence);
+  const auto junction2 = PositionOf(PointAt(job.absorbed.geometry, layout.Junction2()), job.absorbed.occurrence);
+  if (!junction1 || !junction2 || FAILED(ReleaseJunction(job))) return E_FAIL;
+  layout.junctionDropped = !job.joinMode && junction1->DistanceTo(*junction2) <= kSameJunction;
+
+  const SectionOrientation orientation(*job.survivor.geometry);
+  if (FAILED(AddAbsorbedPoints(job))) return E_FAIL;
+  if (!layout.junctionAtStart1) return S_OK;
+  return OkOrFail(orientation.Restore(layout.MergedJunction1(), PointCountOf(job.survivor.route)));
+}
+
+/// From the junction to the far end, each with its bend radius.
+HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job) {
+  MergeLayout& layout = job.layout;
+  QOTIWqmGeomRoute& from = *job.absorbed.geometry;
+  QOTIWqmGeomRoute& to = *job.survivor.geometry;
+  double defaultRadius = 0.0;
+  if (FAILED(to.GetDefaultBendRadius(defaultRadius))) return E_FAIL;
+
+  const PointCarrier carrier(job.absorbed, job.survivor);
+  int count = layout.count1;
+  for (int step = layout.junctionDropped ? 1 : 0; step < layout.count2; ++step) {
+    const int index = layout.junctionAtStart2 ? 1 + step : layout.count2 - step;
+    const QOTISpecObject_var point = PointAt(&from, index);
+    if (!point) return E_FAIL;
+    if (QOTIWqmGeomComputedPoint_var(point)) {
+      layout.skippedPointIndices.Append(index);
+      continue;
+    }
+
+    double radius = 0.0;
+    if (FAILED(from.GetBendRadiusAtPoint(index, radius)) && FAILED(from.GetDefaultBendRadius(radius))) return E_FAIL;
+    const QOTISpecObject_var copy = carrier.Carry(point);
+    if (!copy || FAILED(AddPointAtRouteEnd(to, copy, layout.junctionAtStart1))) return E_FAIL;
+    ++count;
+    if (radius != defaultRadius && FAILED(to.SetBendRadiusAtPoint(layout.junctionAtStart1 ? 1 : count, radius))) {
+      return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT QOTERvxMergeOcc::ReleaseJunction(const Job& job) {
+  const int index = job.layout.Junction1();
+  const QOTIRvxRoute_var& route = job.survivor.route;
+  const QOTISpecObject_var point = PointAt(route, index);
+  if (QOTIMmiContextualImport_var(point) || QOTIMechanicalImportInternal_var(point)) {
+    int linkedIndex = -1;
+    if (SUCCEEDED(route->UpdatePointLink(index, job.absorbed.route, &linkedIndex, 0, kNoOccurrence, nullptr)) &&
+        FAILED(route->UpdatePointAtIndex(&index, kNoOccurrence))) {
+      return E_FAIL;
+    }
+  }
+  // The surviving route's port is about to move to the far end, and would take the absorbed route along.
+  return StopFollowing(job.absorbed.occurrence, job.survivor.occurrence);
+}
+
+}  // namespace rvx

@@ -1,0 +1,173 @@
+#include "topology/QOTERvxSplitOcc.h"
+
+#include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTOrzPLMServices.h>
+#include <routing/QOTRvxGeometryServices.h>
+#include <runtime/QOTIAlias.h>
+
+#include "support/Domain.h"
+#include "support/Features.h"
+#include "support/ParallelRoutes.h"
+#include "support/Products.h"
+#include "support/Reports.h"
+#include "support/Routes.h"
+#include "support/Switches.h"
+#include "topology/QOTERvxSplitOccSteps.h"
+
+namespace rvx {
+namespace {
+
+constexpr char kSourceFile[] = "QOTRvxModelerImpl.m/src/topology/QOTERvxSplitOcc.cpp";
+constexpr int kNoRouteLine = 296;
+constexpr int kNoGeometryLine = 302;
+constexpr int kNotShownLine = 308;
+constexpr int kSplitErrorLine = 531;
+
+HRESULT Traced(HRESULT failure, const char* condition, int line) {
+  TraceUnexpected(condition, "QOTERvxSplitOcc::SplitRoute", {kSourceFile, line});
+  return failure;
+}
+
+HRESULT ShowGeometry(QOTIRvxRoute* route) {
+  const QOTISpecObject_var geometry = GeomRouteOf(route);
+  if (!geometry) return Traced(E_FAIL, "(((HRESULT)(hr)) < 0) || !hSpecObj", kNoGeometryLine);
+  const HRESULT result = QOTOrzGeometryServices::SetVisibility(geometry, kShown);
+  return FAILED(result) ? Traced(result, "(((HRESULT)(hr)) < 0)", kNotShownLine) : S_OK;
+}
+
+/// A route without points to count may well have no geometry either, which has a result of its own.
+bool AreArgumentsValid(const RouteSplit& split) {
+  if (split.copy.route == split.source.route) return false;
+  if (split.splitIndex < 1 || split.firstCopyIndex < split.splitIndex) return false;
+  if (!GeomRouteOf(split.source.route) || !GeomRouteOf(split.copy.route)) return true;
+  return split.firstCopyIndex < split.pointCount && PointCountOf(split.copy.route) == split.pointCount &&
+         GeomRouteOf(split.source.route) != GeomRouteOf(split.copy.route);
+}
+
+void CopyEffectivity(QOTBaseUnknown* source, QOTBaseUnknown* copy) {
+  QOTUnicodeString expression;
+  if (!HasStatusOn("LA_HDV_DecoupleVariantEvolutionDeactivate")) {
+    QOTOrzPLMServices::SetEffectivity(source, copy);
+  } else if (SUCCEEDED(QOTOrzPLMServices::GetEffectivityExpressionOfInstance(source, expression)) &&
+             !expression.IsEmpty()) {
+    QOTOrzPLMServices::SetEffectivityExpressionOfInstance(copy, expression);
+  }
+}
+
+struct IndexMap {
+  QOTRawCollint oldIndices;
+  QOTRawCollint newIndices;
+};
+
+IndexMap BuildSplitIndexMap(const RouteSplit& split) {
+  IndexMap map;
+  for (int index = split.firstCopyIndex; index <= split.pointCount; ++index) {
+    map.oldIndices.Append(index);
+    map.newIndices.Append(split.IndexInCopy(index));
+  }
+  return map;
+}
+
+/// The insulations of the copy's half. They cannot be read once the source has lost their nodes.
+class MovedInsulations {
+ public:
+  HRESULT Record(const RouteSplit& split) {
+    const QOTIRvxInsulatedRoute_var source(split.source.route);
+    if (!source) return S_OK;
+    return source->GetInsulationInfo(insulations_, split.firstCopyIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_,
+                                     &endPoints2_, &indices1_, &indices2_, &positions1_, &positions2_);
+  }
+
+  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& copy, const IndexMap& map) const {
+    constexpr bool kSameWayRound = true;
+    return copy->ReattachInsulationsAfterEdit(&kSameWayRound, insulations_, endPoints1_, endPoints2_, indices1_,
+                                              indices2_, map.oldIndices, map.newIndices, positions1_, positions2_);
+  }
+
+ private:
+  QOTListValQOTBaseUnknown_var insulations_;
+  QOTListValQOTBaseUnknown_var endPoints1_;
+  QOTListValQOTBaseUnknown_var endPoints2_;
+  QOTRawCollint indices1_;
+  QOTRawCollint indices2_;
+  QOTListValQOTMathPoint positions1_;
+  QOTListValQOTMathPoint positions2_;
+};
+
+HRESULT TrimAndReattach(const RouteSplit& split) {
+  MovedInsulations insulations;
+  if (const HRESULT recorded = insulations.Record(split); FAILED(recorded)) return recorded;
+  const std::vector<SetBackEnd> setBackEnds = CollectSetBackEndsAtCut(split);
+  ParallelRoutes parallelRoutes;
+  const HRESULT listed = parallelRoutes.ListOn(*split.source.route);
+
+  FirstFailure outcome;
+  outcome.Note(TrimRouteHalves(split));
+  outcome.Note(listed);
+  if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
+
+  const IndexMap map = BuildSplitIndexMap(split);
+  outcome.Note(insulations.ReattachTo(split.copy.route, map));
+  outcome.Note(RestoreSetBackEnds(split, setBackEnds));
+  if (!parallelRoutes.IsEmpty())
+    outcome.Note(parallelRoutes.RebuildOn(*split.copy.route, map.oldIndices, map.newIndices));
+  return outcome.Result();
+}
+
+HRESULT SplitInTwo(RouteSplit& split) {
+  QOTBaseUnknown* source = split.source.route->GetImpl();
+  QOTBaseUnknown* copy = split.copy.route->GetImpl();
+  if (!QOTIPLMProducts_var(source) || !QOTIPLMProducts_var(copy)) return E_FAIL;
+  CopyEffectivity(source, copy);
+
+  const QOTIPrtPart_var part(PartOf(copy));
+  if (!part) return E_FAIL;
+  if (!QOTIPrdObject_var(copy)) return E_NOINTERFACE;
+  if (FAILED(GetGeometricRoute(source, split.source.geometry)) ||
+      FAILED(GetGeometricRoute(copy, split.copy.geometry)) || !QOTISpecObject_var(split.copy.geometry)) {
+    return E_FAIL;
+  }
+  part->ActivateFeature(split.copy.geometry);
+
+  FirstFailure outcome;
+  outcome.Note(ReimportAllPointInputs(split));
+  if (const auto application = DisciplineInterface<QOTIOrzAppRoute>(copy)) application->OnSplit(source, copy);
+  outcome.Note(CutInsulations(split));
+  CutParallelPoints(split);
+  if (SUCCEEDED(outcome.Result())) outcome.Note(TrimAndReattach(split));
+
+  const HRESULT hidden = HidePartGeometry(part);
+  split.source.geometry->Refresh();
+  split.copy.geometry->Refresh();
+  return FAILED(outcome.Result()) ? outcome.Result() : hidden;
+}
+
+}  // namespace
+
+HRESULT QOTERvxSplitOcc::SplitRoute(QOTBaseUnknown* copy, int splitIndex, int firstCopyIndex) {
+  if (!copy) return E_INVALIDARG;
+  RouteSplit split{.source = {this}, .copy = {copy}, .splitIndex = splitIndex, .firstCopyIndex = firstCopyIndex};
+  if (!split.copy.route) return Traced(E_FAIL, "nullptr == pIRvxNewRoute", kNoRouteLine);
+  if (!split.source.route) return E_FAIL;
+  split.pointCount = PointCountOf(split.source.route);
+  split.caller = this;
+  if (!AreArgumentsValid(split)) return E_INVALIDARG;
+  if (const HRESULT shown = IsActive("LA_HDV_AlternateRouteGeo") ? ShowGeometry(split.copy.route) : S_OK;
+      FAILED(shown)) {
+    return shown;
+  }
+
+  const HVTTkCompatCtx scope;
+  try {
+    return SplitInTwo(split);
+  } catch (const QOTRaisedError& error) {
+    const QOTIAlias_var name(copy);
+    const HRESULT result = UserError("RvxSplitError", {name ? name->GetAlias() : ""}, {kSourceFile, kSplitErrorLine});
+    scope.Flush(error);
+    return result;
+  } catch (...) {
+    scope.Rethrow();
+  }
+}
+
+}  // namespace rvx

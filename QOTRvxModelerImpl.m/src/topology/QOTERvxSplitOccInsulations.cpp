@@ -1,0 +1,112 @@
+// Takes the insulations out of the cut, before either half loses a node.
+#include <cmath>
+
+#include <routing/QOTIRvxInsulated.h>
+#include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTIRvxInsulationRoute.h>
+
+#include "support/Features.h"
+#include "support/Insulations.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+#include "support/Units.h"
+#include "topology/QOTERvxSplitOccSteps.h"
+
+namespace rvx {
+namespace {
+
+/// Each is ended at the split point, and continued by a new one from the copy's first point.
+HRESULT SplitPassingInsulations(QOTIRvxInsulatedRoute& route, const RouteSplit& split) {
+  bool found = false;
+  QOTCountedList passing;
+  QOTCountedList continuations;
+  if (FAILED(route.GetInsulationsPassingPoint(&split.splitIndex, nullptr, &found, &passing))) return E_FAIL;
+  return found ? route.SplitInsulationsAtNode(&passing, &split.splitIndex, &split.firstCopyIndex, &continuations)
+               : S_OK;
+}
+
+/// An insulation as one half sees it from the cut.
+struct Reach {
+  int node;    ///< At which the half meets the cut.
+  int inward;  ///< The step in point index that leads into the half.
+  const InsulationEnd& nearEnd;
+  const InsulationEnd& farEnd;
+};
+
+/// Measures the near end from the half's node, or takes it back to that node from within the cut. S_FALSE for an
+/// insulation that covers nothing of the half.
+HRESULT SettleOnHalf(const RouteSplit::Half& route, const QOTIRvxInsulationRoute_var& insulation, const Reach& reach) {
+  const auto& [node, inward, nearEnd, farEnd] = reach;
+  if (inward * (farEnd.index - node) <= 0) return S_FALSE;
+  const std::optional<double> toNear = DistanceFromRoutePoint(route, node, PositionOf(nearEnd.point, insulation));
+  const std::optional<double> toFar = DistanceFromRoutePoint(route, node, PositionOf(farEnd.point, insulation));
+  if (!toNear || !toFar) return E_FAIL;
+  if (inward * *toFar <= kGeometricTolerance) return S_FALSE;
+
+  const double setBack = ToMetres(std::max(inward * *toNear, 0.0));
+  return OkOrFail(insulation->RelinkEnd(nearEnd.point, PointAt(route.route, node), route.route, &setBack));
+}
+
+/// No insulation passes the split point any more, so one whose span reaches into the cut covers one half at most.
+HRESULT AdjustStraddlingInsulation(const RouteSplit& split, QOTBaseUnknown* insulation) {
+  const std::optional<InsulationEnds> ends = EndsOf(insulation);
+  if (!ends) return E_FAIL;
+  const InsulationEnd& lower = ends->Lower();
+  const InsulationEnd& higher = ends->Higher();
+  if (higher.index <= split.CutStart() || lower.index >= split.firstCopyIndex) return S_OK;
+
+  for (const Reach& reach :
+       {Reach{split.firstCopyIndex, 1, lower, higher}, Reach{split.CutStart(), -1, higher, lower}}) {
+    if (const HRESULT result = SettleOnHalf(split.source, insulation, reach); result != S_FALSE) return result;
+  }
+  return QOTIRvxInsulated_var(split.source.route)->RemoveInsulations({insulation});
+}
+
+HRESULT AdjustStraddlingInsulations(const RouteSplit& split) {
+  const auto insulations = InsulationsOf(split.source.route);
+  if (!insulations) return E_FAIL;
+  for (QOTBaseUnknown* insulation : *insulations) {
+    if (FAILED(AdjustStraddlingInsulation(split, insulation))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CutInsulations(const RouteSplit& split) {
+  const QOTIRvxInsulatedRoute_var route(split.source.route);
+  if (!route) return S_OK;
+  return SplitPassingInsulations(*route, split) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
+}
+
+std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split) {
+  std::vector<SetBackEnd> found;
+  for (QOTBaseUnknown* insulation : InsulationsOf(split.source.route).value_or(QOTListValQOTBaseUnknown_var())) {
+    const std::optional<InsulationEnds> ends = EndsOf(insulation);
+    if (!ends) continue;
+    const bool onCopy = ends->Lower().index == split.firstCopyIndex;
+    if (!onCopy && ends->Higher().index != split.CutStart()) continue;
+    const InsulationEnd& end = onCopy ? ends->Lower() : ends->Higher();
+    const std::optional<QOTMathPoint> position = PositionOf(end.point, insulation);
+    if (std::abs(DistanceFromRoutePoint(split.source, end.index, position).value_or(0.0)) > kGeometricTolerance) {
+      found.push_back({insulation, end.point, *position, onCopy});
+    }
+  }
+  return found;
+}
+
+HRESULT RestoreSetBackEnds(const RouteSplit& split, const std::vector<SetBackEnd>& ends) {
+  for (const auto& [insulation, point, position, onCopy] : ends) {
+    const RouteSplit::Half& half = onCopy ? split.copy : split.source;
+    const int node = onCopy ? 1 : split.CutStart();
+    const std::optional<double> distance = SUCCEEDED(UpdateFeature(RouteCurveOf(half.geometry)))
+                                               ? DistanceFromRoutePoint(half, node, position)
+                                               : std::nullopt;
+    if (!distance) return E_FAIL;
+    const double setBack = ToMetres(std::abs(*distance));
+    if (FAILED(insulation->RelinkEnd(point, PointAt(half.route, node), half.route, &setBack))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+}  // namespace rvx

@@ -1,0 +1,119 @@
+// The parallel points of a route that is split.
+#include <routing/QOTIOrzPorts.h>
+#include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTIWqmRoutePoints.h>
+
+#include "support/Features.h"
+#include "support/ListIndex.h"
+#include "support/ParallelRoutes.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+#include "topology/QOTERvxSplitOccSteps.h"
+
+namespace rvx {
+namespace {
+
+using Features = QOTListValQOTISpecObject_var;
+
+/// Left to the route, a point that loses the one before it in its chain would be moved square to its master.
+void EndChainAt(QOTIWqmParallelPoint* point) {
+  if (const QOTIWqmParallelPoint_var next{NextPointOf(point)}) next->ResetPreviousPoint();
+}
+
+HRESULT ReplaceParallelSplitPoint(const RouteSplit::Half& source, const QOTIWqmParallelPoint_var& point, int index) {
+  QOTMathPoint position;
+  if (FAILED(point->GetCoordinates(position.x, position.y, position.z))) return E_FAIL;
+
+  const QOTIRvxInsulatedRoute_var insulated(source.route);
+  bool found = false;
+  QOTCountedList insulations;
+  QOTCountedList endPoints;
+  QOTRawCollint atFirstEnd;
+  if (insulated) insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
+
+  const QOTISpecObject_var plain = CreateCoordPoint(position, source.geometry);
+  if (!plain) return E_FAIL;
+  EndChainAt(point);
+  if (FAILED(point->ReleaseDefinition()) ||
+      FAILED(source.route->ReplacePoint(plain, index, kNoOccurrence, kMarkDirty, kPointOnly))) {
+    return E_FAIL;
+  }
+  return found ? OkOrFail(insulated->RelinkInsulationEnds(&index, &index, &insulations, &endPoints, &atFirstEnd))
+               : S_OK;
+}
+
+struct MovedParallelPoints {
+  struct Point {
+    int index;
+    QOTIWqmParallelPoint_var point;
+    bool inOrder;
+  };
+
+  std::vector<Point> points;
+  Features references;
+  Features keptReferences;
+};
+
+/// Whether the point's chain runs the way of the route.
+bool IsChainedInOrder(QOTIWqmGeomRoute& geometry, QOTIWqmParallelPoint* point, int index) {
+  const auto indexOf = [&](const QOTISpecObject_var& neighbour) {
+    QOTRawCollint indices;
+    geometry.GetPointIndices(neighbour, indices);
+    return indices.IsEmpty() ? 0 : indices[1];
+  };
+  if (const QOTISpecObject_var previous = PreviousPointOf(point)) return indexOf(previous) < index;
+  const QOTISpecObject_var next = NextPointOf(point);
+  return !next || indexOf(next) > index;
+}
+
+MovedParallelPoints CollectMovedParallelPoints(const RouteSplit& split) {
+  MovedParallelPoints moved;
+  for (int index = 1; index <= split.pointCount; ++index) {
+    const QOTIWqmParallelPoint_var point(PointAt(split.source.geometry, index));
+    if (!point) continue;
+    const bool moves = index >= split.firstCopyIndex;
+    for (const QOTISpecObject_var& reference : {FirstReferenceOf(point), SecondReferenceOf(point)}) {
+      if (reference) (moves ? moved.references : moved.keptReferences).Append(reference);
+    }
+    if (moves) moved.points.push_back({index, point, IsChainedInOrder(*split.source.geometry, point, index)});
+  }
+  return moved;
+}
+
+void RecreateOn(QOTIRvxRoute& copy, const std::vector<MovedParallelPoints::Point>& points) {
+  QOTIWqmParallelPoint_var previous;
+  int previousIndex = 0;
+  for (const auto& [index, point, inOrder] : points) {
+    if (index != previousIndex + 1) previous = nullptr;
+    QOTIWqmParallelPoint_var created;
+    const HRESULT result = copy.UpdateParallelPoint(point, previous, &index, created, inOrder);
+    previous = SUCCEEDED(result) ? created : nullptr;
+    previousIndex = index;
+  }
+}
+
+}  // namespace
+
+void CutParallelPoints(const RouteSplit& split) {
+  if (const QOTIWqmParallelPoint_var point{PointAt(split.source.route, split.splitIndex)}) {
+    ReplaceParallelSplitPoint(split.source, point, split.splitIndex);
+  }
+  const MovedParallelPoints moved = CollectMovedParallelPoints(split);
+  if (moved.points.empty()) return;
+
+  // No chain may cross the cut, or the removal of the moved points would drag along those that stay.
+  if (const MovedParallelPoints::Point& first = moved.points.front(); first.inOrder) {
+    first.point->ResetPreviousPoint();
+  } else {
+    EndChainAt(first.point);
+  }
+  RecreateOn(*split.copy.route, moved.points);
+
+  // Not before: the new points find their masters through these links.
+  const ListIndex kept(moved.keptReferences);
+  for (const QOTISpecObject_var& reference : moved.references) {
+    if (!kept.Contains(reference)) QOTRvxPortServices::BreakLink(reference);
+  }
+}
+
+}  // namespace rvx

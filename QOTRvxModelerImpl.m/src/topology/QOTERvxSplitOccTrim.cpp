@@ -1,0 +1,160 @@
+// Removes from each half the points of the other, and clears away what they leave behind.
+#include <features/QOTIPVQLine.h>
+#include <features/QOTIPVQPointKinds.h>
+#include <routing/QOTIOrzPorts.h>
+#include <routing/QOTIWqmRoutePoints.h>
+#include <routing/QOTRvxGeometryServices.h>
+#include <routing/QOTRvxUpdateServices.h>
+
+#include "support/Features.h"
+#include "support/Guarded.h"
+#include "support/ListIndex.h"
+#include "support/Results.h"
+#include "support/Routes.h"
+#include "topology/QOTERvxSplitOccSteps.h"
+
+namespace rvx {
+namespace {
+
+using Features = QOTListValQOTISpecObject_var;
+using Half = RouteSplit::Half;
+
+bool Exists(const QOTISpecObject_var& feature) { return feature && feature->GetFeatureContainer(); }
+
+/// A run of points of a half, from the last to the first. An index without a point has no entry in `points`.
+struct SurplusPoints {
+  SurplusPoints(const Half& half, int first, int last) {
+    for (int index = last; index >= first; --index) {
+      indices.Append(index);
+      if (QOTISpecObject_var point = PointAt(half.geometry, index)) points.Append(std::move(point));
+    }
+  }
+
+  QOTRawCollint indices;
+  Features points;
+};
+
+HRESULT RemoveGeomPointsDirect(QOTIWqmGeomRoute& geometry, const SurplusPoints& surplus) {
+  for (const QOTISpecObject_var& point : surplus.points) Hide(point);
+  return geometry.RemovePoints(surplus.indices, kMarkDirty);
+}
+
+HRESULT RemoveSplitPoints(const Half& half, const SurplusPoints& surplus) {
+  if (surplus.indices.IsEmpty()) return S_OK;
+  for (const QOTISpecObject_var& point : surplus.points) {
+    QOTBoolean aggregated = 0;
+    if (FAILED(QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(point, aggregated))) return E_FAIL;
+    if (aggregated != 0) return OkOrFail(RemoveGeomPointsDirect(*half.geometry, surplus));
+  }
+
+  Features removed;
+  Features portReferences;
+  if (FAILED(half.route->RemoveRoutePointsKeepSpecs(surplus.indices, removed, portReferences, kNoOccurrence,
+                                                    kMarkDirty))) {
+    return E_FAIL;
+  }
+  half.route->DeleteRemovedPointsOptimized(half.route, removed, portReferences);
+  half.route->RemoveIsolatedExternalReferences();
+  return S_OK;
+}
+
+enum class Disposal { kUnlink, kDelete };
+
+/// A point that a remaining one is built on is not deleted: without it the half could not be updated.
+void ReleaseRemovedPoints(const Features& points, Disposal disposal) {
+  for (const QOTISpecObject_var& point : points) {
+    if (!Exists(point)) continue;
+    QOTISpecObject_var linked = point;
+    if (const QOTIPVQPointCenter_var centre{point}; centre && FAILED(centre->GetInput1(linked))) linked = nullptr;
+    if (linked) QOTRvxPortServices::BreakLink(linked);
+    if (disposal == Disposal::kDelete) DeleteIfUnused(point);
+  }
+}
+
+void DeleteOrphanGeometry(const Half& half) {
+  Features gathered;
+  for (const char* kind : {QOTIWqmGeomDirectionalPoint::ClassName(), QOTIPVQPoint::ClassName(),
+                           QOTIPVQLinePtPt::ClassName(), QOTIPVQProject::ClassName(), QOTIPVQTranslate::ClassName()}) {
+    gathered.AppendList(ChildrenOf(half.geometry, kind));
+  }
+  const std::optional<Features> points = PointsOf(half.route);
+  if (!points) return;
+
+  const ListIndex routePoints(*points);
+  const ListIndex positions(gathered);
+  Features orphans;
+  for (int i = 1; i <= gathered.Size(); ++i) {
+    if (positions.Locate(gathered[i]) == i && !routePoints.Contains(gathered[i])) orphans.Append(gathered[i]);
+  }
+  for (const QOTISpecObject_var& orphan : orphans) QOTRvxPortServices::BreakLink(orphan);
+  for (const QOTISpecObject_var& orphan : orphans) QOTOrzPartServices::RemovePartFeature(orphan);
+}
+
+HRESULT UpdateMovedPortLinks(const RouteSplit& split) {
+  return split.copy.route->UpdatePortLinks(split.source.route, split.copy.route, split.firstCopyIndex, split.pointCount,
+                                           split.caller);
+}
+
+HRESULT TrimCopy(const RouteSplit& split) {
+  const Half& copy = split.copy;
+  if (!QOTIPLMNavOccurrence_var(copy.route)) return E_FAIL;
+
+  // Read where the copy will start, since the section may turn within the cut.
+  QOTMathVector up;
+  if (SUCCEEDED(QOTRvxRouteServices::GetOrientationAtPointUsingMFA(split.source.route, split.firstCopyIndex, up))) {
+    QOTRvxRouteServices::SetOrientationDetailsForRaceway(copy.route, up);
+  }
+  const SurplusPoints surplus(copy, 1, split.firstCopyIndex - 1);
+  if (FAILED(UpdateMovedPortLinks(split)) || FAILED(RemoveSplitPoints(copy, surplus))) return E_FAIL;
+  ReleaseRemovedPoints(surplus.points, Disposal::kDelete);
+
+  if (SUCCEEDED(copy.route->UpdateRoute(kNoOccurrence))) return S_OK;
+  DeleteOrphanGeometry(copy);
+  return OkOrFail(copy.route->UpdateRoute(kNoOccurrence));
+}
+
+HRESULT TrimSource(const RouteSplit& split) {
+  const Half& source = split.source;
+  const std::vector<CarriedBranch> branches = CollectConnectedRoutePointsOnCurve(split);
+  const std::optional<EndConnection> end = CollectEndPortConnections(split);
+
+  const SurplusPoints surplus(source, split.firstCopyIndex, split.pointCount);
+  if (FAILED(RemoveSplitPoints(source, surplus))) return E_FAIL;
+  ReleaseRemovedPoints(surplus.points, Disposal::kUnlink);
+
+  FirstFailure outcome;
+  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches));
+  if (end) outcome.Note(RelinkEndPortConnections(split.copy, *end));
+  // A branch that stays may count backward from a point that has gone.
+  QOTRvxUpdatePartServices::CorrectBranchReferencePoints(source.route);
+  return outcome.Result();
+}
+
+HRESULT MoveBranchPorts(const RouteSplit& split) {
+  constexpr int kToTheEnd = -1;
+  return split.source.route->UpdateBranchConnection(QOTIPrdObject_var(split.copy.route),
+                                                    QOTIPrdObject_var(split.source.route), split.splitIndex, kToTheEnd,
+                                                    /*updateTargetFirst=*/false);
+}
+
+}  // namespace
+
+void DeleteIfUnused(const QOTISpecObject_var& feature) {
+  const QOTIStructureAnalyse_var structure(feature);
+  if (!structure) return;
+  QOTListValQOTBaseUnknown_var users;
+  structure->ListUsers(QOTBaseUnknown::ClassName(), users);
+  if (users.IsEmpty()) QOTOrzPartServices::RemovePartFeature(feature);
+}
+
+HRESULT TrimRouteHalves(const RouteSplit& split) {
+  if (FAILED(Guarded([&] { return TrimCopy(split); }))) return E_FAIL;
+
+  // The ports are chosen on the source's whole curve, and laid out on the copy's final one.
+  FirstFailure outcome;
+  outcome.Note(MoveBranchPorts(split));
+  outcome.Note(Guarded([&] { return TrimSource(split); }));
+  return outcome.Result();
+}
+
+}  // namespace rvx

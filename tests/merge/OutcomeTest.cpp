@@ -1,0 +1,143 @@
+#include "host/knowledge/Preferences.h"
+#include "tests/merge/MergeFixture.h"
+
+namespace test {
+namespace {
+
+class MergeOutcomeTest : public MergeTest {
+ protected:
+  const Points ownPoints_{{-2000, 0, 0}, {-500, 0, 0}};
+  const OccurrenceHandle survivor_ = Pipe(ownPoints_);
+  const OccurrenceHandle inLine_ = Pipe({{500, 0, 0}, {2000, 0, 0}});
+  const OccurrenceHandle across_ = Pipe({{0, 500, 0}, {0, 2000, 0}});
+};
+
+TEST_F(MergeOutcomeTest, WhatCannotBeMergedChangesNothing) {
+  EXPECT_FALSE(QOTIRvxMerge_var(PlacePart(Root(), {})));
+  EXPECT_EQ(
+      QOTIRvxMerge_var(survivor_)->Merge(QOTIOrzRoute_var(inLine_), 0, 1, 0, 1, 0, nullptr, &incompatible_, nullptr),
+      E_INVALIDARG);
+  EXPECT_EQ(incompatible_, 9);
+  EXPECT_EQ(Merge(survivor_, nullptr), E_INVALIDARG);
+  EXPECT_EQ(Merge(survivor_, survivor_), E_INVALIDARG);
+
+  const OccurrenceHandle stub = Pipe({{0, 0, 0}});
+  EXPECT_EQ(Merge(survivor_, stub), E_FAIL);
+  EXPECT_EQ(Merge(stub, survivor_), E_FAIL);
+  EXPECT_FALSE(IsDeleted(stub));
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
+}
+
+TEST_F(MergeOutcomeTest, RoutesThatDoNotGoTogetherAreRefusedWithTheReasons) {
+  const OccurrenceHandle wider = AddRoute(
+      Root(),
+      {.points = {{0, 0, 0}, {900, 0, 0}}, .diameter = 150, .attributes = {{"V_NominalSize", Value::Text("DN150")}}});
+  EXPECT_EQ(Merge(survivor_, wider), S_OK);
+  EXPECT_EQ(reasons_, (QOTListValQOTUnicodeString{"The sizes differ.", "The sections differ."}));
+  EXPECT_TRUE(incompatible_ == 1 && warning_ == 0);
+
+  Insulate(survivor_, {});
+  Insulate(wider, {});
+  EXPECT_EQ(Merge(survivor_, wider), S_OK);
+  EXPECT_TRUE(incompatible_ == 1 && warning_ == 1);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
+
+  MergeAndUpdate(survivor_, wider, {.check = 0});
+}
+
+TEST_F(MergeOutcomeTest, LayersThatDifferStayApartAndKeepTheirJunctionPoints) {
+  const OccurrenceHandle wool = Insulate(survivor_, {});
+  const OccurrenceHandle jacket = Insulate(survivor_, {.type = "Jacket"});
+  Insulate(inLine_, {});
+  const OccurrenceHandle foil = Insulate(inLine_, {.type = "Foil"});
+
+  MergeAndUpdate(survivor_, inLine_, {.joinMode = 1});
+  EXPECT_TRUE(incompatible_ == 0 && warning_ == 1);
+  EXPECT_EQ(InsulationsOn(survivor_), (Objects{wool, jacket, foil}));
+  EXPECT_EQ(SpanOf(wool), Nodes(1, 4));
+  EXPECT_EQ(SpanOf(jacket), Nodes(1, 2));
+  EXPECT_EQ(SpanOf(foil), Nodes(3, 4));
+}
+
+TEST_F(MergeOutcomeTest, LayersThatDoNotPairOffAreStillMoved) {
+  const OccurrenceHandle own = Insulate(survivor_, {});
+  const OccurrenceHandle inner = Insulate(inLine_, {});
+  const OccurrenceHandle outer = Insulate(inLine_, {});
+
+  MergeAndUpdate(survivor_, inLine_, {.check = 0});
+  EXPECT_EQ(InsulationsOn(survivor_), (Objects{own, inner, outer}));
+  EXPECT_TRUE(AreAt(FacesOf(outer), {{500, 0, 0}, {2000, 0, 0}}));
+}
+
+TEST_F(MergeOutcomeTest, InsulationsThatAreNotJoinedMeetOnTheCorner) {
+  const OccurrenceHandle own = Insulate(survivor_, {});
+  const OccurrenceHandle other = Insulate(across_, {});
+
+  MergeAndUpdate(survivor_, across_, {.joinMode = 1, .transferInsulation = 0});
+  EXPECT_TRUE(AreAt(FacesOf(own), {{-2000, 0, 0}, {0, 0, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(other), {{0, 0, 0}, {0, 2000, 0}}));
+  EXPECT_EQ(SpanOf(own), Nodes(1, 2));
+  EXPECT_EQ(SpanOf(other), Nodes(2, 3));
+}
+
+TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
+  const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
+  const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
+  const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
+
+  MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
+}
+
+TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {
+  RouteSpec spec{.discipline = kHvacDiscipline, .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}};
+  spec.points = {{0, 0, 0}, {2000, 0, 0}};
+  const OccurrenceHandle survivor = AddRoute(Root(), spec);
+  spec.points = {{0, 1000, 1000}, {0, 1000, 0}, {0, 0, 0}};
+  const OccurrenceHandle absorbed = AddRoute(Root(), spec);
+  const OccurrenceHandle insulation = Insulate(survivor, {});
+  Insulate(absorbed, {.start = 1, .end = 3});
+
+  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
+  EXPECT_TRUE(PointsAlong(SweepOf(survivor)->EndFaces().back().frame.third, QOTMathK));
+  EXPECT_TRUE(PointsAlong(SweepOf(insulation)->EndFaces().back().frame.third, QOTMathK));
+}
+
+TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {
+  const ScopedPreference physical("PhysicalDelete", Value::Boolean(true));
+  MergeAndUpdate(survivor_, inLine_);
+}
+
+TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    for (int pass = 1;; ++pass) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", pass " << pass);
+      const Model model;
+      const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
+      const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
+      const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
+      const QOTISpecObject_var branch =
+          BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
+
+      HRESULT result = S_OK;
+      {
+        const ArmedFault fault(pass, mode);
+        result = Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1});
+        if (!fault.HasFired()) break;
+      }
+      if (IsDeleted(absorbed)) {
+        EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
+      } else {
+        EXPECT_TRUE(FAILED(result));
+      }
+      if (FAILED(result)) continue;
+
+      Update(model.Root());
+      EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
+      EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,205 @@
+#include <features/QOTIPVQFactory.h>
+#include <routing/QOTIOrzConnectable.h>
+#include <routing/QOTIWqmGeomRoute.h>
+#include <routing/QOTIWqmRoutePoints.h>
+#include <routing/QOTOrzAsmServices.h>
+#include <routing/QOTRvxCreateGeoServices.h>
+
+#include "host/authoring/PointKinds.h"
+#include "support/ParallelRoutes.h"
+#include "support/Routes.h"
+#include "tests/merge/MergeFixture.h"
+
+namespace test {
+namespace {
+
+class MergedPointTest : public MergeTest {
+ protected:
+  void Lift(QOTBaseUnknown* product, double height) {
+    QOTIMovable_var(product)->Move(QOTMathTransformation::Translation({0, 0, height}), nullptr);
+    Update(Root());
+  }
+
+  const OccurrenceHandle survivor_ = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed_ = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}});
+};
+
+TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
+  using enum PointConstruction;
+  const OccurrenceHandle frame = Pipe({{0, 2000, 0}, {1000, 2000, 0}, {1000, 3000, 0}}, 200);
+  const QOTIPVQFactory_var shapes(ContainerOf(frame));
+  const QOTISpecObject_var a = RoutePoint(frame, 1);
+  const QOTISpecObject_var b = RoutePoint(frame, 2);
+  const QOTISpecObject_var line = shapes->CreateLinePointPoint(a, b);
+  const QOTISpecObject_var plane = shapes->CreatePlaneFromPointAndVectors({0, 500, 70}, QOTMathJ, -QOTMathI);
+  const QOTISpecObject_var curve = rvx::RouteCurveOf(QOTIWqmGeomRoute_var(GeomRouteFeatureOf(frame)));
+
+  const OccurrenceHandle kinds =
+      Pipe({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0}, {0, 7, 0}, {0, 8, 0}});
+  BuildRoutePoint(kinds, 2, kImported, {frame, a});
+  BuildRoutePoint(kinds, 3, kDirectional, {frame, b, line});
+  BuildRoutePoint(kinds, 4, kBetween, {frame, a, b});
+  BuildRoutePoint(kinds, 5, kOnPlane, {frame, plane, line});
+  BuildRoutePoint(kinds, 6, kOnSurface, {frame, plane, b});
+  BuildRoutePoint(kinds, 7, kCentre, {frame, curve});
+  BuildRoutePoint(kinds, 8, kTangent, {frame, curve, line});
+  BranchFrom(kinds, 9, frame, 1, 300);
+
+  MergeAndUpdate(survivor_, kinds);
+  Lift(frame, 5);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-1000, 0, 0},
+                                              {0, 0, 0},
+                                              {0, 2000, 5},
+                                              {1100, 2000, 5},
+                                              {500, 2000, 5},
+                                              {100, 500, 75},
+                                              {1000, 2000, 75},
+                                              {800, 2200, 5},
+                                              {800, 2000, 5},
+                                              {300, 2000, 5}}));
+}
+
+TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
+  for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
+    const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    MergeAndUpdate(survivor, Pipe({{gap, 0, 0}, {1000, 0, 0}}));
+    EXPECT_EQ(GlobalPoints(survivor).size(), count);
+  }
+}
+
+TEST_F(MergedPointTest, PointsKeepTheirBendRadii) {
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {-1000, 0, 0}}, 40);
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {1000, 2000, 0}}, 50);
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->SetBendRadiusAtPoint(3, 80);
+
+  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1});
+  EXPECT_NEAR(CentreLineOf(survivor)->Length(), 4000 - (80 + 50 + 40) * (2 - QOTPI / 2), kTolerance);
+  double radius = 0.0;
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(survivor))->GetBendRadiusAtPoint(2, radius);
+  EXPECT_EQ(radius, 80);
+}
+
+TEST_F(MergedPointTest, AComputedPointComesAlongOnlyWhereAnInsulationEnds) {
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {1000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}});
+  InsertComputedPoint(absorbed, 2, QOTMathI);
+  InsertComputedPoint(absorbed, 4, QOTMathI);
+  const OccurrenceHandle insulation = Insulate(absorbed, {.start = 4, .end = 6});
+  const QOTIPVQPointOnCurve_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 5, 500);
+
+  MergeAndUpdate(survivor_, absorbed, {.transferInsulation = 0});
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_),
+                    {{-1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}, {3000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}}));
+  EXPECT_EQ(SpanOf(insulation), Nodes(4, 6));
+  QOTISpecObject_var reference;
+  branch->GetReferencePoint(reference);
+  EXPECT_EQ(Followed(reference), RoutePoint(survivor_, 5));
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {3000, 2500, 0}));
+}
+
+TEST_F(MergedPointTest, APofPointFollowsTheSurvivingSectionUnlessThatIsLarger) {
+  for (const auto& [diameter, height] : {std::pair{60.0, 30.0}, {100.5, 50.25}, {102.0, 50.0}}) {
+    const OccurrenceHandle survivor = AddRoute(Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}, .diameter = diameter});
+    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+    StandOffRoutePoint(absorbed, 2, QOTMathK);
+
+    MergeAndUpdate(survivor, absorbed, {.check = 0});
+    EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {0, 1000, height}));
+    EXPECT_EQ(QOTRvxCreateGeoServices::IsPOFPoint(RoutePoint(survivor, 3)), diameter < 101);
+  }
+}
+
+TEST_F(MergedPointTest, APointOnAPortStaysOnItWithWhatEndsThere) {
+  const OccurrenceHandle pump = PlacePart(Root(), {.ports = {{.origin = {1000, 1000, 0}, .direction = -QOTMathI}}});
+  ConnectToPort(absorbed_, 3, pump, 1);
+  InsertDirectionalPoint(absorbed_, 3, 3, 200);
+  const OccurrenceHandle insulation = Insulate(absorbed_, {.start = 2, .end = 4});
+
+  MergeAndUpdate(survivor_, absorbed_);
+  Lift(pump, 5);
+  EXPECT_TRUE(
+      AreAt(GlobalPoints(survivor_), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {800, 1000, 0}, {1000, 1000, 5}}));
+  EXPECT_EQ(SpanOf(insulation), Nodes(3, 5));
+}
+
+TEST_F(MergedPointTest, RoutesThatAreConnectedAtTheJunctionLetGoOfEachOther) {
+  enum Link { kSurvivorOnPort, kAbsorbedOnPort, kSurvivorOnPoint, kAbsorbedOnPoint };
+  for (const Link link : {kSurvivorOnPort, kAbsorbedOnPort, kSurvivorOnPoint, kAbsorbedOnPoint}) {
+    SCOPED_TRACE(link);
+    const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}});
+    if (link == kSurvivorOnPort) ConnectToPort(survivor, 2, absorbed, 1);
+    if (link == kAbsorbedOnPort) ConnectToPort(absorbed, 1, survivor, 2);
+    if (link == kSurvivorOnPoint)
+      BuildRoutePoint(survivor, 2, PointConstruction::kImported, {absorbed, RoutePoint(absorbed, 1)});
+    if (link == kAbsorbedOnPoint)
+      BuildRoutePoint(absorbed, 1, PointConstruction::kImported, {survivor, RoutePoint(survivor, 2)});
+    const OccurrenceHandle own = Insulate(survivor, {});
+    Insulate(absorbed, {});
+    const OccurrenceHandle jacket = Insulate(absorbed, {.type = "Jacket"});
+
+    MergeAndUpdate(survivor, absorbed);
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}));
+    EXPECT_EQ(SpanOf(own), Nodes(1, 3));
+    EXPECT_EQ(SpanOf(jacket), Nodes(2, 3));
+  }
+}
+
+TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {
+  const OccurrenceHandle next = Pipe({{1000, 1000, 0}, {2000, 2000, 0}});
+  ConnectToPort(next, 1, absorbed_, 2);
+  InsertDirectionalPoint(next, 2, 1, 300);
+  const OccurrenceHandle second = Pipe({{1000, 1000, 0}, {1000, 1000, 900}});
+  ConnectToPort(second, 1, absorbed_, 2);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  MovePoint(RoutePoint(survivor_, 4), {0, 1500, 0});
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1500, 0}, {0, 1800, 0}, {2000, 2000, 0}}));
+  EXPECT_TRUE(IsAt(GlobalPoints(second).front(), {0, 1500, 0}));
+}
+
+TEST_F(MergedPointTest, APartOnTheFarPortStaysAssembled) {
+  const OccurrenceHandle valve = PlacePart(Root(), {.ports = {{}}});
+  const QOTBaseUnknown_var connection = Assemble(valve, 1, absorbed_, 2, 0.5);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  QOTIPrdObject_var product;
+  QOTIPLMPort_var port;
+  QOTBaseUnknown_var found;
+  double clocking = 0.0;
+  QOTOrzProdLinkServices::GetPortConnectedPort(survivor_, PortOf(survivor_, 2), product, port, found);
+  EXPECT_EQ(found, connection);
+  EXPECT_EQ(QOTOrzAsmServices::GetMCXClocking(connection, product, clocking), S_OK);
+  EXPECT_NEAR(clocking, 0.5, kTolerance);
+}
+
+TEST_F(MergedPointTest, ParallelPointsKeepTheirMasterAndTheirChain) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    const OccurrenceHandle master = Pipe({{0, 0, -300}, {0, 1000, -300}, {1000, 1000, -300}});
+    const OccurrenceHandle absorbed = AddParallelRoute(Root(), master, {.offset = {0, 0, 300}});
+    const OccurrenceHandle survivor = Pipe(Reversed({{-1000, 0, 0}, {0, 0, 0}}, reversed));
+    const OccurrenceHandle insulation = Insulate(survivor, {});
+    const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 2, 400);
+
+    MergeAndUpdate(survivor, absorbed, {.atStart1 = reversed});
+    const auto point = [&](int index) { return RoutePoint(survivor, reversed ? 5 - index : index); };
+    EXPECT_EQ(rvx::PreviousPointOf(QOTIWqmParallelPoint_var(point(3))), point(2));
+    EXPECT_EQ(rvx::PreviousPointOf(QOTIWqmParallelPoint_var(point(4))), point(3));
+    EXPECT_EQ(SpanOf(insulation), reversed ? Nodes(3, 4) : Nodes(1, 2));
+    Lift(master, 5);
+    EXPECT_TRUE(
+        AreAt(GlobalPoints(survivor), Reversed({{-1000, 0, 0}, {0, 0, 5}, {0, 1000, 5}, {1000, 1000, 5}}, reversed)));
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {400, 1000, 5}));
+  }
+}
+
+TEST_F(MergedPointTest, WithoutTheCheckAParallelRouteIsLeftWhereItIs) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), absorbed_, {.offset = {0, 0, 300}});
+  MergeAndUpdate(survivor_, absorbed_, {.check = 0});
+  Lift(survivor_, 5);
+  EXPECT_TRUE(AreAt(GlobalPoints(parallel), {{0, 0, 300}, {0, 1000, 300}, {1000, 1000, 300}}));
+}
+
+}  // namespace
+}  // namespace test

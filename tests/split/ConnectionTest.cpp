@@ -1,0 +1,205 @@
+#include <algorithm>
+
+#include <routing/QOTIFluMovable.h>
+#include <routing/QOTIOrzRoute.h>
+
+#include "support/Connections.h"
+#include "support/ParallelRoutes.h"
+#include "tests/split/SplitFixture.h"
+
+namespace test {
+namespace {
+
+const Points kStairs{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}, {2000, 2000, 0}, {3000, 2000, 0}};
+
+Objects BranchesOf(QOTBaseUnknown* route) {
+  QOTCountedList branches;
+  QOTIOrzRoute_var(route)->ListBranchRoutes(branches);
+  return ObjectsIn(branches);
+}
+
+bool AreConnected(QOTBaseUnknown* route, const OccurrenceHandle& other) {
+  std::vector<rvx::Connection> connections;
+  rvx::ListConnections(route, connections);
+  return std::ranges::any_of(connections,
+                             [&](const rvx::Connection& connection) { return connection.object == other; });
+}
+
+/// For each point of a route, the product that it is parallel to, or null.
+Objects MastersOf(QOTBaseUnknown* route) {
+  QOTListValQOTISpecObject_var points;
+  Route(route)->ListPoints(points);
+  Objects masters;
+  for (const QOTIWqmParallelPoint_var point : points) {
+    const std::optional<rvx::ImportSource> source = rvx::SourceOf(rvx::FirstReferenceOf(point));
+    masters.emplace_back(source ? source->product : nullptr);
+  }
+  return masters;
+}
+
+class SplitConnectionTest : public ModelTest {
+ protected:
+  OccurrenceHandle AddMain() {
+    return AddRoute(Root(), {.points = kStairs, .bendRadius = 200, .placement = QuarterTurnThen({0, 0, 50})});
+  }
+  /// Placed otherwise than the main route.
+  OccurrenceHandle AddOther() {
+    return AddRoute(Root(), {.points = {{0, 0, 900}, {0, 0, 1900}}, .placement = QuarterTurnThen({700, 800, 900})});
+  }
+
+  const OccurrenceHandle main_ = AddMain();
+};
+
+TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) {
+  const struct {
+    const char* name;
+    int node;
+    double length;
+    bool backward;
+    bool carried;
+  } cases[] = {
+      {"before the cut", 1, 500, false, false},
+      {"before the cut, counted back from beyond it", 5, 2400, true, false},
+      {"after the bend that the copy starts at", 4, 500, false, true},
+      {"after a bend of the copy", 5, 500, false, true},
+      {"counted from before the cut", 2, 3300, false, true},
+      {"counted from the start of the curve", 0, 4200, false, true},
+      {"counted backward", 6, 300, true, true},
+  };
+  for (const auto& [name, node, length, backward, carried] : cases) {
+    SCOPED_TRACE(name);
+    const OccurrenceHandle main = AddMain();
+    const OccurrenceHandle branch = AddOther();
+    const QOTIPVQPointOnCurve_var point(BranchFrom(branch, 1, main, node, 0));
+    QOTILmvParm_var parameter;
+    point->GetLength(parameter);
+    parameter->SetRealValue(length / 1000);
+    point->SetOrientation(backward ? kInvertedOrientation : kSameOrientation);
+    const Points before = Updated(branch);
+
+    const OccurrenceHandle copy = SplitOff(main, 3, 4);
+    EXPECT_TRUE(AreAt(Updated(branch), before));
+    EXPECT_EQ(BranchesOf(carried ? copy : main), Objects{branch});
+    EXPECT_FALSE(AreConnected(carried ? main : copy, branch));
+  }
+}
+
+TEST_F(SplitConnectionTest, ABranchAtEitherEndOfTheCutGoesWithThatPoint) {
+  const OccurrenceHandle main = AddRoute(Root(), Straight(6));
+  const OccurrenceHandle bypass = AddOther();
+  BranchFrom(bypass, 1, main, 3, 0);
+  BranchFrom(bypass, 2, main, 3, 1000);
+
+  const OccurrenceHandle copy = SplitOff(main, 3, 4);
+  MovePoint(RoutePoint(main, 3), {2100, 0, 0});
+  MovePoint(RoutePoint(copy, 1), {3200, 0, 0});
+  EXPECT_TRUE(AreAt(Updated(bypass), {{2100, 0, 0}, {3200, 0, 0}}));
+}
+
+TEST_F(SplitConnectionTest, BranchPortsBeyondTheSplitPointMoveWithTheirRoutes) {
+  for (const int firstCopyIndex : {3, 4}) {
+    const OccurrenceHandle main = AddMain();
+    const OccurrenceHandle early = AddOther();
+    const OccurrenceHandle late = AddOther();
+    const OccurrenceHandle bypass = AddOther();
+    ConnectToPort(early, 1, main, AddBranchPort(main, {.index = 1, .point = {500, 0, 0}}));
+    ConnectToPort(late, 1, main, AddBranchPort(main, {.index = 5, .point = {2500, 2000, 0}}));
+    // Its update takes the source's curve along.
+    BranchFrom(bypass, 1, main, 1, 300);
+    BranchFrom(bypass, 2, main, 5, 300);
+
+    const OccurrenceHandle copy = SplitOff(main, 3, firstCopyIndex);
+    EXPECT_TRUE(IsAt(Updated(early)[0], {0, 500, 100}));
+    EXPECT_TRUE(IsAt(Updated(late)[0], {-2000, 2500, 100}));
+    EXPECT_TRUE(AreConnected(main, early));
+    EXPECT_TRUE(AreConnected(copy, late));
+    EXPECT_FALSE(AreConnected(main, late));
+  }
+}
+
+TEST_F(SplitConnectionTest, TheRouteAtTheFarEndFollowsTheCopy) {
+  for (const bool onPort : {true, false}) {
+    SCOPED_TRACE(onPort);
+    const OccurrenceHandle main = AddMain();
+    const OccurrenceHandle before = AddOther();
+    const OccurrenceHandle after = AddOther();
+    ConnectToPort(before, 1, main, 1);
+    if (onPort) {
+      ConnectToPort(after, 2, main, 2);
+      InsertDirectionalPoint(after, 2, 2, 300);
+    } else {
+      Route(after)->ReplacePoint(ImportFeature(RoutePoint(main, 6), main, after), 2, nullptr, true, false);
+    }
+    const Points points = Updated(after);
+
+    const OccurrenceHandle copy = SplitOff(main, 3, 4);
+    EXPECT_TRUE(AreAt(Updated(after), points));
+    EXPECT_TRUE(AreConnected(main, before));
+    EXPECT_FALSE(AreConnected(main, after));
+    MovePoint(RoutePoint(copy, 3), {3500, 2000, 0});
+    EXPECT_TRUE(IsAt(Updated(after).back(), {-2000, 3500, 50}));
+  }
+}
+
+TEST_F(SplitConnectionTest, EachHalfKeepsThePortsThatItsPointsSitOn) {
+  for (const bool leavesStraight : {false, true}) {
+    SCOPED_TRACE(leavesStraight);
+    const OccurrenceHandle pump = PlacePart(Root(), {.ports = {{.origin = {0, 0, 0}}}});
+    const OccurrenceHandle tank = PlacePart(Root(), {.ports = {{.origin = {4000, 0, 0}, .direction = -QOTMathI}}});
+    const OccurrenceHandle route = AddRoute(Root(), Straight(5));
+    ConnectToPort(route, 1, pump, 1);
+    ConnectToPort(route, 5, tank, 1);
+    if (leavesStraight) {
+      InsertDirectionalPoint(route, 5, 5, 200);
+      InsertDirectionalPoint(route, 2, 1, 200);
+    }
+    const int splitIndex = leavesStraight ? 3 : 2;
+
+    const OccurrenceHandle copy = SplitOff(route, splitIndex, splitIndex + 1);
+    EXPECT_TRUE(AreConnected(pump, route));
+    EXPECT_FALSE(AreConnected(pump, copy));
+    EXPECT_FALSE(AreConnected(tank, route));
+    QOTIFluMovable_var(tank)->SetAbsPosition(QOTMathTransformation::Translation({500, 0, 0}));
+    const Points expected = leavesStraight ? Points{{2000, 0, 0}, {3000, 0, 0}, {4300, 0, 0}, {4500, 0, 0}}
+                                           : Points{{2000, 0, 0}, {3000, 0, 0}, {4500, 0, 0}};
+    EXPECT_TRUE(AreAt(Updated(copy), expected));
+  }
+}
+
+/// Every way in which a chain can run along its master, and a route along its chain.
+class SplitParallelTest : public SplitConnectionTest, public testing::WithParamInterface<std::tuple<bool, bool>> {
+ protected:
+  const bool descending_ = std::get<0>(GetParam());
+  const bool reversed_ = std::get<1>(GetParam());
+  const OccurrenceHandle parallel_ = AddParallelRoute(
+      Root(), main_,
+      {.offset = {0, 100, 0}, .from = descending_ ? 6 : 1, .to = descending_ ? 1 : 6, .reversed = reversed_});
+  const Points points_ = GlobalPoints(parallel_);
+};
+
+TEST_P(SplitParallelTest, AParallelRouteFollowsBothHalvesOfItsMaster) {
+  const OccurrenceHandle copy = SplitOff(main_, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(parallel_), points_));
+  Objects masters{main_, main_, main_, copy, copy, copy};
+  if (descending_ != reversed_) std::ranges::reverse(masters);
+  EXPECT_EQ(MastersOf(parallel_), masters);
+}
+
+TEST_P(SplitParallelTest, BothHalvesOfAParallelRouteFollowTheMasterButForTheNewEnd) {
+  const OccurrenceHandle copy = SplitOff(parallel_, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(parallel_), Stretch(points_, 1, 3)));
+  EXPECT_TRUE(AreAt(Updated(copy), Stretch(points_, 4, 6)));
+  EXPECT_EQ(MastersOf(parallel_), (Objects{main_, main_, nullptr}));
+  EXPECT_EQ(MastersOf(copy), (Objects{main_, main_, main_}));
+}
+
+TEST_P(SplitParallelTest, AParallelRouteKeepsItsPointsWhateverTheCut) {
+  const OccurrenceHandle copy = SplitOff(parallel_, 2, 5);
+  EXPECT_TRUE(AreAt(Updated(parallel_), Stretch(points_, 1, 4)));
+  EXPECT_TRUE(AreAt(Updated(copy), Stretch(points_, 5, 6)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, SplitParallelTest, testing::Combine(testing::Bool(), testing::Bool()));
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include <cmath>
+#include <map>
+
+#include "tests/split/SplitFixture.h"
+
+namespace test {
+namespace {
+
+class SplitInsulationTest : public InsulatedPipeTest {
+ protected:
+  struct Piece {
+    Nodes span;
+    double from;
+    double to;
+  };
+
+  static void ExpectPieces(QOTBaseUnknown* half, const std::optional<Piece>& piece) {
+    const Objects insulations = InsulationsOn(half);
+    ASSERT_EQ(insulations.size(), piece ? 1U : 0U);
+    if (!piece) return;
+    Update(insulations[0]);
+    EXPECT_EQ(SpanOf(insulations[0]), piece->span);
+    EXPECT_TRUE(Covers(insulations[0], piece->from, piece->to));
+  }
+};
+
+TEST_F(SplitInsulationTest, EachInsulationEndsUpOnTheHalvesThatItCovered) {
+  const struct {
+    const char* name;
+    SpanSpec spec;
+    std::optional<Piece> onSource;
+    std::optional<Piece> onCopy;
+    int firstCopyIndex = 5;
+  } cases[] = {
+      {"before", {2, 4}, Piece{{2, 4}, 2000, 4000}, {}},
+      {"after", {5, 7, 20, 100, 200}, {}, Piece{{1, 3}, 5100, 6800}},
+      {"set back from the split point", {2, 4, 20, 0, 300}, Piece{{2, 4}, 2000, 3700}, {}},
+      {"across", {2, 7, 20, 100, 200}, Piece{{2, 4}, 2100, 4000}, Piece{{1, 3}, 5000, 6800}},
+      {"across, backward", {7, 2, 20, 200, 100}, Piece{{4, 2}, 2100, 4000}, Piece{{1, 3}, 5000, 6800}},
+      {"up to the copy", {2, 5}, Piece{{2, 4}, 2000, 4000}, {}},
+      {"from the split point", {4, 7, 20, 300}, {}, Piece{{1, 3}, 5000, 7000}},
+      {"from the split point, backward", {7, 4}, {}, Piece{{3, 1}, 5000, 7000}},
+      {"in the cut", {4, 5}, {}, {}},
+      {"set back into the cut", {3, 6, 20, 1200, 1300}, {}, {}},
+      {"set back onto the source", {2, 6, 20, 0, 2100}, Piece{{2, 4}, 2000, 3900}, {}},
+      {"set back onto the source, backward", {5, 2, 20, 1100}, Piece{{4, 2}, 2000, 3900}, {}},
+      {"set back onto the copy", {3, 7, 20, 2300}, {}, Piece{{1, 3}, 5300, 7000}},
+      {"starting in the cut", {3, 7, 20, 1300}, {}, Piece{{1, 3}, 5000, 7000}},
+      {"across a split point that moves", {2, 7}, Piece{{2, 3}, 2000, 3000}, Piece{{1, 4}, 4000, 7000}, 4},
+      {"across a wide cut", {2, 8}, Piece{{2, 4}, 2000, 4000}, Piece{{1, 3}, 6000, 8000}, 6},
+  };
+  for (const auto& [name, spec, onSource, onCopy, firstCopyIndex] : cases) {
+    SCOPED_TRACE(name);
+    const OccurrenceHandle pipe = AddPipe();
+    const OccurrenceHandle insulation = Insulate(pipe, spec);
+    const OccurrenceHandle copy = SplitOff(pipe, 4, firstCopyIndex);
+    ExpectPieces(pipe, onSource);
+    ExpectPieces(copy, onCopy);
+    EXPECT_EQ(IsDeleted(insulation), !onSource && !onCopy);
+  }
+}
+
+TEST_F(SplitInsulationTest, LayersKeepTheirOrderAndTheirSizes) {
+  const OccurrenceHandle base = Insulate(pipe_, {.start = 1, .end = 8, .thickness = 20});
+  const OccurrenceHandle jacket = Insulate(pipe_, {.start = 2, .end = 7, .thickness = 10});
+  const OccurrenceHandle sleeve = Insulate(pipe_, {.start = 6, .end = 7, .thickness = 5});
+  const OccurrenceHandle copy = SplitOff(pipe_, 4, 5);
+  Update(Root());
+
+  EXPECT_NEAR(DiameterOf(base), 140, kTolerance);
+  EXPECT_NEAR(DiameterOf(jacket), 160, kTolerance);
+  std::map<Nodes, long> diameters;
+  for (QOTBaseUnknown* layer : InsulationsOn(copy)) diameters[SpanOf(layer)] = std::lround(DiameterOf(layer));
+  EXPECT_EQ(diameters, (std::map<Nodes, long>{{{1, 4}, 140}, {{1, 3}, 160}, {{2, 3}, 170}}));
+}
+
+TEST_F(SplitInsulationTest, EndsThatAreSetBackFromABendAtTheCutStayWhereTheyAre) {
+  const OccurrenceHandle pipe =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}, .bendRadius = 200});
+  const double halfBend = 50 * QOTPI;
+  const OccurrenceHandle before = Insulate(pipe, {.start = 1, .end = 2, .setBack2 = halfBend + 100});
+  const OccurrenceHandle after = Insulate(pipe, {.start = 3, .end = 4, .setBack1 = halfBend + 100});
+  SplitOff(pipe, 2, 3);
+  Update(Root());
+
+  EXPECT_TRUE(AreAt(FacesOf(before), {{0, 0, 0}, {700, 0, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(after), {{1300, 1000, 0}, {2000, 1000, 0}}));
+}
+
+TEST_F(SplitInsulationTest, EndsFollowTheParallelPointsThatAreReplaced) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
+  Insulate(parallel, {.start = 2, .end = 7});
+  const OccurrenceHandle copy = SplitOff(parallel, 4, 5);
+  Update(Root());
+
+  EXPECT_EQ(SpanOf(InsulationsOn(parallel).at(0)), Nodes(2, 4));
+  EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 3));
+  EXPECT_TRUE(AreAt(FacesOf(InsulationsOn(copy).at(0)), {{0, 5000, 350}, {0, 7000, 350}}));
+}
+
+}  // namespace
+}  // namespace test

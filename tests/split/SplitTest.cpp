@@ -1,0 +1,231 @@
+#include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTIOrzRoute.h>
+#include <routing/QOTOrzPLMServices.h>
+#include <runtime/QOTIAlias.h>
+
+#include "host/routing/Groups.h"
+#include "host/runtime/Errors.h"
+#include "host/runtime/FaultPoint.h"
+#include "host/runtime/Variables.h"
+#include "support/Connections.h"
+#include "support/Features.h"
+#include "tests/split/SplitFixture.h"
+
+namespace test {
+namespace {
+
+using SplitTest = ModelTest;
+
+TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
+  for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}}) {
+    SCOPED_TRACE(testing::Message() << s << ", " << f);
+    const OccurrenceHandle route = AddRoute(
+        Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {1800, 900, 0}, {1800, 900, 900}, {2700, 900, 900}},
+                 .bendRadius = 200,
+                 .placement = QuarterTurnThen({5, 6, 7})});
+    const Points points = GlobalPoints(route);
+    const QOTISpecObject_var lost = RoutePoint(route, 6);
+    const OccurrenceHandle copy = CopyRoute(route);
+    const QOTISpecObject_var surplus = RoutePoint(copy, 1);
+
+    ASSERT_EQ(Split(route, copy, s, f), S_OK);
+    EXPECT_TRUE(AreAt(GlobalPoints(route), Stretch(points, 1, f - 1)));
+    EXPECT_TRUE(AreAt(GlobalPoints(copy), Stretch(points, f, 6)));
+    EXPECT_TRUE(AreAt(FacesOf(route), {points[0], points[f - 2]}));
+    EXPECT_TRUE(AreAt(FacesOf(copy), {points[f - 1], points[5]}));
+    EXPECT_TRUE(IsDeleted(lost));
+    EXPECT_TRUE(IsDeleted(surplus));
+  }
+}
+
+TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(5));
+  const OccurrenceHandle insulation = Insulate(route, {.start = 1, .end = 5});
+  const OccurrenceHandle copy = CopyRoute(route);
+  const OccurrenceHandle part = PlacePart(Root(), {});
+  TakeTraces();
+
+  for (const auto& [s, f] : {std::pair{0, 1}, {3, 2}, {4, 5}, {5, 6}})
+    EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
+  EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
+  EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
+  EXPECT_EQ(Split(route, AddRoute(Root(), Straight(6)), 2, 3), E_INVALIDARG);
+  EXPECT_TRUE(TakeTraces().empty());
+  EXPECT_EQ(Split(route, part, 2, 3), E_FAIL);
+  const std::vector<Trace> traces = TakeTraces();
+  ASSERT_EQ(traces.size(), 1U);
+  EXPECT_EQ(traces[0].line, 296);
+
+  EXPECT_FALSE(QOTIRvxSplit_var(part));
+  EXPECT_EQ(GlobalPoints(route).size(), 5U);
+  EXPECT_EQ(GlobalPoints(copy).size(), 5U);
+  EXPECT_EQ(SpanOf(insulation), Nodes(1, 5));
+}
+
+TEST_F(SplitTest, TheCopyTakesTheEffectivityTheLineAndTheEndStyle) {
+  for (const int byExpression : {0, 1}) {
+    const ScopedVariable variable("LA_HDV_DecoupleVariantEvolutionDeactivate", byExpression);
+    const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+    const QOTIOrzLogicalLine_var line = MakeLogicalLine();
+    line->AddMember(route);
+    QOTOrzPLMServices::SetEffectivityExpressionOfInstance(route, "Winter");
+    SetAttributes(PortOf(route, 2), {{"V_EndStyle", Value::Text("Flanged")}});
+
+    const OccurrenceHandle copy = SplitOff(route, 2, 3);
+    QOTUnicodeString text;
+    QOTOrzPLMServices::GetEffectivityExpressionOfInstance(copy, text);
+    EXPECT_EQ(text, "Winter");
+    QOTUnicodeString firstStyle;
+    QOTIOrzRoute_var(copy)->GetEndStyles(firstStyle, text);
+    EXPECT_EQ(text, "Flanged");
+    QOTCountedList groups;
+    QOTIOrzGroupable_var(copy)->ListGroups(groups);
+    EXPECT_EQ(ObjectsIn(groups), Objects{line});
+  }
+}
+
+TEST_F(SplitTest, ShowsTheCopysGeometryOnlyOnRequest) {
+  for (const int active : {0, 1}) {
+    const ScopedVariable variable("LA_HDV_AlternateRouteGeo", active);
+    const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+    const OccurrenceHandle copy = CopyRoute(route);
+    const QOTISpecObject_var construction = AddPoint(copy, {1, 2, 3});
+    rvx::Hide(GeomRouteFeatureOf(copy));
+    ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
+    EXPECT_EQ(IsShown(GeomRouteFeatureOf(copy)), active == 1);
+    EXPECT_FALSE(IsShown(construction));
+  }
+}
+
+TEST_F(SplitTest, TheSectionOfTheCopyStandsAsItDid) {
+  // Climbing turns the top of the duct backward, and the level bend after that lays it on its side.
+  const OccurrenceHandle duct =
+      AddRoute(Root(), {.discipline = kHvacDiscipline,
+                        .points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 0, 1000}, {2000, 1000, 1000}},
+                        .bendRadius = 300,
+                        .profile = QOTWqmProfile{.type = kRectangleProfile, .firstDim = 200, .secondDim = 100},
+                        .placement = QuarterTurnThen({})});
+  const OccurrenceHandle copy = SplitOff(duct, 2, 3);
+  EXPECT_TRUE(PointsAlong(SweepOf(copy)->UpAt(0.0), {0, -1, 0}));
+}
+
+TEST_F(SplitTest, PointsBuiltOnThoseOfTheOtherHalfStayInPlace) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  InsertDirectionalPoint(route, 3, 2, 400, QOTMathI);
+  InsertOffsetPoint(route, 2, 5, {-2500, 0, 0});
+  const Points points = GlobalPoints(route);
+
+  const OccurrenceHandle copy = SplitOff(route, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, 3)));
+  EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, 4, 6)));
+}
+
+TEST_F(SplitTest, CopiedPointsFollowWhatTheirOriginalsFollowed) {
+  const OccurrenceHandle header = AddRoute(Root(), {.points = {{3000, -500, 0}, {3000, 1500, 0}}});
+  const OccurrenceHandle feed = AddRoute(Root(), {.points = {{0, -500, 0}, {0, 1500, 0}}});
+  const OccurrenceHandle frame = PlacePart(Root(), {});
+  const QOTISpecObject_var mark = AddPoint(frame, {4000, 0, 0});
+  const OccurrenceHandle route = AddRoute(Root(), Straight(5));
+  BranchFrom(route, 1, feed, 1, 500);
+  BranchFrom(route, 4, header, 1, 500);
+  Route(route)->ReplacePoint(ImportFeature(mark, frame, route), 5, nullptr, true, false);
+  InsertOffsetPoint(route, 6, 5, {500, 0, 0});
+
+  const OccurrenceHandle copy = SplitOff(route, 2, 3);
+  EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}, {4500, 0, 0}}));
+  MovePoint(RoutePoint(header, 1), {3000, -400, 0});
+  MovePoint(mark, {4000, 0, 70});
+  EXPECT_TRUE(AreAt(Stretch(Updated(copy), 2, 3), {{3000, 100, 0}, {4000, 0, 70}}));
+
+  // Neither half keeps a link that only the other needs.
+  for (const auto& [main, half] : {std::pair{feed, route}, {header, copy}}) {
+    std::vector<rvx::Connection> connections;
+    rvx::ListConnections(main, connections);
+    EXPECT_FALSE(connections.empty());
+    for (const rvx::Connection& connection : connections) EXPECT_EQ(connection.object, half);
+  }
+}
+
+TEST_F(SplitTest, OnlyThePointsOfACentreBundleGetTheirRelationsNamed) {
+  const auto xOf = [](QOTBaseUnknown* route, int index) {
+    QOTILmvParm_var x;
+    QOTILmvParm_var y;
+    QOTILmvParm_var z;
+    QOTIPVQPointCoord_var(RoutePoint(route, index))->GetCoordinates(x, y, z);
+    return x;
+  };
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  const QOTILmvRelationFactory_var factory(ContainerOf(route));
+  factory->CreateFormula("RelationCenterBundle", "", "", xOf(route, 3), {xOf(route, 2)}, "a1 * 2", nullptr, false);
+  factory->CreateFormula("Spacing", "", "", xOf(route, 4), {xOf(route, 2)}, "a1 * 3", nullptr, false);
+
+  const OccurrenceHandle copy = SplitOff(route, 2, 3);
+  EXPECT_EQ(QOTIAlias_var(xOf(copy, 1)->GetDrivingRelation())->GetAlias(), "RelationCenterBundle");
+  EXPECT_NE(QOTIAlias_var(xOf(copy, 2)->GetDrivingRelation())->GetAlias(), "RelationCenterBundle");
+  EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}}));
+}
+
+TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  InsertDirectionalPoint(route, 5, 4, 400, QOTMathI);
+  const OccurrenceHandle copy = CopyRoute(route);
+  const QOTISpecObject_var orphan = rvx::CreateCoordPoint({1, 2, 3}, GeomRouteFeatureOf(copy));
+  const QOTISpecObject_var directional = RoutePoint(copy, 5);
+  MovePoint(RoutePoint(copy, 3), {3000, 100, 0});
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(copy))->SetDefaultBendRadius(5000);
+
+  EXPECT_EQ(Split(route, copy, 2, 3), E_FAIL);
+  EXPECT_TRUE(IsDeleted(orphan));
+  EXPECT_FALSE(IsDeleted(directional));
+  EXPECT_EQ(Updated(route).size(), 5U);
+}
+
+/// Refuses, or raises an error at, one edit after another.
+TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
+  TheModule();
+  int userErrors = 0;
+  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+    for (int pass = 1;; ++pass) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", pass " << pass);
+      const Model model;
+      const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+      const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+      BranchFrom(branch, 1, route, 4, 500);
+      ConnectToPort(next, 1, route, 2);
+      AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+      AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+      Insulate(route, {.start = 2, .end = 5});
+      const OccurrenceHandle copy = CopyRoute(route);
+      QOTError::QOTCleanLastError();
+
+      std::optional<ArmedFault> fault(std::in_place, pass, mode);
+      const HRESULT result = Split(route, copy, 3, 4);
+      const bool fired = fault->HasFired();
+      fault.reset();
+
+      if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+          error && error->GetMsgId() == "RvxSplitError") {
+        ++userErrors;
+        EXPECT_TRUE(FAILED(result));
+        EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
+      }
+      if (SUCCEEDED(result)) {
+        EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+        EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
+        EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
+        EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
+        EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
+        EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
+        EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
+      }
+      if (fired) continue;
+      EXPECT_EQ(result, S_OK);
+      break;
+    }
+  }
+  EXPECT_GT(userErrors, 0);
+}
+
+}  // namespace
+}  // namespace test
