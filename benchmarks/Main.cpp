@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <limits>
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
