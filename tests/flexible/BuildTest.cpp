@@ -102,6 +102,15 @@ TEST_F(BuildTest, BadPointsEndInAFailureOrAWarning) {
   EXPECT_EQ(Warnings().front(), "InputPoints/EqualPoints/P1");
   EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
   EXPECT_NEAR(Shape()->Length(), 2000, 1);
+
+  // One that crosses itself at a passing point cannot be measured for the solver, and keeps its length.
+  ASSERT_EQ(
+      Build({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{900, 300, 0}}, {{500, 500, 0}}, {{500, 0, 0}}, {{500, -500, 0}}},
+             .length = 2800,
+             .settings = solver}),
+      S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Failed/P1");
+  EXPECT_NEAR(Shape()->Length(), 2800, 1e-4);
 }
 
 TEST_F(BuildTest, OnePointRaisesTheUpdateError) {

@@ -84,6 +84,22 @@ TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
   EXPECT_TRUE(QOTIRvxKRDCableServices_var(curve_)->GetPointTypes()->IsEmpty());
 }
 
+TEST_F(DefinitionTest, ADirectionDoesNotTurnTheSectionAtAnImportedPoint) {
+  Add({.points = {{{0, 0, 0}, QOTMathI}}});
+  const OccurrenceHandle pump = PlacePart(Root(), {.placement = QOTMathTransformation::Translation({900, 0, 0})});
+  QOTIPVQDirection_var direction;
+  FlexCurve& curve = *As<FlexCurve>(curve_);
+  curve.GetDirection(direction, 1);
+  curve.Append(*As<Feature>(ImportFeature(AddPoint(pump, {100, 0, 0}), pump, hose_)));
+  curve.SetTangent(2, As<Feature>(direction), kSameOrientation);
+
+  // The curve's own point gets a unit vector across its direction, and the imported one that across the chord.
+  const QOTIRvxKRDCableServices_var services(curve_);
+  ASSERT_EQ(services->ComputePointData(), S_OK);
+  EXPECT_EQ(*services->GetOrientationVectors(), (QOTListValQOTMathVector{QOTMathJ, {0, 1000, 0}}));
+  EXPECT_EQ(*services->GetTangents(), (QOTListValQOTMathVector{QOTMathI, QOTMathI}));
+}
+
 TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
   const Numbers builtIn{4e9, 4e8, 14285714286.0, 0.4, 1200, 8e-5};
   const Numbers polyamide{1.4e9, 1.4e9, 5e8, 0.4, 1020, 1.1e-4};

@@ -7,7 +7,9 @@
 #include "host/authoring/Parts.h"
 #include "host/cable/Detour.h"
 #include "host/cable/SimulationDomain.h"
+#include "host/features/Container.h"
 #include "host/features/FeatureAttributes.h"
+#include "host/features/Lines.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/flexible/Hoses.h"
 
@@ -79,6 +81,22 @@ TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(
       console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+}
+
+TEST_F(SolveTest, InAnOldCurveAPlaneThatHoldsTheTwistTurnsTheSection) {
+  Add({.slack = 5, .settings = {.algorithm = kSolver, .version = 2089}});
+  const QOTIPVQFactory_var shapes(ContainerOf(hose_));
+  Feature& plane = *As<Feature>(shapes->CreatePlaneFromPointAndVectors({}, {0, 0.6, 0.8}, {0, -0.8, 0.6}));
+  As<FlexCurve>(curve_)->SetTangent(2, &plane.GetContainer()->Create<Direction>(&plane), kSameOrientation);
+  const auto isTurned = [&] {
+    EXPECT_EQ(UpdateCurve(), S_OK);
+    return console_.find("ipFinalAuxiliaryVectorsList: 0.00000E+00 \"  \" 6.00000E-01 \"  \" 8.00000E-01") !=
+           std::string::npos;
+  };
+  EXPECT_FALSE(isTurned());
+  AttributesOf(*As<Feature>(PassingPoint(hose_, 2))).Define("KibTorsionFlag", Value::Integer(1));
+  As<Node>(curve_)->MarkDirty();
+  EXPECT_TRUE(isTurned());
 }
 
 TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {

@@ -8,6 +8,7 @@
 #include "host/authoring/Insulation.h"
 #include "host/authoring/Parts.h"
 #include "host/math/Math.h"
+#include "host/product/Product.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/support/Fixture.h"
 
@@ -290,6 +291,14 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
     EXPECT_TRUE(
         Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
   }
+}
+
+TEST_F(InsulationShapeTest, APlacedRootDoesNotMoveTheInsulationOffItsPart) {
+  As<Occurrence>(Root())->RootPosition() = QuarterTurnThen({0, 0, 700});
+  PartSpec valve = Valve();
+  valve.placement = QOTMathTransformation::Translation({500, 0, 0});
+  ASSERT_EQ(Wrap(valve), S_OK);
+  EXPECT_TRUE(EndAt(1) && EndAt(2));
 }
 
 TEST_F(InsulationShapeTest, AManifoldIsWrappedBetweenTheEndsOfItsRow) {

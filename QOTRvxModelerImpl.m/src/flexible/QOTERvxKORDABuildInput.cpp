@@ -1,10 +1,12 @@
 #include <memory>
+#include <numeric>
 
 #include "flexible/Arrays.h"
 #include "flexible/ElementCounts.h"
 #include "flexible/FlexCurve.h"
 #include "flexible/PointData.h"
 #include "flexible/QOTERvxKORDABuild.h"
+#include "support/Features.h"
 
 namespace rvx {
 
@@ -122,10 +124,13 @@ std::vector<int> QOTERvxKORDABuild::ComputeElementsPerSpan(int spanCount) {
     if (!length) return {};
     spanLengths.push_back(*length);
   }
+  // A place that the curve passes twice is found only once, and then the spans beside it are measured too long.
+  const double cableLength = LengthBetween(this, 1, spanCount + 1).value_or(0.0);
+  if (std::reduce(spanLengths.begin(), spanLengths.end()) > cableLength + kGeometricTolerance) return {};
   if (version_ < kPointDataVersion) return OldElementCountsOf(spanLengths, settings_.refinement);
 
-  return ElementCountsOf(spanLengths, LengthBetween(this, 1, spanCount + 1).value_or(0.0),
-                         CopyOf(QOTIRvxKRDCableServices_var(this)->GetPointTypes()), settings_.refinement);
+  return ElementCountsOf(spanLengths, cableLength, CopyOf(QOTIRvxKRDCableServices_var(this)->GetPointTypes()),
+                         settings_.refinement);
 }
 
 }  // namespace rvx

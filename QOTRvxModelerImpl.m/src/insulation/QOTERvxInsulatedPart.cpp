@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <product/QOTIPLMNavigation.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxPart.h>
@@ -11,7 +12,6 @@
 #include "support/Domain.h"
 #include "support/Guarded.h"
 #include "support/Ports.h"
-#include "support/Products.h"
 #include "support/Reports.h"
 #include "support/Units.h"
 
@@ -117,13 +117,11 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
   });
 }
 
-/// The shape is built in the coordinates of the part, so the insulation must stand where the part does.
+/// The shape is built in the coordinates of the part, so the insulation must stand where the part does. An absolute
+/// position would not do: it is not read and set in the same frame when the root has a placement.
 HRESULT QOTERvxInsulatedPart::PlaceAtPart(QOTBaseUnknown* insulation) {
-  QOTMathTransformation position;
-  const QOTIFluMovable_var part(this);
-  if (part && FAILED(part->GetAbsPosition(position, kWithRootPlacement))) return E_FAIL;
   const QOTIFluMovable_var movable(insulation);
-  return movable ? movable->SetAbsPosition(position) : S_OK;
+  return movable ? movable->SetPosition(QOTMathTransformation(), /*context=*/this) : S_OK;
 }
 
 HRESULT QOTERvxInsulatedPart::BuildInsulationShape(QOTBaseUnknown* insulation, const Request& request,
