@@ -4,6 +4,7 @@
 
 #include "host/authoring/Hoses.h"
 #include "host/runtime/Variables.h"
+#include "support/Guarded.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -26,7 +27,7 @@ class HoseTest : public ModelTest {
   /// Keeps what the update prints in `console_`.
   HRESULT UpdateCurve() {
     testing::internal::CaptureStdout();
-    const HRESULT result = QOTOrzSpecUpdate::UpdateSP(curve_, true, "");
+    const HRESULT result = rvx::Guarded([&] { return QOTOrzSpecUpdate::UpdateSP(curve_, true, ""); });
     console_ = testing::internal::GetCapturedStdout();
     return result;
   }

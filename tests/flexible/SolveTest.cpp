@@ -10,8 +10,8 @@
 #include "host/features/Container.h"
 #include "host/features/FeatureAttributes.h"
 #include "host/features/Lines.h"
-#include "host/runtime/FaultPoint.h"
 #include "tests/flexible/Hoses.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -153,19 +153,13 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
   const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver}};
   ASSERT_EQ(Build(spec), S_OK);
   const QOTMathPoint solved = Middle();
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    bool fired = true;
-    // The first edit is the update itself.
-    for (int pass = 2; fired; ++pass) {
-      ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
-      Attribute(QOTKib::kLength).SetRealValue(1.2);
-      const ArmedFault fault(pass, mode);
-      const bool updated = SUCCEEDED(UpdateCurve());
-      fired = fault.HasFired();
-      EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1) << pass;
-      EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)}) << pass;
-    }
-  }
+  SweepFaults([&](const Attempt& attempt) {
+    ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
+    Attribute(QOTKib::kLength).SetRealValue(1.2);
+    const bool updated = SUCCEEDED(attempt([&] { return UpdateCurve(); }));
+    EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1);
+    EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)});
+  });
 }
 
 /// Fails a number of times, and notes what it is sent.

@@ -6,6 +6,8 @@
 
 #include "host/routing/Groups.h"
 #include "host/runtime/Variables.h"
+#include "support/Guarded.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
@@ -211,26 +213,15 @@ TEST_F(SpanEditTest, AContinuationIsMadeLikeItsSource) {
 }
 
 TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverEditFails) {
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int pass = 1, fired = 1; fired != 0; ++pass) {
-      const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
-      HRESULT result = E_FAIL;
-      {
-        const ArmedFault fault(pass, mode);
-        try {
-          result = Cut({source});
-        } catch (const QOTRaisedError&) {
-          result = E_FAIL;
-        }
-        fired = fault.HasFired() ? 1 : 0;
-      }
-      route_->UpdateAllInsulations();
-      if (SUCCEEDED(result) || fired == 0) {
-        EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800)) << pass;
-      }
-      facade_->RemoveInsulations({});
+  SweepFaults([&](const Attempt& attempt) {
+    const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
+    const HRESULT result = attempt([&] { return rvx::Guarded([&] { return Cut({source}); }); });
+    route_->UpdateAllInsulations();
+    if (SUCCEEDED(result)) {
+      EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800));
     }
-  }
+    facade_->RemoveInsulations({});
+  });
 }
 
 TEST_F(SpanEditTest, ReattachesAfterTheOldNodesAreGone) {

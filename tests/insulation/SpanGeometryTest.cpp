@@ -3,6 +3,7 @@
 #include <runtime/QOTIAlias.h>
 
 #include "host/runtime/Variables.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
@@ -189,17 +190,13 @@ TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
   EXPECT_THROW(Insulate(pipe_, {7, 8, 20, 1500}), QOTRaisedError);
   EXPECT_TRUE(InsulationsOn(pipe_).empty());
 
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int pass = 1, fired = 1; fired != 0; ++pass) {
-      const OccurrenceHandle pipe = AddPipe();
-      const OccurrenceHandle insulation = AddInsulation(pipe);
-      const ArmedFault fault(pass, mode);
-      const HRESULT result = QOTIRvxInsulated_var(pipe)->InsulateSpan(insulation, 2, 3, "Foam", 0.02);
-      fired = fault.HasFired() ? 1 : 0;
-      if (FAILED(result) && fired != 0) continue;
-      EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120})) << pass;
-    }
-  }
+  SweepFaults([&](const Attempt& attempt) {
+    const OccurrenceHandle pipe = AddPipe();
+    const OccurrenceHandle insulation = AddInsulation(pipe);
+    if (FAILED(attempt([&] { return QOTIRvxInsulated_var(pipe)->InsulateSpan(insulation, 2, 3, "Foam", 0.02); })))
+      return;
+    EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120}));
+  });
 }
 
 TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {

@@ -1,5 +1,6 @@
 #include "host/knowledge/Preferences.h"
 #include "tests/merge/MergeFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -109,34 +110,26 @@ TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {
 }
 
 TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int pass = 1;; ++pass) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << ", pass " << pass);
-      const Model model;
-      const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
-      const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
-      const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
-      const QOTISpecObject_var branch =
-          BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
+  SweepFaults([&](const Attempt& attempt) {
+    const Model model;
+    const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
+    const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
+    const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
+    const QOTISpecObject_var branch =
+        BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
 
-      HRESULT result = S_OK;
-      {
-        const ArmedFault fault(pass, mode);
-        result = Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1});
-        if (!fault.HasFired()) break;
-      }
-      if (IsDeleted(absorbed)) {
-        EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
-      } else {
-        EXPECT_TRUE(FAILED(result));
-      }
-      if (FAILED(result)) continue;
-
-      Update(model.Root());
-      EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
-      EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+    const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
+    if (IsDeleted(absorbed)) {
+      EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
+    } else {
+      EXPECT_TRUE(FAILED(result));
     }
-  }
+    if (FAILED(result)) return;
+
+    Update(model.Root());
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
+    EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+  });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "host/authoring/Parts.h"
 #include "host/math/Math.h"
 #include "host/product/Product.h"
-#include "host/runtime/FaultPoint.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -242,17 +242,13 @@ TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
 }
 
 TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverEditFails) {
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int edit = 1;; ++edit) {
-      Place(GetParam().part);
-      const ArmedFault fault(edit, mode);
-      const HRESULT result = Build(GetParam().shapeType, GetParam().bendMode);
-      if (!fault.HasFired()) break;
-      if (result == E_FAIL) continue;
-      ASSERT_EQ(result, S_OK);
-      for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port)) << "after edit " << edit;
-    }
-  }
+  SweepFaults([&](const Attempt& attempt) {
+    Place(GetParam().part);
+    const HRESULT result = attempt([&] { return Build(GetParam().shapeType, GetParam().bendMode); });
+    if (result == E_FAIL) return;
+    ASSERT_EQ(result, S_OK);
+    for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const auto& row) { return row.param.name; });

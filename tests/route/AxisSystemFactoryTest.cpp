@@ -8,8 +8,8 @@
 #include <runtime/QOTObject.h>
 
 #include "host/authoring/Exchange.h"
-#include "host/runtime/FaultPoint.h"
 #include "host/runtime/Variables.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -213,26 +213,23 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
 
   // Each pass has a new part, which has no set for axis systems yet.
   int failures = 0;
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int pass = 1;; ++pass) {
-      const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
-      const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
-      const QOTISpecObject_var point = AddPoint(pipe, {});
-      const QOTISpecObject_var up = QOTIPVQFactory_var(factory)->CreateLinePointPoint(point, AddPoint(pipe, {0, 0, 1}));
-      const QOTIPrtPart_var part(PartOf(pipe));
-      part->SetCurrentFeature(GeomRouteFeatureOf(pipe));
-      const int contents = ContentCount(pipe);
+  SweepFaults([&](const Attempt& attempt) {
+    const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+    const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+    const QOTISpecObject_var point = AddPoint(pipe, {});
+    const QOTISpecObject_var up = QOTIPVQFactory_var(factory)->CreateLinePointPoint(point, AddPoint(pipe, {0, 0, 1}));
+    const QOTIPrtPart_var part(PartOf(pipe));
+    part->SetCurrentFeature(GeomRouteFeatureOf(pipe));
+    const int contents = ContentCount(pipe);
 
-      const ArmedFault fault(pass, mode);
-      const HRESULT result = factory->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe, 2), point, up, axis_.Put(), 1);
-      if (!fault.HasFired()) break;
-      EXPECT_EQ(SUCCEEDED(result), axis_ != nullptr) << pass;
-      if (SUCCEEDED(result)) continue;
-      ++failures;
-      EXPECT_EQ(ContentCount(pipe), contents) << pass;
-      EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe)) << pass;
-    }
-  }
+    const HRESULT result = attempt(
+        [&] { return factory->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe, 2), point, up, axis_.Put(), 1); });
+    EXPECT_EQ(SUCCEEDED(result), axis_ != nullptr);
+    if (SUCCEEDED(result)) return;
+    ++failures;
+    EXPECT_EQ(ContentCount(pipe), contents);
+    EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe));
+  });
   EXPECT_GT(failures, 0);
   bool on = false;
   preference->GetFlag(on);

@@ -5,11 +5,11 @@
 
 #include "host/routing/Groups.h"
 #include "host/runtime/Errors.h"
-#include "host/runtime/FaultPoint.h"
 #include "host/runtime/Variables.h"
 #include "support/Connections.h"
 #include "support/Features.h"
 #include "tests/split/SplitFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -184,46 +184,35 @@ TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole)
 TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
   TheModule();
   int userErrors = 0;
-  for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
-    for (int pass = 1;; ++pass) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << ", pass " << pass);
-      const Model model;
-      const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
-      const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
-      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
-      BranchFrom(branch, 1, route, 4, 500);
-      ConnectToPort(next, 1, route, 2);
-      AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
-      AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
-      Insulate(route, {.start = 2, .end = 5});
-      const OccurrenceHandle copy = CopyRoute(route);
-      QOTError::QOTCleanLastError();
+  SweepFaults([&](const Attempt& attempt) {
+    const Model model;
+    const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+    const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+    const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+    BranchFrom(branch, 1, route, 4, 500);
+    ConnectToPort(next, 1, route, 2);
+    AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+    AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+    Insulate(route, {.start = 2, .end = 5});
+    const OccurrenceHandle copy = CopyRoute(route);
+    QOTError::QOTCleanLastError();
 
-      std::optional<ArmedFault> fault(std::in_place, pass, mode);
-      const HRESULT result = Split(route, copy, 3, 4);
-      const bool fired = fault->HasFired();
-      fault.reset();
-
-      if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
-          error && error->GetMsgId() == "RvxSplitError") {
-        ++userErrors;
-        EXPECT_TRUE(FAILED(result));
-        EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
-      }
-      if (SUCCEEDED(result)) {
-        EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
-        EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
-        EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
-        EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
-        EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
-        EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
-        EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
-      }
-      if (fired) continue;
-      EXPECT_EQ(result, S_OK);
-      break;
+    const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+    if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
+      ++userErrors;
+      EXPECT_TRUE(FAILED(result));
+      EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
     }
-  }
+    if (SUCCEEDED(result)) {
+      EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+      EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
+      EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
+      EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
+      EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
+      EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
+      EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
+    }
+  });
   EXPECT_GT(userErrors, 0);
 }
 

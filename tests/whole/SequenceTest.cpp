@@ -12,6 +12,7 @@
 #include "host/authoring/Branches.h"
 #include "host/math/Math.h"
 #include "support/ParallelRoutes.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
@@ -83,6 +84,24 @@ void ExpectRun(QOTBaseUnknown* pipe, const Run& expected) {
   EXPECT_EQ(actual.layers, expected.layers);
 }
 
+/// Even an edit that fails loses no point.
+void ExpectHeld(const Points& points, std::initializer_list<QOTBaseUnknown*> routes) {
+  Points held;
+  for (QOTBaseUnknown* route : routes) {
+    if (!IsDeleted(route)) std::ranges::copy(GlobalPoints(route), std::back_inserter(held));
+  }
+  for (const QOTMathPoint& point : points) {
+    EXPECT_TRUE(std::ranges::any_of(held, [&](const QOTMathPoint& other) { return bool{IsAt(other, point, kStayed)}; }))
+        << point;
+  }
+}
+
+HRESULT WithoutFault(const std::function<HRESULT()>& operation) {
+  const HRESULT result = operation();
+  EXPECT_EQ(result, S_OK);
+  return result;
+}
+
 bool RunsForward(const Points& points) { return points.front().x < points.back().x; }
 
 std::set<int> PointsWithParallels(const QOTIRvxRoute_var& pipe) {
@@ -116,11 +135,14 @@ class Line {
         return Replace(pipes_[pipe]);
       case 3:
       case 4:
-        return Split(pipe);
+        return Split(pipe, WithoutFault);
       default:
-        return Merge(pipe);
+        return Merge(pipe, WithoutFault);
     }
   }
+
+  void SplitFirst(const Attempt& attempt) { Split(0, attempt); }
+  void MergeFirst(const Attempt& attempt) { Merge(0, attempt, /*mayStayUnclean=*/true); }
 
   const std::string& Story() const { return story_; }
 
@@ -186,7 +208,7 @@ class Line {
     ExpectRun(pipe, run);
   }
 
-  void Split(int position) {
+  void Split(int position, const Attempt& attempt) {
     const OccurrenceHandle pipe = pipes_[position];
     const Run run = RunOf(pipe);
     if (run.Count() < 4) return;
@@ -196,7 +218,9 @@ class Line {
 
     const Points followers = FollowerPoints();
     const OccurrenceHandle copy = CopyRoute(pipe);
-    ASSERT_EQ(QOTIRvxSplit_var(pipe)->SplitRoute(copy, last, last + 1), S_OK);
+    if (FAILED(attempt([&] { return QOTIRvxSplit_var(pipe)->SplitRoute(copy, last, last + 1); }))) {
+      return ExpectHeld(run.points, {pipe, copy});
+    }
     pipes_.insert(pipes_.begin() + position + (RunsForward(run.points) ? 1 : 0), copy);
     Settle();
     ExpectRun(pipe, run.Slice(1, last));
@@ -205,7 +229,7 @@ class Line {
   }
 
   /// With the next pipe. Either may be the one that stays.
-  void Merge(int position) {
+  void Merge(int position, const Attempt& attempt, bool mayStayUnclean = false) {
     if (position + 1 == std::ssize(pipes_)) return;
     const bool keepsNext = dice_.Toss();
     const OccurrenceHandle kept = pipes_[position + keepsNext];
@@ -226,18 +250,25 @@ class Line {
     const Points followers = FollowerPoints();
     QOTBoolean incompatible = 0;
     QOTBoolean warning = 0;
-    ASSERT_EQ(QOTIRvxMerge_var(kept)->Merge(QOTIOrzRoute_var(absorbed), atStart1, atStart2, join, check, transfer,
-                                            nullptr, &incompatible, &warning),
-              S_OK);
+    const HRESULT result = attempt([&] {
+      return QOTIRvxMerge_var(kept)->Merge(QOTIOrzRoute_var(absorbed), atStart1, atStart2, join, check, transfer,
+                                           nullptr, &incompatible, &warning);
+    });
+    if (FAILED(result)) {
+      ExpectHeld(head.points, {kept});
+      return ExpectHeld(tail.points, {kept, absorbed});
+    }
     ASSERT_FALSE(incompatible);
     EXPECT_TRUE(IsDeleted(absorbed));
     std::erase(pipes_, absorbed);
     Settle();
 
-    // A gap becomes a segment, which is covered only by insulations that are joined across it.
+    // A gap becomes a segment, which is covered only by insulations that are joined across it. So does a junction that
+    // a fault has kept from being cleaned.
     const Run merged = atStart1 ? RunOf(kept).Reversed() : RunOf(kept);
-    if (!touch) head.layers.push_back(transfer ? merged.layers.at(head.layers.size()) : 0);
-    head.points.insert(head.points.end(), tail.points.begin() + touch, tail.points.end());
+    const bool gap = !touch || (join && mayStayUnclean && merged.Count() == head.Count() + tail.Count());
+    if (gap) head.layers.push_back(transfer || touch ? merged.layers.at(head.layers.size()) : 0);
+    head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
     ExpectRun(kept, atStart1 ? head.Reversed() : head);
     EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed));
@@ -294,9 +325,9 @@ class Line {
   std::string story_;
 };
 
-std::pair<unsigned, unsigned> Seeds() {
+std::pair<unsigned, unsigned> Seeds(unsigned byDefault) {
   const char* text = std::getenv("SEQUENCE_SEEDS");
-  if (!text) return {1, 300};
+  if (!text) return {1, byDefault};
   char* end = nullptr;
   const unsigned first = std::strtoul(text, &end, 10);
   return {first, *end == '-' ? std::strtoul(end + 1, nullptr, 10) : first};
@@ -305,13 +336,22 @@ std::pair<unsigned, unsigned> Seeds() {
 TEST(SequenceTest, EditsKeepWhatTheyAreNotAskedToChange) {
   constexpr int kEdits = 10;
   TheModule();
-  for (auto [seed, last] = Seeds(); seed <= last; ++seed) {
+  for (auto [seed, last] = Seeds(300); seed <= last; ++seed) {
     SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
     Line line(seed);
     for (int edit = 0; edit < kEdits; ++edit) {
       EXPECT_NO_THROW(line.Edit());
       ASSERT_FALSE(HasFailure()) << "after" << line.Story();
     }
+  }
+}
+
+TEST(SequenceTest, AMergeOrSplitThatMeetsAFaultFailsOrIsComplete) {
+  TheModule();
+  for (auto [seed, last] = Seeds(30); seed <= last; ++seed) {
+    SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).MergeFirst(attempt); });
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).SplitFirst(attempt); });
   }
 }
 

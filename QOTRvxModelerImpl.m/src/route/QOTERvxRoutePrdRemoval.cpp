@@ -175,10 +175,11 @@ HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, 
     if (HoldsItsReferencePoint(point) && onRemovedPorts.Locate(point) == 0) continue;
 
     if (portReferences[i] && FAILED(DisposeOfPort(portReferences[i], portsInUse))) return E_FAIL;
-    DeleteFeature(point);
+    // The imports come first: one that still followed the deleted point could never be updated again.
     for (const ConnectedImports::Import& import : imports.Of(*point)) {
       if (FAILED(QOTRvxPortServices::BreakLink(import.feature))) return E_FAIL;
     }
+    DeleteFeature(point);
   }
   return S_OK;
 }
