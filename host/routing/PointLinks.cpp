@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/routing/Connections.h"
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/GeomRoute.h"
 #include "host/routing/RouteNodes.h"
@@ -34,6 +35,19 @@ HRESULT TakeOverPort(const CentreCurve& originals, const CentreCurve& copies, in
     if (counterpart && leaving->ReferenceInput() != original) counterpart->LeaveFrom(*seat);
   }
   return S_OK;
+}
+
+/// Such a port point needs its port even outside the range, or those that are built on it could not be updated.
+bool CarriesRoutePoints(const Feature* point) {
+  return As<PortPoint>(point) &&
+         std::ranges::any_of(point->Users(), [](const Feature* user) { return IsRoutePoint(*user); });
+}
+
+/// The part that is assembled on the last port.
+void TakeOverFarEnd(Occurrence* source, Occurrence& route) {
+  const Port* old = source ? EndPortOf(source->Definition(), RouteEnd::kLast) : nullptr;
+  Port* successor = EndPortOf(route.Definition(), RouteEnd::kLast);
+  if (old && successor) MoveAssemblyConnection(*source, *old, route, *successor);
 }
 
 /// False when something is still built on the point.
@@ -83,9 +97,11 @@ HRESULT QOTARvxRoute::UpdatePortLinks(const QOTIRvxRoute_var& source, const QOTI
   }
   if (!copy->MayEdit()) return E_FAIL;
 
-  for (int index = firstIndex; index <= lastIndex; ++index) {
-    if (FAILED(TakeOverPort(original->Centre(), copies, index, *route))) return E_FAIL;
+  for (int index = 1; index <= copies.Count(); ++index) {
+    const bool needed = (index >= firstIndex && index <= lastIndex) || CarriesRoutePoints(copies.PointAt(index));
+    if (needed && FAILED(TakeOverPort(original->Centre(), copies, index, *route))) return E_FAIL;
   }
+  if (lastIndex == copies.Count()) TakeOverFarEnd(OccurrenceOf(ProductBehind(source)), *route);
   return S_OK;
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include <routing/QOTIFluMovable.h>
+#include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIOrzRoute.h>
+#include <routing/QOTOrzAsmServices.h>
 
 #include "support/Connections.h"
 #include "support/ParallelRoutes.h"
@@ -23,6 +25,13 @@ bool AreConnected(QOTBaseUnknown* route, const OccurrenceHandle& other) {
   rvx::ListConnections(route, connections);
   return std::ranges::any_of(connections,
                              [&](const rvx::Connection& connection) { return connection.object == other; });
+}
+
+void Measure(const QOTIPVQPointOnCurve_var& point, double length, bool backward) {
+  QOTILmvParm_var parameter;
+  point->GetLength(parameter);
+  parameter->SetRealValue(length / 1000);
+  point->SetOrientation(backward ? kInvertedOrientation : kSameOrientation);
 }
 
 /// For each point of a route, the product that it is parallel to, or null.
@@ -60,6 +69,8 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
   } cases[] = {
       {"before the cut", 1, 500, false, false},
       {"before the cut, counted back from beyond it", 5, 2400, true, false},
+      {"counted back from the bend at the split point", 3, 500, true, false},
+      {"counted back from the end of the curve", 0, 4200, true, false},
       {"after the bend that the copy starts at", 4, 500, false, true},
       {"after a bend of the copy", 5, 500, false, true},
       {"counted from before the cut", 2, 3300, false, true},
@@ -70,11 +81,7 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
     SCOPED_TRACE(name);
     const OccurrenceHandle main = AddMain();
     const OccurrenceHandle branch = AddOther();
-    const QOTIPVQPointOnCurve_var point(BranchFrom(branch, 1, main, node, 0));
-    QOTILmvParm_var parameter;
-    point->GetLength(parameter);
-    parameter->SetRealValue(length / 1000);
-    point->SetOrientation(backward ? kInvertedOrientation : kSameOrientation);
+    Measure(BranchFrom(branch, 1, main, node, 0), length, backward);
     const Points before = Updated(branch);
 
     const OccurrenceHandle copy = SplitOff(main, 3, 4);
@@ -82,6 +89,16 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
     EXPECT_EQ(BranchesOf(carried ? copy : main), Objects{branch});
     EXPECT_FALSE(AreConnected(carried ? main : copy, branch));
   }
+}
+
+TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {
+  const OccurrenceHandle main = AddRoute(Root(), Straight(6));
+  const OccurrenceHandle bypass = AddOther();
+  Measure(BranchFrom(bypass, 1, main, 4, 0), 1500, /*backward=*/true);
+  BranchFrom(bypass, 2, main, 5, 300);
+
+  SplitOff(main, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(bypass), {{1500, 0, 0}, {4300, 0, 0}}));
 }
 
 TEST_F(SplitConnectionTest, ABranchAtEitherEndOfTheCutGoesWithThatPoint) {
@@ -131,6 +148,7 @@ TEST_F(SplitConnectionTest, TheRouteAtTheFarEndFollowsTheCopy) {
       Route(after)->ReplacePoint(ImportFeature(RoutePoint(main, 6), main, after), 2, nullptr, true, false);
     }
     const Points points = Updated(after);
+    const OccurrenceHandle insulation = Insulate(after, {.start = 1, .end = static_cast<int>(points.size())});
 
     const OccurrenceHandle copy = SplitOff(main, 3, 4);
     EXPECT_TRUE(AreAt(Updated(after), points));
@@ -138,7 +156,37 @@ TEST_F(SplitConnectionTest, TheRouteAtTheFarEndFollowsTheCopy) {
     EXPECT_FALSE(AreConnected(main, after));
     MovePoint(RoutePoint(copy, 3), {3500, 2000, 0});
     EXPECT_TRUE(IsAt(Updated(after).back(), {-2000, 3500, 50}));
+    EXPECT_EQ(SpanOf(insulation), Nodes(1, points.size()));
   }
+}
+
+TEST_F(SplitConnectionTest, APartOnAnEndPortStaysAssembledToTheHalfThatHasThatEnd) {
+  // The section turns on its way, so the clocking holds only against the far port as it finally stands.
+  const OccurrenceHandle main = AddRoute(
+      Root(),
+      {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {1000, 1000, 1000}, {2000, 1000, 1000}, {2000, 1000, 2000}},
+       .bendRadius = 200});
+  const QOTBaseUnknown_var atStart = Assemble(PlacePart(Root(), {.ports = {{}}}), 1, main, 1, 0.0);
+  const OccurrenceHandle valve = PlacePart(Root(), {.ports = {{}}});
+  const QOTBaseUnknown_var atEnd = Assemble(valve, 1, main, 2, 0.5);
+  const auto connectionAt = [](QOTBaseUnknown* route, int number) {
+    QOTIPrdObject_var product;
+    QOTIPLMPort_var port;
+    QOTBaseUnknown_var connection;
+    QOTOrzProdLinkServices::GetPortConnectedPort(route, PortOf(route, number), product, port, connection);
+    return connection;
+  };
+
+  const OccurrenceHandle copy = SplitOff(main, 3, 4);
+  Update(Root());
+  EXPECT_EQ(connectionAt(main, 1), atStart);
+  EXPECT_FALSE(connectionAt(main, 2));
+  EXPECT_EQ(connectionAt(copy, 2), atEnd);
+  QOTIPrdObject_var clocked;
+  double clocking = 0.0;
+  EXPECT_EQ(QOTOrzAsmServices::GetMCXClocking(atEnd, clocked, clocking), S_OK);
+  EXPECT_NEAR(clocking, 0.5, kTolerance);
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(valve, 1)), {2000, 1000, 2000}));
 }
 
 TEST_F(SplitConnectionTest, EachHalfKeepsThePortsThatItsPointsSitOn) {
@@ -166,6 +214,17 @@ TEST_F(SplitConnectionTest, EachHalfKeepsThePortsThatItsPointsSitOn) {
   }
 }
 
+TEST_F(SplitConnectionTest, APointOfTheCopyMayBeBuiltOnAPortPointOfTheSource) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  const OccurrenceHandle support = AddSupport(route, 2);
+  InsertOffsetPoint(route, 3, 2, {500, 0, 0});
+
+  const OccurrenceHandle copy = SplitOff(route, 2, 3);
+  EXPECT_TRUE(AreAt(Updated(copy), {{1500, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+  EXPECT_TRUE(AreConnected(support, route));
+  EXPECT_FALSE(AreConnected(support, copy));
+}
+
 /// Every way in which a chain can run along its master, and a route along its chain.
 class SplitParallelTest : public SplitConnectionTest, public testing::WithParamInterface<std::tuple<bool, bool>> {
  protected:
@@ -178,11 +237,15 @@ class SplitParallelTest : public SplitConnectionTest, public testing::WithParamI
 };
 
 TEST_P(SplitParallelTest, AParallelRouteFollowsBothHalvesOfItsMaster) {
+  const OccurrenceHandle insulation = Insulate(parallel_, {.start = 2, .end = 5});
   const OccurrenceHandle copy = SplitOff(main_, 3, 4);
   EXPECT_TRUE(AreAt(Updated(parallel_), points_));
   Objects masters{main_, main_, main_, copy, copy, copy};
   if (descending_ != reversed_) std::ranges::reverse(masters);
   EXPECT_EQ(MastersOf(parallel_), masters);
+  EXPECT_EQ(SpanOf(insulation), Nodes(2, 5));
+  Update(insulation);
+  EXPECT_TRUE(AreAt(FacesOf(insulation), {points_[1], points_[4]}));
 }
 
 TEST_P(SplitParallelTest, BothHalvesOfAParallelRouteFollowTheMasterButForTheNewEnd) {

@@ -1,13 +1,17 @@
+#include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTIFluMovable.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzPLMServices.h>
 #include <runtime/QOTIAlias.h>
 
+#include "host/authoring/PointKinds.h"
 #include "host/routing/Groups.h"
 #include "host/runtime/Errors.h"
 #include "host/runtime/Variables.h"
 #include "support/Connections.h"
 #include "support/Features.h"
+#include "support/Routes.h"
 #include "tests/split/SplitFixture.h"
 #include "tests/support/FaultSweep.h"
 
@@ -143,6 +147,41 @@ TEST_F(SplitTest, CopiedPointsFollowWhatTheirOriginalsFollowed) {
     rvx::ListConnections(main, connections);
     EXPECT_FALSE(connections.empty());
     for (const rvx::Connection& connection : connections) EXPECT_EQ(connection.object, half);
+  }
+}
+
+TEST_F(SplitTest, EveryKindOfPointStillFollowsItsSupports) {
+  using enum PointConstruction;
+  const OccurrenceHandle frame =
+      AddRoute(Root(), {.points = {{0, 2000, 0}, {1000, 2000, 0}, {1000, 3000, 0}}, .bendRadius = 200});
+  const QOTIPVQFactory_var shapes(ContainerOf(frame));
+  const QOTISpecObject_var a = RoutePoint(frame, 1);
+  const QOTISpecObject_var b = RoutePoint(frame, 2);
+  const QOTISpecObject_var line = shapes->CreateLinePointPoint(a, b);
+  const QOTISpecObject_var plane = shapes->CreatePlaneFromPointAndVectors({0, 500, 70}, QOTMathJ, -QOTMathI);
+  const QOTISpecObject_var curve = rvx::RouteCurveOf(QOTIWqmGeomRoute_var(GeomRouteFeatureOf(frame)));
+  const struct {
+    PointConstruction construction;
+    PointSupports supports;
+    QOTMathPoint lifted;
+  } cases[] = {
+      {kDirectional, {frame, b, line}, {1100, 2000, 5}}, {kBetween, {frame, a, b}, {500, 2000, 5}},
+      {kOnPlane, {frame, plane, line}, {100, 500, 75}},  {kOnSurface, {frame, plane, b}, {1000, 2000, 75}},
+      {kCentre, {frame, curve}, {800, 2200, 5}},         {kTangent, {frame, curve, line}, {800, 2000, 5}},
+  };
+  for (const auto& [construction, supports, lifted] : cases) {
+    SCOPED_TRACE(static_cast<int>(construction));
+    QOTIFluMovable_var(frame)->SetAbsPosition({});
+    RouteSpec spec = Straight(4);
+    spec.placement = QuarterTurnThen({5, 6, 7});
+    const OccurrenceHandle route = AddRoute(Root(), spec);
+    BuildRoutePoint(route, 1, construction, supports);
+    BuildRoutePoint(route, 4, construction, supports);
+
+    const OccurrenceHandle copy = SplitOff(route, 2, 3);
+    QOTIFluMovable_var(frame)->SetAbsPosition(QOTMathTransformation::Translation({0, 0, 5}));
+    EXPECT_TRUE(IsAt(Updated(route).front(), lifted));
+    EXPECT_TRUE(IsAt(Updated(copy).back(), lifted));
   }
 }
 

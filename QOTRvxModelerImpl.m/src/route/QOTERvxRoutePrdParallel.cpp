@@ -4,6 +4,7 @@
 #include "route/QOTERvxRoutePrd.h"
 #include "support/Connections.h"
 #include "support/Imports.h"
+#include "support/Insulations.h"
 #include "support/ListIndex.h"
 #include "support/ParallelRoutes.h"
 #include "support/Results.h"
@@ -94,7 +95,7 @@ QOTIWqmParallelPoint_var Recreate(QOTIRvxRoute& route, int index, const QOTIWqmP
                                                               masterPoints, secondMasterPoints, created);
   const QOTIWqmParallelPoint_var point(SUCCEEDED(result) && created.Size() == 1 ? created[1] : nullptr);
   if (!QOTISpecObject_var(point)) return nullptr;
-  return SUCCEEDED(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly)) ? point : nullptr;
+  return SUCCEEDED(ReplaceInsulatedPoint(route, point, index)) ? point : nullptr;
 }
 
 /// The points of a former master, as they are numbered in the new one.

@@ -1,6 +1,10 @@
 #include "support/Insulations.h"
 
+#include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+
+#include "support/Results.h"
+#include "support/Routes.h"
 
 namespace rvx {
 
@@ -23,6 +27,19 @@ std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
   }
   if (!first.node || !second.node || !first.point || !second.point) return std::nullopt;
   return ends;
+}
+
+HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index) {
+  const QOTIRvxInsulatedRoute_var insulated(&route);
+  bool found = false;
+  QOTCountedList insulations;
+  QOTCountedList endPoints;
+  QOTRawCollint atFirstEnd;
+  if (insulated) insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
+
+  if (FAILED(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly))) return E_FAIL;
+  return found ? OkOrFail(insulated->RelinkInsulationEnds(&index, &index, &insulations, &endPoints, &atFirstEnd))
+               : S_OK;
 }
 
 }  // namespace rvx

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <routing/QOTIOrzInsulation.h>
+#include <routing/QOTIRvxRoute.h>
 
 namespace rvx {
 
@@ -25,5 +26,8 @@ struct InsulationEnds {
 
 /// Nothing unless both ends are complete.
 std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
+
+/// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
+HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);
 
 }  // namespace rvx

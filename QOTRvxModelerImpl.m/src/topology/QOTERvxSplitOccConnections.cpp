@@ -1,6 +1,7 @@
 // Carries the branches and the connection at the far end across to the copy.
 #include <cmath>
 
+#include <routing/QOTIOrzBranchPortsMgr.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzServices.h>
 #include <routing/QOTRvxGeometryServices.h>
@@ -8,6 +9,7 @@
 #include "support/Connections.h"
 #include "support/Features.h"
 #include "support/Imports.h"
+#include "support/Insulations.h"
 #include "support/Products.h"
 #include "support/Results.h"
 #include "support/Routes.h"
@@ -42,7 +44,8 @@ std::optional<int> ReferenceIndexFor(const RouteSplit& split, const QOTISpecObje
   return split.IndexInCopy(std::max(segment, split.firstCopyIndex));
 }
 
-CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* route) {
+CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* route,
+                                    std::vector<StayingPoint>& staying) {
   CarriedBranch branch{route};
   QOTOrzPLMObjServices::ChangeToDesign(route);
   QOTIWqmGeomRoute_var geometry;
@@ -55,10 +58,16 @@ CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* rou
     const QOTIPVQPointOnCurve_var point(PointAt(geometry, index));
     QOTISpecObject_var curve;
     if (!point || FAILED(point->GetCurve(curve)) || !IsImportOf(curve, sourceCurve)) continue;
+    UpdateFeature(point);
     const std::optional<int> referenceIndex =
         IsPointOnCurveAfterSplit(split, point, route) ? ReferenceIndexFor(split, point, route) : std::nullopt;
     if (!referenceIndex) {
       anyStays = true;
+      const std::optional<QOTMathPoint> position = PositionOf(point, route);
+      if (DistanceFromRoutePoint(split.source, split.firstCopyIndex - 1, position).value_or(0.0) <
+          -kGeometricTolerance) {
+        staying.push_back({route, index, *position});
+      }
       continue;
     }
     branch.points.push_back({point, *referenceIndex});
@@ -101,15 +110,27 @@ std::optional<double> DistanceFromRoutePoint(const RouteSplit::Half& half, int i
   return distance;
 }
 
-std::vector<CarriedBranch> CollectConnectedRoutePointsOnCurve(const RouteSplit& split) {
-  std::vector<CarriedBranch> branches;
+BranchPoints CollectConnectedRoutePointsOnCurve(const RouteSplit& split) {
+  BranchPoints branches;
   QOTCountedList routes;
   if (const QOTIOrzRoute_var source{split.source.route}) source->ListBranchRoutes(routes);
   for (QOTBaseUnknown* route : routes) {
-    CarriedBranch branch = CollectPointsOfBranch(split, route);
-    if (!branch.points.empty()) branches.push_back(std::move(branch));
+    CarriedBranch branch = CollectPointsOfBranch(split, route, branches.staying);
+    if (!branch.points.empty()) branches.carried.push_back(std::move(branch));
   }
   return branches;
+}
+
+HRESULT KeepInPlace(const RouteSplit::Half& source, const std::vector<StayingPoint>& points) {
+  FirstFailure outcome;
+  for (const auto& [route, index, position] : points) {
+    const QOTISpecObject_var point = PointAt(QOTIRvxRoute_var(route), index);
+    const std::optional<QOTMathPoint> now = SUCCEEDED(UpdateFeature(point)) ? PositionOf(point, route) : std::nullopt;
+    if (now && now->DistanceTo(position) <= kGeometricTolerance) continue;
+    outcome.Note(QOTFluBranchServices::RepairBranchAfterRefPtMoved(source.route, {route}, {index}, {position}));
+    UpdateFeature(point);
+  }
+  return outcome.Result();
 }
 
 HRESULT RecreatePointsOnCurveOnNewRoute(const RouteSplit::Half& copy, const std::vector<CarriedBranch>& branches) {
@@ -119,7 +140,7 @@ HRESULT RecreatePointsOnCurveOnNewRoute(const RouteSplit::Half& copy, const std:
     }
     for (const QOTISpecObject_var& import : branch.obsoleteImports) DeleteIfUnused(import);
   }
-  // A branch may have other points that are not settled yet, or that lie in the cut, so its update does not count.
+  // A branch may have other points that lie in the cut, so its update does not count.
   for (const CarriedBranch& branch : branches) UpdateFeature(PartOf(branch.route));
   return S_OK;
 }
@@ -153,7 +174,7 @@ HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnecti
   // The end is a copy of the last point itself.
   const QOTISpecObject_var point =
       ImportInto(PartOf(end.route), PointAt(copy.route, PointCountOf(copy.route)), copy.route, end.route);
-  if (!point || FAILED(end.route->ReplacePoint(point, end.index, kNoOccurrence, kMarkDirty, kPointOnly))) return E_FAIL;
+  if (!point || FAILED(ReplaceInsulatedPoint(*end.route, point, end.index))) return E_FAIL;
   end.route->UpdateRoute(kNoOccurrence);
   return S_OK;
 }

@@ -1,12 +1,11 @@
 // The parallel points of a route that is split.
 #include <routing/QOTIOrzPorts.h>
-#include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
 #include "support/Features.h"
+#include "support/Insulations.h"
 #include "support/ListIndex.h"
 #include "support/ParallelRoutes.h"
-#include "support/Results.h"
 #include "support/Routes.h"
 #include "topology/QOTERvxSplitOccSteps.h"
 
@@ -24,22 +23,11 @@ HRESULT ReplaceParallelSplitPoint(const RouteSplit::Half& source, const QOTIWqmP
   QOTMathPoint position;
   if (FAILED(point->GetCoordinates(position.x, position.y, position.z))) return E_FAIL;
 
-  const QOTIRvxInsulatedRoute_var insulated(source.route);
-  bool found = false;
-  QOTCountedList insulations;
-  QOTCountedList endPoints;
-  QOTRawCollint atFirstEnd;
-  if (insulated) insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
-
   const QOTISpecObject_var plain = CreateCoordPoint(position, source.geometry);
   if (!plain) return E_FAIL;
   EndChainAt(point);
-  if (FAILED(point->ReleaseDefinition()) ||
-      FAILED(source.route->ReplacePoint(plain, index, kNoOccurrence, kMarkDirty, kPointOnly))) {
-    return E_FAIL;
-  }
-  return found ? OkOrFail(insulated->RelinkInsulationEnds(&index, &index, &insulations, &endPoints, &atFirstEnd))
-               : S_OK;
+  if (FAILED(point->ReleaseDefinition())) return E_FAIL;
+  return ReplaceInsulatedPoint(*source.route, plain, index);
 }
 
 struct MovedParallelPoints {

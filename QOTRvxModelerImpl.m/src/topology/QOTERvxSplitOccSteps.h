@@ -92,7 +92,21 @@ struct CarriedBranch {
   QOTListValQOTISpecObject_var obsoleteImports;  ///< None while a point of the branch stays behind.
 };
 
-std::vector<CarriedBranch> CollectConnectedRoutePointsOnCurve(const RouteSplit& split);
+/// A point of a branch route on that stretch of the curve which the source keeps.
+struct StayingPoint {
+  QOTBaseUnknown_var route;
+  int index;
+  QOTMathPoint globalPosition;
+};
+
+struct BranchPoints {
+  std::vector<CarriedBranch> carried;
+  std::vector<StayingPoint> staying;
+};
+
+BranchPoints CollectConnectedRoutePointsOnCurve(const RouteSplit& split);
+/// A point that counts backward shifts when the source loses its reference, or the bend there. This puts it back.
+HRESULT KeepInPlace(const RouteSplit::Half& source, const std::vector<StayingPoint>& points);
 HRESULT RecreatePointsOnCurveOnNewRoute(const RouteSplit::Half& copy, const std::vector<CarriedBranch>& branches);
 
 /// The first end of another route that follows the source's last point.

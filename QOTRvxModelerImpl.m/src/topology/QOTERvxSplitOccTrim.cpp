@@ -23,16 +23,23 @@ bool Exists(const QOTISpecObject_var& feature) { return feature && feature->GetF
 
 /// A run of points of a half, from the last to the first. An index without a point has no entry in `points`.
 struct SurplusPoints {
-  SurplusPoints(const Half& half, int first, int last) {
-    for (int index = last; index >= first; --index) {
-      indices.Append(index);
-      if (QOTISpecObject_var point = PointAt(half.geometry, index)) points.Append(std::move(point));
-    }
-  }
-
   QOTRawCollint indices;
   Features points;
 };
+
+enum class Run { kBelow, kFrom };
+
+/// The points of a half that lie below the first copy index, or those from it on.
+SurplusPoints PartitionPointIndices(const RouteSplit& split, const Half& half, Run run) {
+  const int first = run == Run::kBelow ? 1 : split.firstCopyIndex;
+  const int last = run == Run::kBelow ? split.firstCopyIndex - 1 : split.pointCount;
+  SurplusPoints surplus;
+  for (int index = last; index >= first; --index) {
+    surplus.indices.Append(index);
+    if (QOTISpecObject_var point = PointAt(half.geometry, index)) surplus.points.Append(std::move(point));
+  }
+  return surplus;
+}
 
 HRESULT RemoveGeomPointsDirect(QOTIWqmGeomRoute& geometry, const SurplusPoints& surplus) {
   for (const QOTISpecObject_var& point : surplus.points) Hide(point);
@@ -97,15 +104,16 @@ HRESULT UpdateMovedPortLinks(const RouteSplit& split) {
 
 HRESULT TrimCopy(const RouteSplit& split) {
   const Half& copy = split.copy;
-  if (!QOTIPLMNavOccurrence_var(copy.route)) return E_FAIL;
+  // The links come first: the copy's far port stands as the source's does only until the section is turned.
+  if (!QOTIPLMNavOccurrence_var(copy.route) || FAILED(UpdateMovedPortLinks(split))) return E_FAIL;
 
   // Read where the copy will start, since the section may turn within the cut.
   QOTMathVector up;
   if (SUCCEEDED(QOTRvxRouteServices::GetOrientationAtPointUsingMFA(split.source.route, split.firstCopyIndex, up))) {
     QOTRvxRouteServices::SetOrientationDetailsForRaceway(copy.route, up);
   }
-  const SurplusPoints surplus(copy, 1, split.firstCopyIndex - 1);
-  if (FAILED(UpdateMovedPortLinks(split)) || FAILED(RemoveSplitPoints(copy, surplus))) return E_FAIL;
+  const SurplusPoints surplus = PartitionPointIndices(split, copy, Run::kBelow);
+  if (FAILED(RemoveSplitPoints(copy, surplus))) return E_FAIL;
   ReleaseRemovedPoints(surplus.points, Disposal::kDelete);
 
   if (SUCCEEDED(copy.route->UpdateRoute(kNoOccurrence))) return S_OK;
@@ -115,17 +123,18 @@ HRESULT TrimCopy(const RouteSplit& split) {
 
 HRESULT TrimSource(const RouteSplit& split) {
   const Half& source = split.source;
-  const std::vector<CarriedBranch> branches = CollectConnectedRoutePointsOnCurve(split);
+  const BranchPoints branches = CollectConnectedRoutePointsOnCurve(split);
   const std::optional<EndConnection> end = CollectEndPortConnections(split);
 
-  const SurplusPoints surplus(source, split.firstCopyIndex, split.pointCount);
+  const SurplusPoints surplus = PartitionPointIndices(split, source, Run::kFrom);
   if (FAILED(RemoveSplitPoints(source, surplus))) return E_FAIL;
   ReleaseRemovedPoints(surplus.points, Disposal::kUnlink);
 
   FirstFailure outcome;
-  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches));
+  outcome.Note(KeepInPlace(source, branches.staying));
+  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches.carried));
   if (end) outcome.Note(RelinkEndPortConnections(split.copy, *end));
-  // A branch that stays may count backward from a point that has gone.
+  // A branch that stays may still count from a point that has gone.
   QOTRvxUpdatePartServices::CorrectBranchReferencePoints(source.route);
   return outcome.Result();
 }
