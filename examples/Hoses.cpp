@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "examples/Scene.h"
+#include "examples/Plant.h"
 #include "host/authoring/Measure.h"
 #include "host/authoring/Parts.h"
 #include "host/cable/SimulationDomain.h"
@@ -10,19 +10,20 @@
 
 namespace plant {
 
-void HangAHose(QOTBaseUnknown* site) {
-  std::printf("A rubber hose of 3 m, hung by the cable solver between two nozzles that face each other");
+void HangAHose(Plant& plant) {
+  std::puts("\nA rubber hose of 3 m hangs from the drop to a washing station. The cable solver prints its input.");
   const host::ScopedVariable warnings("LA_HDV_AppWarningReveal");
   host::MaterialLibrary library;
   host::Material& rubber = library.Add("Rubber");
   host::AddSimulationDomain(rubber,
                             {.youngsModulus = 5e7, .poissonsRatio = 0.48, .density = 1150, .expansion = 1.6e-4});
 
+  const QOTMathPoint outlet = host::GlobalPoints(plant.downstream).back();
   const host::OccurrenceHandle hose =
-      host::AddHose(site, {.points = {{{0, 0, 2000}, QOTMathI}, {{2400, 0, 2000}, QOTMathI}},
-                           .length = 3000,
-                           .minBendRadius = 100,
-                           .settings = {.algorithm = QOTRvxFlexCurveServices::kCableSolver}});
+      host::AddHose(plant.model.Root(), {.points = {{outlet, -QOTMathK}, {{8000, -4000, 1500}, QOTMathK}},
+                                         .length = 3000,
+                                         .minBendRadius = 100,
+                                         .settings = {.algorithm = QOTRvxFlexCurveServices::kCableSolver}});
   host::ApplyMaterial(hose, rubber);
   host::Update(hose);
 

@@ -3,41 +3,37 @@
 #include <cstdio>
 
 #include <routing/QOTIRvxInsulated.h>
-#include <routing/QOTIRvxInsulationRoute.h>
 
-#include "examples/Scene.h"
+#include "examples/Plant.h"
 #include "host/authoring/Measure.h"
-#include "host/authoring/Routes.h"
 
 namespace plant {
-namespace {
 
-void PrintLayer(const QOTIRvxInsulationRoute_var& layer) {
-  QOTUnicodeString type;
-  int start = 0;
-  int end = 0;
-  Check(layer->GetInsulationType(type), "read the insulation's type");
-  Check(layer->GetSpan(start, end), "read the insulation's span");
-  std::printf("  %s on points %d to %d: %.0f mm across, %.1f mm long\n", type.ConvertToChar(), start, end,
-              host::SweepOf(layer)->Section().width, host::CentreLineOf(layer)->Length());
+void InsulateTheMain(Plant& plant) {
+  std::puts("\nIt is wrapped in 50 mm of wool, under a jacket that stops 200 mm short of each end.");
+  const host::OccurrenceHandle wool = host::Insulate(plant.steam, {.start = 1, .end = 5, .thickness = 50});
+  host::Insulate(plant.steam,
+                 {.start = 1, .end = 5, .thickness = 10, .setBack1 = 200, .setBack2 = 200, .type = "Jacket"});
+  PrintRoute(plant.steam);
+
+  std::puts("\nThe wool is thickened to 80 mm, and the jacket grows with it.");
+  Check(QOTIRvxInsulated_var(plant.steam)->SetInsulationAttributes(wool, "Mineral wool", 0.08), "thicken the wool");
+  PrintRoute(plant.steam);
 }
 
-}  // namespace
-
-void InsulateAPipe(QOTBaseUnknown* site) {
-  std::puts("A steam pipe in two layers of insulation");
-  const host::OccurrenceHandle pipe = host::AddRoute(
-      site, {.name = "Steam", .points = {{0, 3000, 0}, {2000, 3000, 0}, {2000, 4500, 0}}, .bendRadius = 300});
-  const host::OccurrenceHandle wool = host::Insulate(pipe, {.start = 1, .end = 3, .thickness = 50});
-  const host::OccurrenceHandle jacket =
-      host::Insulate(pipe, {.start = 1, .end = 3, .thickness = 10, .setBack1 = 200, .setBack2 = 200, .type = "Jacket"});
-  PrintLayer(wool);
-  PrintLayer(jacket);
-
-  std::puts("  with 80 mm of wool in place of 50:");
-  Check(QOTIRvxInsulated_var(pipe)->SetInsulationAttributes(wool, "Mineral wool", 0.08), "thicken the wool");
-  PrintLayer(wool);
-  PrintLayer(jacket);
+void InsulateTheValve(Plant& plant) {
+  std::puts("\nThe valve gets a shell of its own, which is fitted to its body and its ports.");
+  const QOTIRvxInsulated_var valve(plant.valve);
+  const host::OccurrenceHandle shell = host::AddInsulation(valve);
+  Check(valve->CheckNotAlreadyInsulated(0), "insulate the valve");
+  Check(valve->CreateInsulationShape(shell, QOTIRvxInsulatedPart::kRoundShape, QOTIRvxInsulatedPart::kSweptBend,
+                                     "Mineral wool", 0.08, nullptr, nullptr, nullptr, nullptr),
+        "shape the shell");
+  for (const QOTISpecObject_var& shape : host::ShownFeaturesOf(shell)) {
+    const std::vector<host::Face> ends = host::GlobalSolid(shape)->EndFaces();
+    std::printf("  %.0f mm across, from %s to %s\n", ends[0].outline.width, Text(ends[0].frame.origin).c_str(),
+                Text(ends[1].frame.origin).c_str());
+  }
 }
 
 }  // namespace plant

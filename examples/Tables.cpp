@@ -2,23 +2,22 @@
 
 #include <cstdio>
 
-#include <runtime/QOTError.h>
 #include <tables/QOTIOrzRuleTables.h>
 
-#include "examples/Scene.h"
+#include "examples/Plant.h"
 
 namespace plant {
 
-void CheckSpoolRules() {
-  std::puts("A spool rule table with a misspelt behaviour and a repeated rule");
-  const QOTIOrzSpoolRuleTable_var rules = host::MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
-                                                           .rows = {{"Valve", "Flanged", "Border of spool"},
-                                                                    {"Valve", "*", "Inside spool"},
-                                                                    {"Valve", "Flanged", "Inside the spool"}}});
-  Check(FAILED(rules->CheckTable()) ? S_OK : E_FAIL, "find the faults of the table");
-  const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
-  std::printf("  %s\n  %s\n", error->GetNLSRequest().ConvertToChar(), error->GetNLSDiagnostic().ConvertToChar());
-  QOTError::QOTCleanLastError();
+void CheckSpoolRules(Plant& plant) {
+  std::puts("\nThe workshop's rules say where the main is divided into spools.");
+  const QOTIOrzSpoolRuleTable_var rules =
+      host::MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
+                       .rows = {{"Valve", "Flanged", "Border of spool"}, {"Valve", "Welded", "Inside the spool"}}});
+  Check(rules->CheckTable(), "rely on the spool rules");
+
+  int behavior = 0;
+  Check(rules->GetPortSpoolBehavior(host::PortOf(plant.valve, 1), &behavior), "find the rule for the valve");
+  std::printf("  A spool %s at the valve's flange.\n", behavior == QOTIOrzSpoolRuleTable::kBorder ? "ends" : "goes on");
 }
 
 }  // namespace plant

@@ -131,6 +131,7 @@ HRESULT QOTARvxRoute::CreateParallelRoutePtsWithLink(QOTIRvxRoute* master, QOTWq
     maker.Avoid(*old);
     previous = maker.Make(*masterPoint, next, previous, *position, *data);
     if (!previous) return E_FAIL;
+    if (const auto* parallel = As<ParallelPoint>(old)) previous->Succeed(*parallel);
     created.Append(previous);
   }
   return S_OK;

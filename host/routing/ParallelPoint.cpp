@@ -32,6 +32,14 @@ Ref<Feature> ParallelPoint::Duplicate(Copier& copy) {
   return copy.Create<ParallelPoint>(Inputs{}, PositionOf(this).value_or(pinned_), data_);
 }
 
+void ParallelPoint::Succeed(const ParallelPoint& old) {
+  if (old.GetContainer() != GetContainer()) return;
+  const std::optional<QOTMathVector> direction = old.MasterDirection();
+  keepsDirection_ =
+      (direction.value_or(QOTMathVector{}) - pinnedDirection_.value_or(QOTMathVector{})).Norm() > kResolution;
+  if (keepsDirection_) pinnedDirection_ = direction;
+}
+
 HRESULT ParallelPoint::GetNextPoint(QOTISpecObject_var& point) {
   // While a chain is closed over a point that is on its way out, the latest link is the one that stays.
   Feature* next = nullptr;
@@ -89,6 +97,7 @@ void ParallelPoint::Pin(const QOTMathPoint& position) {
 }
 
 std::optional<QOTMathVector> ParallelPoint::MasterDirection() const {
+  if (keepsDirection_) return pinnedDirection_;
   const std::optional<QOTMathPoint> master = PositionOf(first_.Get());
   const std::optional<QOTMathPoint> next = PositionOf(second_.Get());
   return master && next ? DirectionBetween(*master, *next) : std::nullopt;

@@ -17,6 +17,9 @@ class ParallelPoint final : public Class<ParallelPoint, EngineeringPoint, QOTIWq
 
   /// A copy has no references and is in no chain: it stands still until it is rebuilt.
   Ref<Feature> Duplicate(Copier& copy) override;
+  /// Where the new master goes on otherwise than the old one did, this point keeps the mitre of the one that it
+  /// replaces in its part, or like it has none. Otherwise it would slide along its segment.
+  void Succeed(const ParallelPoint& old);
 
   HRESULT GetPreviousPoint(QOTISpecObject_var& point) override { return GetInput(previous_, point); }
   HRESULT GetFirstReference(QOTISpecObject_var& reference) override { return GetInput(first_, reference); }
@@ -55,6 +58,7 @@ class ParallelPoint final : public Class<ParallelPoint, EngineeringPoint, QOTIWq
   QOTMathPoint pinned_;
   std::optional<QOTMathPoint> pinnedMaster_;
   std::optional<QOTMathVector> pinnedDirection_;
+  bool keepsDirection_ = false;  ///< The pinned direction holds, whatever the second reference says.
 };
 
 /// Makes the parallel points of one route, which share their imports of the master's points.

@@ -32,11 +32,16 @@ testing::AssertionResult IsAt(const QOTMathPoint& actual, const QOTMathPoint& ex
 }
 
 testing::AssertionResult AreAt(const Points& actual, const Points& expected, double tolerance) {
-  bool same = actual.size() == expected.size();
-  for (std::size_t i = 0; same && i < actual.size(); ++i) same = IsAt(actual[i], expected[i], tolerance);
-  if (same) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
-                                     << testing::PrintToString(expected);
+  if (actual.size() != expected.size()) {
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
+                                       << testing::PrintToString(expected);
+  }
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    if (auto same = IsAt(actual[i], expected[i], tolerance); !same) {
+      return same << " at point " << i + 1 << " of " << actual.size();
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 testing::AssertionResult Spans(const Box& actual, const QOTMathPoint& low, const QOTMathPoint& high, double tolerance) {

@@ -125,13 +125,25 @@ void BreakLinks(const Features& references, const Features& except) {
   }
 }
 
+/// The points that are chained, in either direction, to the one before them in the route.
+Features ChainedBackward(const Features& points) {
+  Features chained;
+  for (int index = 2; index <= points.Size(); ++index) {
+    const QOTIWqmParallelPoint_var point(points[index]);
+    const QOTISpecObject_var& before = points[index - 1];
+    if (point && (PreviousPointOf(point) == before || NextPointOf(point) == before)) chained.Append(point);
+  }
+  return chained;
+}
+
 HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Followers& followers,
                          const NewMaster& master) {
   const ListIndex listed(followers.points);
+  const Features chained = ChainedBackward(points);
+  const ListIndex continuesChain(chained);
   Features kept;
   Features unlinked;
   QOTIWqmParallelPoint_var createdLast;
-  bool lastStandsAlone = false;
   for (int index = 1; index <= points.Size(); ++index) {
     const QOTIWqmParallelPoint_var point(points[index]);
     const int entry = listed.Locate(point);
@@ -141,17 +153,16 @@ HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Foll
     (mapped ? unlinked : kept).AppendList(ReferencesOf(*point));
     if (!mapped) continue;
 
+    // Joining two chains into one would move the points of the second.
+    if (!continuesChain.Contains(point)) createdLast = nullptr;
     const bool inOrder = followers.inOrder[entry] != 0;
     Recipe recipe = master.RecipeFor(followers.firstIndices[entry], followers.secondIndices[entry]);
     ReadAlgoDetails(*point, recipe.data);
-    // At a corner that the new master ends in, a chained point would leave the mitre and come abeam of that end.
-    const bool standsAlone = followers.secondIndices[entry] != 0 && !recipe.secondMasterPoint;
-    if (inOrder && !standsAlone) recipe.linkPoint = createdLast;
+    if (inOrder) recipe.linkPoint = createdLast;
     const QOTIWqmParallelPoint_var created = recipe.masterPoint ? Recreate(route, index, point, recipe) : nullptr;
     if (!created) return E_FAIL;
-    if (!inOrder && createdLast && !lastStandsAlone) createdLast->SetPreviousPoint(created);
+    if (!inOrder && createdLast) createdLast->SetPreviousPoint(created);
     createdLast = created;
-    lastStandsAlone = standsAlone;
   }
   BreakLinks(unlinked, kept);
   return S_OK;
