@@ -53,8 +53,9 @@ Ref<Body> PointOnCurve::Build() {
 
   const bool forward = orientation_ == kSameOrientation;
   const double endCountedFrom = forward ? 0.0 : curve->Length();
-  const double from = reference ? curve->Locate(*reference) : endCountedFrom;
-  const double along = forward ? from + length_->Millimetres() : from - length_->Millimetres();
+  const double step = forward ? length_->Millimetres() : -length_->Millimetres();
+  double along = endCountedFrom + step;
+  if (reference) along = (step < 0.0 ? curve->LocateAsEnd(*reference) : curve->Locate(*reference)) + step;
   if (along < -kResolution || along > curve->Length() + kResolution) return nullptr;
   return BodyOf(curve->PointAt(along));
 }

@@ -12,7 +12,7 @@ Ref<Body> Split::Build() {
   const std::optional<QOTMathPoint> first = PositionOf(first_.Get());
   const std::optional<QOTMathPoint> second = PositionOf(second_.Get());
   if (!curve || !first || !second) return nullptr;
-  const auto [from, to] = std::minmax({curve->Locate(*first), curve->Locate(*second)});
+  const auto [from, to] = std::minmax({curve->Locate(*first), curve->LocateAsEnd(*second)});
   return curve->Trimmed(from, to);
 }
 

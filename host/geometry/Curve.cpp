@@ -171,6 +171,11 @@ double Curve::Locate(const QOTMathPoint& point) const {
   return best;
 }
 
+double Curve::LocateAsEnd(const QOTMathPoint& point) const {
+  const bool atSeam = std::max(point.DistanceTo(PointAt(0.0)), point.DistanceTo(PointAt(Length()))) <= kResolution;
+  return atSeam ? Length() : Locate(point);
+}
+
 Ref<Body> Curve::Transformed(const QOTMathTransformation& transformation) const {
   const auto curve = QOTMake<Curve>();
   curve->pieces_ = pieces_;

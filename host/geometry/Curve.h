@@ -57,6 +57,8 @@ class Curve final : public Class<Curve, Body> {
 
   /// The length at which the curve comes closest to the point. A corner counts from the middle of its arc.
   double Locate(const QOTMathPoint& point) const;
+  /// The same, but where a closed curve meets itself it gives the end and not the start.
+  double LocateAsEnd(const QOTMathPoint& point) const;
 
   Ref<Body> Transformed(const QOTMathTransformation& transformation) const override;
 

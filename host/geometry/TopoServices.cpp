@@ -1,7 +1,8 @@
+#include <cmath>
+
 #include <geometry/QOTEngTopoServices.h>
 
 #include "host/geometry/Curve.h"
-#include "host/math/Math.h"
 
 using host::As;
 
@@ -15,12 +16,7 @@ HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from
   const std::optional<QOTMathPoint> start = PositionIn(As<host::Body>(from));
   const std::optional<QOTMathPoint> end = PositionIn(As<host::Body>(to));
   if (!path || !start || !end) return E_INVALIDARG;
-  const QOTMathPoint first = path->PointAt(0.0);
-  const auto isSeam = [&](const QOTMathPoint& point) {
-    return std::max(first.DistanceTo(point), first.DistanceTo(path->PointAt(path->Length()))) <= host::kResolution;
-  };
-  distance =
-      std::abs((isSeam(*end) ? path->Length() : path->Locate(*end)) - (isSeam(*start) ? 0.0 : path->Locate(*start)));
+  distance = std::abs(path->LocateAsEnd(*end) - path->Locate(*start));
   return S_OK;
 }
 

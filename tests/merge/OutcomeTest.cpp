@@ -85,9 +85,48 @@ TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade)
   const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
   const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
   const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
+  AddBranchPort(absorbed, {.point = {0, 1500, 0}});
 
   MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
   EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(survivor, 3)), {0, 1500, 50}));
+}
+
+TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
+  for (const double setBack : {0.0, 200.0}) {
+    const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
+    const OccurrenceHandle absorbed = Pipe({{2000, 2000, 0}, {0, 2000, 0}, {0, 0, 0}});
+    const OccurrenceHandle insulation = Insulate(absorbed, {.start = 2, .end = 3, .setBack2 = setBack});
+
+    MergeAndUpdate(survivor, absorbed);
+    EXPECT_EQ(SpanOf(insulation), Nodes(4, 5));
+    EXPECT_TRUE(AreAt(FacesOf(insulation), {{0, 2000, 0}, {0, setBack, 0}}));
+  }
+}
+
+TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
+  enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird };
+  for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird}) {
+    SCOPED_TRACE(loop);
+    const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
+    const OccurrenceHandle absorbed = Pipe({{2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}});
+    const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 1000, 0}});
+    QOTMathPoint start;
+    if (loop == kSurvivorOnBranchPort) {
+      ConnectToPort(survivor, 1, absorbed, AddBranchPort(absorbed, {.index = 2, .point = {0, 1500, 0}}));
+      start = {0, 1500, 50};
+    } else if (loop == kAbsorbedOnThird) {
+      ConnectToPort(third, 1, survivor, 1);
+      ConnectToPort(absorbed, 3, third, 2);
+    } else {
+      ConnectToPort(third, 2, absorbed, 2);
+      ConnectToPort(survivor, 1, third, 1);
+    }
+
+    MergeAndUpdate(survivor, absorbed);
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}}));
+    EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
+  }
 }
 
 TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {

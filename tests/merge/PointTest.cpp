@@ -79,7 +79,7 @@ TEST_F(MergedPointTest, PointsKeepTheirBendRadii) {
   EXPECT_EQ(radius, 80);
 }
 
-TEST_F(MergedPointTest, AComputedPointComesAlongOnlyWhereAnInsulationEnds) {
+TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
   const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {1000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}});
   InsertComputedPoint(absorbed, 2, QOTMathI);
   InsertComputedPoint(absorbed, 4, QOTMathI);
@@ -94,6 +94,28 @@ TEST_F(MergedPointTest, AComputedPointComesAlongOnlyWhereAnInsulationEnds) {
   branch->GetReferencePoint(reference);
   EXPECT_EQ(Followed(reference), RoutePoint(survivor_, 5));
   EXPECT_TRUE(IsAt(GlobalPosition(branch), {3000, 2500, 0}));
+}
+
+TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {
+  enum Need { kBranchBefore, kBranchBehind, kPort, kEnd };
+  for (const Need need : {kBranchBefore, kBranchBehind, kPort, kEnd}) {
+    SCOPED_TRACE(need);
+    const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {2000, 1000, 0}});
+    InsertComputedPoint(absorbed, 2, QOTMathJ);
+    Points expected{{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {2000, 1000, 0}};
+    if (need == kPort) {
+      AddBranchPort(absorbed, {.point = {0, 500, 0}});
+    } else if (need == kEnd) {
+      QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->RemovePoints({3}, /*markDirty=*/true);
+      expected.pop_back();
+    } else {
+      BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, need == kBranchBefore ? 500 : 1500);
+    }
+
+    MergeAndUpdate(survivor, absorbed);
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), expected));
+  }
 }
 
 TEST_F(MergedPointTest, APofPointFollowsTheSurvivingSectionUnlessThatIsLarger) {
@@ -142,6 +164,22 @@ TEST_F(MergedPointTest, RoutesThatAreConnectedAtTheJunctionLetGoOfEachOther) {
     EXPECT_EQ(SpanOf(own), Nodes(1, 3));
     EXPECT_EQ(SpanOf(jacket), Nodes(2, 3));
   }
+}
+
+TEST_F(MergedPointTest, WhatIsOnTheJunctionPortDoesNotGoToTheFarEndWithIt) {
+  const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 0, 900}, {-1000, 0, 0}});
+  ConnectToPort(third, 1, survivor_, 2);
+  ConnectToPort(third, 3, survivor_, 1);
+  Assemble(PlacePart(Root(), {.ports = {{}}}), 1, survivor_, 2, 0.0);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  Lift(survivor_, 5);
+  EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 0, 900}, {-1000, 0, 5}}));
+  QOTIPrdObject_var product;
+  QOTIPLMPort_var port;
+  QOTBaseUnknown_var found;
+  EXPECT_EQ(QOTOrzProdLinkServices::GetPortConnectedPort(survivor_, PortOf(survivor_, 2), product, port, found),
+            S_FALSE);
 }
 
 TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {

@@ -83,12 +83,12 @@ HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) 
   IsolateInsulationLimitPoints(job.absorbed);
 
   const BranchPoints branchPoints = CollectBranchPoints(job);
-  BranchPoints ownBranchPoints = CollectOwnBranchPoints(job);
+  const BranchPoints ownBranchPoints = CollectOwnBranchPoints(job);
   std::optional<EndConnection> farEnd;
   CollectEndConnections(job, farEnd);
   const QOTISpecObject_var junctionPoint = PointAt(job.survivor.geometry, job.layout.Junction1());
 
-  if (const HRESULT transferred = TransferRoutePoints(job); FAILED(transferred)) return transferred;
+  if (const HRESULT transferred = TransferRoutePoints(job, branchPoints); FAILED(transferred)) return transferred;
   job.map = BuildMergeIndexMap(job.layout);
 
   // From here on the absorbed route is given up, so each step saves what it can whatever became of those before it.
@@ -108,9 +108,10 @@ HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) 
   if (job.transferInsulation) run(TransferInsulations(job, insulation));
   run(ReattachInsulations(job));
 
-  run(TransferBranchPorts(job, ownBranchPoints));
   if (job.checkCompatibility) run(TransferParallelRoutes(job));
   run(CleanMergeJunction(job));
+  // A port is laid out on the curve, whose bends may fit only now.
+  run(TransferBranchPorts(job));
   run(DeleteMergedRoute(job.absorbed));
 
   job.survivor.geometry->Refresh();

@@ -84,8 +84,8 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
   static HRESULT TransferEndConnections(const Job& job, const std::optional<EndConnection>& connection);
 
   // QOTERvxMergeOccPoints.cpp
-  static HRESULT TransferRoutePoints(Job& job);
-  static HRESULT AddAbsorbedPoints(Job& job);
+  static HRESULT TransferRoutePoints(Job& job, const BranchPoints& branchPoints);
+  static HRESULT AddAbsorbedPoints(Job& job, const BranchPoints& branchPoints);
   static HRESULT ReleaseJunction(const Job& job);
 
   // QOTERvxMergeOccBranches.cpp
@@ -93,10 +93,11 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
   static BranchPoints CollectBranchPoints(const Job& job);
   static BranchPoints CollectOwnBranchPoints(const Job& job);
   static void CollectBranchPortPoints(const Side& side, int index, BranchPoints& points);
+  static bool HasBranchBeside(const Side& side, int index, const BranchPoints& points);
   static HRESULT RebaseBranchPoints(const Job& job, const BranchPoints& points);
   static void RebaseOwnBranchPoints(const Job& job, const BranchPoints& points);
   static void CountFrom(const Side& main, int index, const BranchPoint& branch);
-  static HRESULT TransferBranchPorts(const Job& job, BranchPoints& points);
+  static HRESULT TransferBranchPorts(const Job& job);
   static HRESULT RepairBranches(const Side& main, const BranchPoints& points);
 
   // QOTERvxMergeOccParallel.cpp

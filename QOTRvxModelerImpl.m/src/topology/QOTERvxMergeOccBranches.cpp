@@ -1,4 +1,5 @@
 // Keeps the branches of both routes where they are.
+#include <algorithm>
 #include <cmath>
 
 #include <math/QOTTolerance.h>
@@ -145,6 +146,18 @@ void QOTERvxMergeOcc::CollectBranchPortPoints(const Side& side, int index, Branc
   }
 }
 
+/// Whether one of the points is on a segment that ends at the inner point at the index, or a branch port counts from an
+/// end of such a segment.
+bool QOTERvxMergeOcc::HasBranchBeside(const Side& side, int index, const BranchPoints& points) {
+  BranchPoints ports;
+  for (const int node : {index - 1, index, index + 1}) CollectBranchPortPoints(side, node, ports);
+  return !ports.empty() || std::ranges::any_of(points, [&](const BranchPoint& branch) {
+    int segment = 0;
+    side.route->GetSelectedSegment(QOTIPrdObject_var(side.occurrence), branch.position, segment, nullptr);
+    return segment == index - 1 || segment == index;
+  });
+}
+
 HRESULT QOTERvxMergeOcc::RebaseBranchPoints(const Job& job, const BranchPoints& points) {
   const Side& main = job.survivor;
   HRESULT result = S_OK;
@@ -181,14 +194,11 @@ void QOTERvxMergeOcc::CountFrom(const Side& main, int index, const BranchPoint& 
   MeasureFrom(node, main.route, branch.position, branch.point);
 }
 
-/// `points` receives those of the new ports that the cleaning of the junction may move.
-HRESULT QOTERvxMergeOcc::TransferBranchPorts(const Job& job, BranchPoints& points) {
+HRESULT QOTERvxMergeOcc::TransferBranchPorts(const Job& job) {
   constexpr int kNoLimit = -1;
-  const HRESULT result = job.survivor.route->UpdateBranchConnection(QOTIPrdObject_var(job.survivor.occurrence),
-                                                                    QOTIPrdObject_var(job.absorbed.occurrence),
-                                                                    kNoLimit, kNoLimit, /*updateTargetFirst=*/true);
-  if (job.joinMode) CollectBranchPortPoints(job.survivor, job.map.NewIndexOf(job.layout.Junction2()), points);
-  return result;
+  return job.survivor.route->UpdateBranchConnection(QOTIPrdObject_var(job.survivor.occurrence),
+                                                    QOTIPrdObject_var(job.absorbed.occurrence), kNoLimit, kNoLimit,
+                                                    /*updateTargetFirst=*/true);
 }
 
 /// A point needs repair when its reference has left the route, or has become a bend, which lengths count from mid-arc.

@@ -1,10 +1,10 @@
 // Gives the surviving route the points of the absorbed one.
-#include <algorithm>
-
 #include <exchange/QOTCopyPaste.h>
+#include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIOrzPorts.h>
 #include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIWqmSection.h>
+#include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxContext.h>
 #include <routing/QOTRvxCreateGeoServices.h>
 #include <routing/QOTWqmServices.h>
@@ -14,6 +14,7 @@
 #include "support/Features.h"
 #include "support/Guarded.h"
 #include "support/Imports.h"
+#include "support/Ports.h"
 #include "support/Products.h"
 #include "support/Results.h"
 #include "support/Routes.h"
@@ -78,17 +79,56 @@ class SectionOrientation {
   QOTMathVector up_;
 };
 
-/// Freezes the copies that `follower` has of the route's features.
-HRESULT StopFollowing(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
-  std::vector<Connection> connections;
-  ListConnections(follower, connections);
-  if (std::ranges::none_of(connections, [&](const Connection& other) { return other.object == route; })) return S_OK;
-
+/// Freezes the copies that `follower` has of one feature of the route, or of all when that is null.
+HRESULT StopFollowing(QOTBaseUnknown* follower, QOTBaseUnknown* route, const QOTISpecObject_var& feature) {
   for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
     const std::optional<ImportSource> source = SourceOf(import, follower);
-    if (source && source->product == route && FAILED(QOTRvxPortServices::BreakLink(import))) return E_FAIL;
+    if (!source || source->product != route || (feature && source->feature != feature)) continue;
+    UpdateFeature(import);
+    if (FAILED(QOTRvxPortServices::BreakLink(import))) return E_FAIL;
   }
   return S_OK;
+}
+
+/// Adds the products that `follower` has copies from, unless they are listed.
+void AddFollowed(QOTBaseUnknown* follower, QOTListValQOTBaseUnknown_var& products) {
+  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
+    const std::optional<ImportSource> source = SourceOf(import, follower);
+    if (source && products.Locate(source->product) == 0) products.Append(source->product);
+  }
+}
+
+/// Cuts the links by which `follower` depends on `route`, also through other products: once the two are one, these
+/// would make it depend on itself.
+HRESULT StopDependingOn(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
+  QOTListValQOTBaseUnknown_var followed;
+  AddFollowed(follower, followed);
+  for (const QOTBaseUnknown_var& product : followed) {
+    QOTListValQOTBaseUnknown_var reached{product};
+    for (int i = 1; i <= reached.Size() && reached.Locate(route) == 0; ++i) AddFollowed(reached[i], reached);
+    if (reached.Locate(route) > 0 && FAILED(StopFollowing(follower, product, nullptr))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+/// The port at that end is about to move, and would take along whatever is on it.
+HRESULT VacateEndPort(QOTBaseUnknown* route, RouteEnd end) {
+  QOTIPLMPort_var port;
+  FindEndPort(route, end, port);
+  const QOTISpecObject_var geometry = port ? PortGeometryOf(route, port) : nullptr;
+  if (!geometry) return S_OK;
+
+  std::vector<Connection> connections;
+  ListConnections(route, connections);
+  for (const Connection& other : connections) {
+    if (other.ownConnector == port && FAILED(StopFollowing(other.object, route, geometry))) return E_FAIL;
+  }
+
+  QOTIPrdObject_var part;
+  QOTIPLMPort_var partPort;
+  QOTBaseUnknown_var assembly;
+  QOTOrzProdLinkServices::GetPortConnectedPort(route, port, part, partPort, assembly);
+  return assembly ? QOTOrzAsmServices::DeleteMCX(assembly) : S_OK;
 }
 
 }  // namespace
@@ -110,6 +150,8 @@ class QOTERvxMergeOcc::PointCarrier {
 
     // The links of port points and of parallel points are made again later, for which a plain point keeps the place.
     if (!placedAlike_ || IsPortPoint(point) || QOTIWqmParallelPoint_var(point)) return nullptr;
+    // A copy of a computed point would not have its neighbours.
+    if (QOTIWqmGeomComputedPoint_var(point)) return nullptr;
 
     if (QOTRvxCreateGeoServices::IsPOFPoint(point)) {
       QOTISpecObject_var made = RecreatePointAtLocalPosition(point);
@@ -187,7 +229,7 @@ class QOTERvxMergeOcc::PointCarrier {
   const QOTIRvxGeometryFactory_var factory_{container_};
 };
 
-HRESULT QOTERvxMergeOcc::TransferRoutePoints(Job& job) {
+HRESULT QOTERvxMergeOcc::TransferRoutePoints(Job& job, const BranchPoints& branchPoints) {
   MergeLayout& layout = job.layout;
   const auto junction1 = PositionOf(PointAt(job.survivor.geometry, layout.Junction1()), job.survivor.occurrence);
   const auto junction2 = PositionOf(PointAt(job.absorbed.geometry, layout.Junction2()), job.absorbed.occurrence);
@@ -195,13 +237,13 @@ HRESULT QOTERvxMergeOcc::TransferRoutePoints(Job& job) {
   layout.junctionDropped = !job.joinMode && junction1->DistanceTo(*junction2) <= kSameJunction;
 
   const SectionOrientation orientation(*job.survivor.geometry);
-  if (FAILED(AddAbsorbedPoints(job))) return E_FAIL;
+  if (FAILED(AddAbsorbedPoints(job, branchPoints))) return E_FAIL;
   if (!layout.junctionAtStart1) return S_OK;
   return OkOrFail(orientation.Restore(layout.MergedJunction1(), PointCountOf(job.survivor.route)));
 }
 
 /// From the junction to the far end, each with its bend radius.
-HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job) {
+HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job, const BranchPoints& branchPoints) {
   MergeLayout& layout = job.layout;
   QOTIWqmGeomRoute& from = *job.absorbed.geometry;
   QOTIWqmGeomRoute& to = *job.survivor.geometry;
@@ -214,7 +256,9 @@ HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job) {
     const int index = layout.junctionAtStart2 ? 1 + step : layout.count2 - step;
     const QOTISpecObject_var point = PointAt(&from, index);
     if (!point) return E_FAIL;
-    if (QOTIWqmGeomComputedPoint_var(point)) {
+    // Computed points are left out, unless the route ends there or a branch would lose its footing.
+    const bool inner = index > 1 && index < layout.count2;
+    if (QOTIWqmGeomComputedPoint_var(point) && inner && !HasBranchBeside(job.absorbed, index, branchPoints)) {
       layout.skippedPointIndices.Append(index);
       continue;
     }
@@ -242,8 +286,10 @@ HRESULT QOTERvxMergeOcc::ReleaseJunction(const Job& job) {
       return E_FAIL;
     }
   }
-  // The surviving route's port is about to move to the far end, and would take the absorbed route along.
-  return StopFollowing(job.absorbed.occurrence, job.survivor.occurrence);
+  const QOTIPLMNavOccurrence_var& survivor = job.survivor.occurrence;
+  const QOTIPLMNavOccurrence_var& absorbed = job.absorbed.occurrence;
+  if (FAILED(StopDependingOn(absorbed, survivor)) || FAILED(StopDependingOn(survivor, absorbed))) return E_FAIL;
+  return VacateEndPort(survivor, job.layout.junctionAtStart1 ? RouteEnd::kFirst : RouteEnd::kLast);
 }
 
 }  // namespace rvx
