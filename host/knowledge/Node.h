@@ -29,8 +29,6 @@ class Link {
   Node& Owner() const { return owner_; }
   Node* Target() const { return target_; }
   Kind GetKind() const { return kind_; }
-  /// The target was deleted. The owner cannot be updated until the link is set again.
-  bool IsLost() const { return lost_; }
 
  private:
   friend class Node;
@@ -50,7 +48,7 @@ class Link {
   Ring ofOwner_;
   Ring toTarget_;
   Kind kind_;
-  bool lost_ = false;
+  bool lost_ = false;  ///< The target was deleted. The owner cannot be updated until the link is set again.
 };
 
 template <class T>

@@ -139,11 +139,6 @@ HRESULT Reference::ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKin
   return S_OK;
 }
 
-HRESULT Reference::ListInstances(QOTListPtrQOTBaseUnknown& instances) {
-  for (Instance* instance : instances_) QOTAppendCounted(instances, instance);
-  return IsDeleted() ? E_FAIL : S_OK;
-}
-
 void Reference::OnDelete() {
   while (!children_.empty()) children_.back()->Delete();
   while (!ports_.empty()) ports_.back()->Delete();

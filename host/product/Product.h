@@ -129,7 +129,6 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
   bool IsReference() override { return true; }
   HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(nullptr, iid, father); }
   HRESULT ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind kind) override;
-  HRESULT ListInstances(QOTListPtrQOTBaseUnknown& instances) override;
 
  private:
   friend class Instance;

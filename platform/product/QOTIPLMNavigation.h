@@ -13,8 +13,6 @@ class QOTIPLMNavReference : public QOTInterface<IID_QOTIPLMNavReference> {
 
   /// Appends what the reference holds of that kind.
   virtual HRESULT ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind kind) = 0;
-  /// The instances that place this reference.
-  virtual HRESULT ListInstances(QOTListPtrQOTBaseUnknown& instances) = 0;
 };
 
 QOT_DECLARE_INTERFACE(QOTIPLMNavInstance);

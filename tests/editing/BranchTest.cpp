@@ -58,6 +58,8 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
       {{.mode = kBranchAtNode, .index = 3, .direction = -QOTMathJ, .alongSecondLeg = true}, midBend - 50 * QOTMathJ},
       // Parallel to neither leg, and nearer to the first.
       {{.mode = kBranchAtNode, .index = 3, .direction = {0.8, 0, 0.6}}, midBend + QOTMathVector{40, 0, 30}},
+      // Square to both legs, so that its direction does not tell which it was made along.
+      {{.mode = kBranchAtNode, .index = 3, .alongSecondLeg = true}, midBend + 50 * QOTMathK},
   };
   int newNumber = kFirstBranchPort;
   for (const auto& [spec, origin] : cases) {

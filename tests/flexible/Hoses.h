@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cable/QOTIFlexCurveBuild.h>
+#include <cable/QOTQuvBuildWarnings.h>
 
 #include "host/authoring/Hoses.h"
 #include "host/runtime/Variables.h"
@@ -40,7 +41,13 @@ class HoseTest : public ModelTest {
   Ref<Curve> Shape() const { return GlobalCurve(curve_); }
   QOTMathPoint Middle() const { return Shape()->PointAt(Shape()->Length() / 2); }
   Parameter& Attribute(const char* name) const { return *As<FlexCurve>(curve_)->Attribute(name); }
-  Texts Warnings() const { return BuildWarningsOf(hose_); }
+
+  Texts Warnings() const {
+    QOTIQuvBuildWarningsAccess::Warnings warnings;
+    QOTIQuvBuildWarningsAccess_var(curve_)->GetWarnings(warnings);
+    for (const auto& warning : warnings) EXPECT_EQ(warning->GetCatalog(), "QOTQuvBuildWarnings");
+    return BuildWarningsOf(hose_);
+  }
 
   OccurrenceHandle hose_;
   QOTISpecObject_var curve_;

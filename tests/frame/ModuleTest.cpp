@@ -80,6 +80,7 @@ TEST_F(ModuleTest, AUserErrorStaysReadable) {
   EXPECT_EQ(error->GetMsgCatalog(), "QOTOrzVantor");
   EXPECT_EQ(error->GetNLSMessage(), "The route Feed could not be split.");
   EXPECT_EQ(error->GetInformationOnErrorType(), 3);
+  EXPECT_EQ(error->GetSourceFile(), "Source.cpp");
   EXPECT_EQ(error->GetSourceLine(), 7);
 }
 

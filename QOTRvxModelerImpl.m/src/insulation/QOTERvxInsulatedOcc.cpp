@@ -108,7 +108,7 @@ HRESULT QOTERvxInsulatedOcc::SetInsulationAttributes(QOTBaseUnknown* insulation,
 
 HRESULT QOTERvxInsulatedOcc::SetInsulationType(QOTBaseUnknown* insulation, const QOTUnicodeString& type) {
   if (!insulation || type.IsEmpty()) return E_INVALIDARG;
-  return WriteAttribute(insulation, Volatile()->CreateString(kInsulationTypeAttribute, type));
+  return WriteAttribute(insulation, TextParameter(kInsulationTypeAttribute, type));
 }
 
 HRESULT QOTERvxInsulatedOcc::SetInsulationThickness(QOTBaseUnknown* insulation, double thickness) {

@@ -22,12 +22,7 @@ QOTUnicodeString Numbered(const char* name, int number) { return name + std::to_
 void ApplyInsulationColor(const QOTIVisProperties_var& shape) {
   constexpr QOTVisPropertiesValues::Color kViolet{177, 78, 231};
   constexpr int kTranslucent = 125;
-  if (!shape) return;
-  QOTVisPropertiesValues values;
-  values.SetColor(kViolet.red, kViolet.green, kViolet.blue);
-  values.SetOpacity(kTranslucent);
-  shape->ApplyProperties(values, QOTIVisProperties::kColor, QOTIVisProperties::kWholeFeature);
-  shape->ApplyProperties(values, QOTIVisProperties::kOpacity, QOTIVisProperties::kWholeFeature);
+  Paint(shape, kViolet, kTranslucent);
 }
 
 /// Around the origin of the sketch, and constrained to stay so.

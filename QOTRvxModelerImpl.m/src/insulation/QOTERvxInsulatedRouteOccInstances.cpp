@@ -2,7 +2,6 @@
 #include <routing/QOTIOrzGroup.h>
 #include <routing/QOTIOrzSpecification.h>
 #include <routing/QOTOrzPLMServices.h>
-#include <runtime/QOTVariables.h>
 
 #include "insulation/QOTERvxInsulatedRouteOcc.h"
 #include "support/Domain.h"
@@ -28,12 +27,6 @@ HRESULT CreateSibling(const QOTIPrdObject_var& source, const QOTIType_var& type,
     return E_FAIL;
   }
   return occurrence ? S_OK : E_FAIL;
-}
-
-HRESULT CopyEffectivityExpression(QOTBaseUnknown* source, QOTBaseUnknown* target) {
-  QOTUnicodeString expression;
-  if (FAILED(QOTOrzPLMServices::GetEffectivityExpressionOfInstance(source, expression))) return E_FAIL;
-  return expression.IsEmpty() ? S_OK : QOTOrzPLMServices::SetEffectivityExpressionOfInstance(target, expression);
 }
 
 HRESULT CopyGroups(const QOTIOrzGroupable_var& source, QOTBaseUnknown* target) {
@@ -76,9 +69,6 @@ void CopyInsulationAttributes(QOTBaseUnknown* source, QOTBaseUnknown* target) {
 }  // namespace
 
 HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationInstance(QOTBaseUnknown* source, QOTBaseUnknown_var& newInsulation) {
-  QOTBoolean byExpression = 0;
-  QOTOrzTechVariable::GetVariableStatus("LA_HDV_DecoupleVariantEvolutionDeactivate", byExpression);
-
   const auto application = DisciplineInterface<QOTIOrzAppObject>(this);
   QOTIType_var type;
   if (!application || FAILED(application->GetPartType(type)) || !type) return E_FAIL;
@@ -88,7 +78,7 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationInstance(QOTBaseUnknown* sourc
   newInsulation = occurrence;
 
   HRESULT result = S_OK;
-  if (byExpression != 1) {
+  if (!CopiesEffectivityByExpression()) {
     result = QOTOrzPLMServices::SetEffectivity(source, instance);
   } else if (FAILED(CopyEffectivityExpression(source, instance))) {
     return E_FAIL;

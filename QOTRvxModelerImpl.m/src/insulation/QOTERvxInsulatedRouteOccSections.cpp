@@ -3,6 +3,7 @@
 #include "insulation/QOTERvxInsulatedRouteOcc.h"
 #include "insulation/RouteNodes.h"
 #include "support/Domain.h"
+#include "support/Features.h"
 #include "support/Guarded.h"
 #include "support/Routes.h"
 #include "support/Units.h"
@@ -14,14 +15,7 @@ namespace {
 HRESULT ApplyInsulationColour(const QOTIVisProperties_var& geometry) {
   constexpr QOTVisPropertiesValues::Color kGreen{33, 119, 61};
   constexpr int kOpacity = 150;
-  if (!geometry) return E_FAIL;
-  QOTVisPropertiesValues values;
-  values.SetColor(kGreen.red, kGreen.green, kGreen.blue);
-  values.SetOpacity(kOpacity);
-  const HRESULT coloured =
-      geometry->ApplyProperties(values, QOTIVisProperties::kColor, QOTIVisProperties::kWholeFeature);
-  if (FAILED(coloured)) return coloured;
-  return geometry->ApplyProperties(values, QOTIVisProperties::kOpacity, QOTIVisProperties::kWholeFeature);
+  return Paint(geometry, kGreen, kOpacity);
 }
 
 /// The wall lies inside the diameter.

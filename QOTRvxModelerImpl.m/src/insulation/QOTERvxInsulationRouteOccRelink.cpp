@@ -29,11 +29,7 @@ HRESULT RemoveIfUnused(const QOTISpecObject_var& node) {
   const QOTIStructureAnalyse_var structure(node);
   if (!container || !structure) return E_FAIL;
 
-  Guarded([&] {
-    QOTListValQOTBaseUnknown_var users;
-    structure->ListUsers(QOTBaseUnknown::ClassName(), users);
-    return users.IsEmpty() ? container->Remove({node}) : S_FALSE;
-  });
+  Guarded([&] { return IsUnused(structure) ? container->Remove({node}) : S_FALSE; });
   return S_OK;
 }
 

@@ -153,9 +153,7 @@ class Construction {
     if (part_) RestoreCurrentFeature();
     // The platform may hand out one feature for a sub-element that is picked twice.
     for (const QOTIStructureAnalyse_var& feature : featurized_) {
-      QOTListValQOTBaseUnknown_var users;
-      feature->ListUsers(QOTBaseUnknown::ClassName(), users);
-      if (users.IsEmpty()) DeleteFeature(feature);
+      if (IsUnused(feature)) DeleteFeature(feature);
     }
   }
 

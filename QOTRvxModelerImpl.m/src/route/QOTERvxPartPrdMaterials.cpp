@@ -123,7 +123,7 @@ HRESULT QOTERvxPartPrd::SetMaterial(const QOTUnicodeString& name, QOTOmbLifeCycl
   // The design rules know a part's material by the attribute, so that must name what is applied.
   const QOTILmvParm_var previous = AttributeOf(reference, kMaterialAttribute);
   if (const QOTUnicodeString ownName = NameOf(material); previous && !ownName.IsEmpty()) {
-    if (FAILED(WriteAttribute(reference, Volatile()->CreateString(kMaterialAttribute, ownName)))) return E_FAIL;
+    if (FAILED(WriteAttribute(reference, TextParameter(kMaterialAttribute, ownName)))) return E_FAIL;
   }
   const HRESULT applied = QOTMatAppliedAccess::SetMaterialCore(object, material);
   if (FAILED(applied) && previous) WriteAttribute(reference, previous);
@@ -154,7 +154,7 @@ HRESULT QOTERvxPartPrd::RemoveMaterial() {
   if (!applied) return S_FALSE;
 
   if (FAILED(QOTMatAppliedAccess::RemoveAppliedMaterial(applied))) return E_FAIL;
-  return OkOrFail(WriteAttribute(reference, Volatile()->CreateString(kMaterialAttribute, "")));
+  return OkOrFail(WriteAttribute(reference, TextParameter(kMaterialAttribute, "")));
 }
 
 }  // namespace rvx

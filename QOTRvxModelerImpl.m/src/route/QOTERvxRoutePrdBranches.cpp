@@ -19,6 +19,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Guarded.h"
+#include "support/Points.h"
 #include "support/Products.h"
 #include "support/Results.h"
 #include "support/Routes.h"
@@ -95,11 +96,6 @@ struct Attachment {
   double clocking = 0.0;
 };
 
-QOTISpecObject_var ReferencePointOf(const QOTIPVQPointOnCurve_var& point) {
-  QOTISpecObject_var reference;
-  return SUCCEEDED(point->GetReferencePoint(reference)) ? reference : nullptr;
-}
-
 QOTILmvParm_var ParameterOf(QOTIOrzAttribute& set, const char* name) {
   QOTILmvParm_var parameter;
   return SUCCEEDED(set.GetAttribute(name, parameter.Put())) ? parameter : nullptr;
@@ -159,9 +155,9 @@ class BranchMover {
     if (updateTargetFirst && branch.mode == kBranchByPoint && FAILED(UpdateTarget())) return E_FAIL;
 
     NewPort made;
-    if (FAILED(CreatePort(branch, *place, made))) return E_FAIL;
-    if (branch.mode == kBranchAtNode && FAILED(CopyParameters(branch, made))) return E_FAIL;
-    if (FAILED(CopyRotation(branch, made))) return E_FAIL;
+    const HRESULT created =
+        branch.mode == kBranchAtNode ? CreatePortAtBend(branch, *place, made) : CreatePort(branch, *place, {}, made);
+    if (FAILED(created) || FAILED(CopyRotation(branch, made))) return E_FAIL;
 
     int endIndex = 0;
     std::optional<Attachment> attachment;
@@ -231,7 +227,32 @@ class BranchMover {
     return Bend{node, std::abs(Dot(secondLeg, place.direction)) > std::abs(Dot(firstLeg, place.direction))};
   }
 
-  HRESULT CreatePort(const Branch& branch, const Place& place, NewPort& made) const {
+  /// The copied angles count from the leg that the port was made along, which its direction only suggests. So the other
+  /// leg is tried too, and taken if the port then faces as before.
+  HRESULT CreatePortAtBend(const Branch& branch, const Place& place, NewPort& made) const {
+    const std::optional<Bend> likely = FindBend(branch, place);
+    if (!likely) return E_FAIL;
+    const auto create = [&](const Bend& bend) {
+      made = {};
+      return SUCCEEDED(CreatePort(branch, place, bend, made)) && SUCCEEDED(CopyParameters(branch, made));
+    };
+    for (const Bend& bend : {*likely, Bend{likely->node, !likely->alongSecondLeg}}) {
+      if (!create(bend)) return E_FAIL;
+      if (FacesAlong(made, place.direction)) return S_OK;
+      if (FAILED(target_.ports->RemoveBranchPort(QOTIOrzPort_var(made.port)))) return E_FAIL;
+    }
+    return create(*likely) ? S_OK : E_FAIL;
+  }
+
+  bool FacesAlong(const NewPort& made, const QOTMathVector& local) const {
+    QOTMathVector direction;
+    return SUCCEEDED(QOTIRvxPort_var(made.geometry)->GetPortDirection(target_.product, nullptr, direction)) &&
+           SUCCEEDED(QOTRvxGeometryServices::ConvertGlobalToLocal(direction, target_.product)) &&
+           (Normalized(direction) - local).Norm() <= kDirectionTolerance;
+  }
+
+  /// `bend` counts only for a port at a bend.
+  HRESULT CreatePort(const Branch& branch, const Place& place, const Bend& bend, NewPort& made) const {
     const QOTUnicodeString discipline = DisciplineOf(target_.product);
     const std::optional<double> offset = RealOf(ParameterOf(*branch.parameters, kBranchOffsetLength));
     QOTUnicodeString name;
@@ -247,10 +268,10 @@ class BranchMover {
       result =
           target_.ports->CreateBranchPortByOffset(made.construction, port.Put(), discipline, name, place.directionPoint,
                                                   place.segment, place.direction, ToMillimetres(*offset));
-    } else if (const std::optional<Bend> bend = FindBend(branch, place)) {
+    } else {
       result =
-          target_.ports->CreateBranchPortAtNode(made.construction, port.Put(), discipline, name, bend->alongSecondLeg,
-                                                place.directionPoint, bend->node, place.branchPoint, place.distance);
+          target_.ports->CreateBranchPortAtNode(made.construction, port.Put(), discipline, name, bend.alongSecondLeg,
+                                                place.directionPoint, bend.node, place.branchPoint, place.distance);
     }
     made.port = port;
     made.geometry = target_.GeometryOf(made.port);

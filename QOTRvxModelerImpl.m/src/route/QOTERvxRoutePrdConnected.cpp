@@ -2,13 +2,13 @@
 #include <routing/QOTIOrzPorts.h>
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxUpdateServices.h>
-#include <runtime/QOTVariables.h>
 
 #include "route/QOTERvxRoutePrd.h"
 #include "support/Connections.h"
 #include "support/Insulations.h"
 #include "support/Results.h"
 #include "support/Routes.h"
+#include "support/Switches.h"
 
 namespace rvx {
 namespace {
@@ -64,14 +64,13 @@ void ListSupports(QOTIRvxRoute* route, const QOTBaseUnknown_var& context, Compon
 }  // namespace
 
 HRESULT QOTERvxRoutePrd::UpdateRoute(QOTIPLMNavOccurrence* occurrence) {
-  QOTBoolean notifies = 0;
-  QOTOrzTechVariable::GetVariableStatus("LA_HDV_NewFluidicUI", notifies);
+  const bool notifies = HasStatusOn("LA_HDV_NewFluidicUI");
 
   int count = 0;
   HRESULT result = GetNbPoints(&count);
   if (count >= 1) result = Forward(&QOTIRvxRoute::UpdateRoute, OwnOccurrenceOr(occurrence));
 
-  if (const auto notification = notifies == 1 ? QOTMake<QOTRvxRouteUpdateNotif>() : nullptr) {
+  if (const auto notification = notifies ? QOTMake<QOTRvxRouteUpdateNotif>() : nullptr) {
     notification->SetParent(this);
     GetDefaultCallbackManager(this)->DispatchCallbacks(notification, this);
   }

@@ -14,6 +14,7 @@
 #include "route/QOTERvxRoutePrd.h"
 #include "support/Features.h"
 #include "support/ListIndex.h"
+#include "support/Points.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 
@@ -36,14 +37,9 @@ QOTISpecObject_var PortReferenceOf(const QOTIWqmGeomPortPoint_var& point) {
   return point && SUCCEEDED(point->GetPortReference(port.Put())) ? port : nullptr;
 }
 
-QOTISpecObject_var ReferencePointOf(const QOTIWqmGeomDirectionalPoint_var& point) {
-  QOTISpecObject_var reference;
-  return point && SUCCEEDED(point->GetReferencePoint(reference.Put())) ? reference : nullptr;
-}
-
 /// The port from whose vertex a directional point counts; null for any other point.
 QOTISpecObject_var PortLeftBy(const QOTISpecObject_var& point) {
-  const QOTIMfFvertex_var vertex(ReferencePointOf(point));
+  const QOTIMfFvertex_var vertex(BasePointOf(point));
   return vertex ? vertex->GetOwningFeature() : nullptr;
 }
 
@@ -119,7 +115,7 @@ bool IsStillUsed(const QOTISpecObject_var& point, const ListIndex& outgoing) {
   QOTListValQOTBaseUnknown_var users;
   structure->ListUsersOfClass(QOTBaseUnknown::ClassName(), users);
   if (users.Size() != 1) return !users.IsEmpty();
-  return ReferencePointOf(users[1]) != point || !outgoing.Contains(users[1]);
+  return BasePointOf(users[1]) != point || !outgoing.Contains(users[1]);
 }
 
 bool HoldsItsReferencePoint(const QOTISpecObject_var& point) {
@@ -132,9 +128,8 @@ bool HoldsItsReferencePoint(const QOTISpecObject_var& point) {
 std::optional<Features> SourcesOfReferencePoints(QOTBaseUnknown* route, const std::vector<Connection>& connections) {
   Features sources;
   for (const Connection& connection : connections) {
-    const QOTIPVQPointOnCurve_var onCurve(connection.otherConnector);
-    QOTISpecObject_var reference;
-    if (!onCurve || FAILED(onCurve->GetReferencePoint(reference)) || !reference) continue;
+    const QOTISpecObject_var reference = ReferencePointOf(connection.otherConnector);
+    if (!reference) continue;
     const std::optional<ImportSource> source = SourceOf(reference, route);
     if (!source) return std::nullopt;
     sources.Append(source->feature);

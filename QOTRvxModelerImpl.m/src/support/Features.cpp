@@ -23,6 +23,24 @@ HRESULT HidePartGeometry(const QOTIPrtPart_var& part) {
   });
 }
 
+HRESULT Paint(const QOTIVisProperties_var& feature, const QOTVisPropertiesValues::Color& colour, int opacity) {
+  if (!feature) return E_FAIL;
+  QOTVisPropertiesValues values;
+  values.SetColor(colour.red, colour.green, colour.blue);
+  values.SetOpacity(opacity);
+  const HRESULT coloured =
+      feature->ApplyProperties(values, QOTIVisProperties::kColor, QOTIVisProperties::kWholeFeature);
+  if (FAILED(coloured)) return coloured;
+  return feature->ApplyProperties(values, QOTIVisProperties::kOpacity, QOTIVisProperties::kWholeFeature);
+}
+
+bool IsUnused(const QOTIStructureAnalyse_var& feature) {
+  if (!feature) return false;
+  QOTListValQOTBaseUnknown_var users;
+  feature->ListUsers(QOTBaseUnknown::ClassName(), users);
+  return users.IsEmpty();
+}
+
 HRESULT DeleteFeature(QOTBaseUnknown* feature) {
   QOTIOrzLifeCycleServices_var services;
   QOTOrzServicesFactory::CreateQOTIOrzLifeCycleServices(services.Put());
@@ -44,6 +62,10 @@ std::optional<QOTMathPoint> PositionOf(const QOTISpecObject_var& point, QOTBaseU
   QOTMathPoint position;
   if (FAILED(QOTRvxGeometryServices::GetMathPoint(point, position, context))) return std::nullopt;
   return position;
+}
+
+std::optional<QOTMathPoint> CurrentPositionOf(const QOTISpecObject_var& point, QOTBaseUnknown* context) {
+  return SUCCEEDED(UpdateFeature(point)) ? PositionOf(point, context) : std::nullopt;
 }
 
 QOTISpecObject_var CreateCoordPoint(const QOTMathPoint& position, const QOTISpecObject_var& father) {

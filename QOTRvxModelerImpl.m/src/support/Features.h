@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <features/QOTIGraphicProperties.h>
 #include <features/QOTIPrtPart.h>
 #include <math/QOTMathVector.h>
 
@@ -16,6 +17,11 @@ HRESULT UpdateFeature(const QOTISpecObject_var& feature, UpdateMode mode = Updat
 HRESULT Hide(QOTBaseUnknown* feature);
 /// Hides a part's construction geometry. Goes on after a failure, and gives the result for the last feature.
 HRESULT HidePartGeometry(const QOTIPrtPart_var& part);
+/// Gives the whole feature a colour and an opacity, from 0 to 255.
+HRESULT Paint(const QOTIVisProperties_var& feature, const QOTVisPropertiesValues::Color& colour, int opacity);
+
+/// Whether nothing is built on the feature; false too when that cannot be told.
+bool IsUnused(const QOTIStructureAnalyse_var& feature);
 /// Through the life-cycle services.
 HRESULT DeleteFeature(QOTBaseUnknown* feature);
 
@@ -26,6 +32,8 @@ QOTListValQOTISpecObject_var ChildrenOf(QOTBaseUnknown* feature, const char* int
 
 /// In the coordinates of the feature's part or, with the product that places it as `context`, in global ones.
 std::optional<QOTMathPoint> PositionOf(const QOTISpecObject_var& point, QOTBaseUnknown* context = nullptr);
+/// Likewise after an update; nothing for a point that cannot be updated.
+std::optional<QOTMathPoint> CurrentPositionOf(const QOTISpecObject_var& point, QOTBaseUnknown* context);
 /// A hidden point by coordinates under `father`; null when it cannot be made.
 QOTISpecObject_var CreateCoordPoint(const QOTMathPoint& position, const QOTISpecObject_var& father);
 

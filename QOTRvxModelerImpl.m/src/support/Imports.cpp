@@ -33,4 +33,9 @@ std::optional<ImportSource> FirstSourceOf(const QOTISpecObject_var& import, QOTB
   return Trace(QOTOrzProdServices::GetImportFeatureSourceDeep, import, context);
 }
 
+QOTISpecObject_var FollowedBy(const QOTISpecObject_var& import) {
+  const std::optional<ImportSource> source = SourceOf(import);
+  return source ? source->feature : nullptr;
+}
+
 }  // namespace rvx

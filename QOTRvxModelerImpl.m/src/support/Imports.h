@@ -21,4 +21,7 @@ std::optional<ImportSource> SourceOf(const QOTISpecObject_var& import, QOTBaseUn
 /// Likewise, but through imports of imports.
 std::optional<ImportSource> FirstSourceOf(const QOTISpecObject_var& import, QOTBaseUnknown* context);
 
+/// The feature that an import follows, or null.
+QOTISpecObject_var FollowedBy(const QOTISpecObject_var& import);
+
 }  // namespace rvx

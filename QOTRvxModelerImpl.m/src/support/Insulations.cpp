@@ -42,4 +42,16 @@ HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& poi
                : S_OK;
 }
 
+HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex) {
+  if (!route) return S_OK;
+  return route->GetInsulationInfo(insulations_, fromIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_, &endPoints2_,
+                                  &indices1_, &indices2_, &positions1_, &positions2_);
+}
+
+HRESULT InsulationRecord::ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameDirection,
+                                     const QOTRawCollint& oldIndices, const QOTRawCollint& newIndices) const {
+  return route->ReattachInsulationsAfterEdit(&sameDirection, insulations_, endPoints1_, endPoints2_, indices1_,
+                                             indices2_, oldIndices, newIndices, positions1_, positions2_);
+}
+
 }  // namespace rvx

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <routing/QOTIOrzInsulation.h>
+#include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxRoute.h>
 
 namespace rvx {
@@ -29,5 +30,26 @@ std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
 
 /// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
 HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);
+
+/// Insulations that are about to move to another route. They cannot be read once their route has lost their nodes.
+class InsulationRecord {
+ public:
+  static constexpr int kFromFirstNode = -1;
+
+  /// Those from a node of the route on; none for a route that cannot be insulated.
+  HRESULT Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex);
+  /// `route` now holds the points of the old indices at the new ones.
+  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameDirection, const QOTRawCollint& oldIndices,
+                     const QOTRawCollint& newIndices) const;
+
+ private:
+  QOTListValQOTBaseUnknown_var insulations_;
+  QOTListValQOTBaseUnknown_var endPoints1_;
+  QOTListValQOTBaseUnknown_var endPoints2_;
+  QOTRawCollint indices1_;
+  QOTRawCollint indices2_;
+  QOTListValQOTMathPoint positions1_;
+  QOTListValQOTMathPoint positions2_;
+};
 
 }  // namespace rvx

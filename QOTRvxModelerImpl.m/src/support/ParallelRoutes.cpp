@@ -30,6 +30,12 @@ QOTISpecObject_var SecondReferenceOf(QOTIWqmParallelPoint* point) {
   return Read(point, &QOTIWqmParallelPoint::GetSecondReference);
 }
 
+bool IsChainedInOrder(QOTIWqmParallelPoint* point, int index, const ListIndex& route) {
+  if (const QOTISpecObject_var previous = PreviousPointOf(point)) return route.Locate(previous) < index;
+  const QOTISpecObject_var next = NextPointOf(point);
+  return !next || route.Locate(next) > index;
+}
+
 HRESULT ParallelRoutes::ListOn(QOTIRvxRoute& master) {
   Clear();
   return master.ListParallelRoutes(routes_, pointLists_, firstIndexLists_, secondIndexLists_, flagLists_);

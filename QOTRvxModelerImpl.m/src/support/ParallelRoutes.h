@@ -6,6 +6,8 @@
 #include <routing/QOTIRvxRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
+#include "support/ListIndex.h"
+
 namespace rvx {
 
 // The links of a parallel point that may be null; each is null when it is not set or cannot be read.
@@ -13,6 +15,9 @@ QOTISpecObject_var PreviousPointOf(QOTIWqmParallelPoint* point);
 QOTISpecObject_var NextPointOf(QOTIWqmParallelPoint* point);
 QOTISpecObject_var FirstReferenceOf(QOTIWqmParallelPoint* point);
 QOTISpecObject_var SecondReferenceOf(QOTIWqmParallelPoint* point);
+
+/// Whether the chain of the point at the index runs the way of the route, whose points `route` locates.
+bool IsChainedInOrder(QOTIWqmParallelPoint* point, int index, const ListIndex& route);
 
 /// Owns what QOTIRvxRoute::ListParallelRoutes gives for a master route, also after a failure.
 class ParallelRoutes {

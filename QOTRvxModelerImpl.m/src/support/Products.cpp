@@ -1,7 +1,10 @@
 #include "support/Products.h"
 
 #include <product/QOTOrzProdServices.h>
+#include <routing/QOTOrzPLMServices.h>
 #include <routing/QOTWqmServices.h>
+
+#include "support/Switches.h"
 
 namespace rvx {
 
@@ -43,5 +46,13 @@ QOTIPrdObject_var ProductOwning(QOTBaseUnknown* feature) {
   QOTIPrdObject_var product;
   return SUCCEEDED(QOTOrzProdServices::GetRefPrdByRepRef(representation, product.Put())) ? product : nullptr;
 }
+
+HRESULT CopyEffectivityExpression(QOTBaseUnknown* source, QOTBaseUnknown* target) {
+  QOTUnicodeString expression;
+  if (FAILED(QOTOrzPLMServices::GetEffectivityExpressionOfInstance(source, expression))) return E_FAIL;
+  return expression.IsEmpty() ? S_OK : QOTOrzPLMServices::SetEffectivityExpressionOfInstance(target, expression);
+}
+
+bool CopiesEffectivityByExpression() { return HasStatusOn("LA_HDV_DecoupleVariantEvolutionDeactivate"); }
 
 }  // namespace rvx

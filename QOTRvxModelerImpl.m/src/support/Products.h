@@ -19,4 +19,8 @@ QOTISpecObject_var PartOf(QOTBaseUnknown* product);
 /// The reference in whose part a feature lies.
 QOTIPrdObject_var ProductOwning(QOTBaseUnknown* feature);
 
+/// Whether effectivity is to be copied as an instance's expression, which may be empty.
+bool CopiesEffectivityByExpression();
+HRESULT CopyEffectivityExpression(QOTBaseUnknown* source, QOTBaseUnknown* target);
+
 }  // namespace rvx

@@ -14,4 +14,16 @@ bool Reset(T* out) {
   return out != nullptr;
 }
 
+/// For steps that all run, whatever becomes of each: the first failure is the result.
+class FirstFailure {
+ public:
+  void Note(HRESULT result) {
+    if (SUCCEEDED(result_) && FAILED(result)) result_ = result;
+  }
+  HRESULT Result() const { return result_; }
+
+ private:
+  HRESULT result_ = S_OK;
+};
+
 }  // namespace rvx

@@ -10,7 +10,6 @@ namespace rvx {
 
 inline constexpr QOTIPLMNavOccurrence* kNoOccurrence = nullptr;
 inline constexpr bool kMarkDirty = true;
-inline constexpr bool kWithNode = true;
 inline constexpr bool kPointOnly = false;
 
 /// 0 when the points cannot be counted.

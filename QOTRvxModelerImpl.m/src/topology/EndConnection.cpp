@@ -8,6 +8,7 @@
 
 #include "support/Features.h"
 #include "support/Imports.h"
+#include "support/Points.h"
 #include "support/Ports.h"
 #include "support/Results.h"
 #include "support/Routes.h"
@@ -29,8 +30,8 @@ bool RunsAlong(QOTIWqmGeomDirectionalPoint& point, const QOTBaseUnknown_var& por
 HRESULT AimNeighbour(const QOTIWqmGeomDirectionalPoint_var& neighbour, const QOTISpecObject_var& endPoint,
                      const QOTBaseUnknown_var& oldPort, const QOTIRvxPort_var& newPort, Aim aim) {
   if (!neighbour) return S_OK;
-  QOTISpecObject_var reference;
-  if (FAILED(neighbour->GetReferencePoint(reference.Put())) || !reference) return E_FAIL;
+  QOTISpecObject_var reference = BasePointOf(neighbour);
+  if (!reference) return E_FAIL;
 
   if (const QOTIMfFvertex_var vertex{reference}; vertex && vertex->GetOwningFeature() == oldPort) {
     if (FAILED(neighbour->SetReferencePoint(endPoint))) return E_FAIL;
@@ -77,7 +78,7 @@ HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* rou
   if (!newPort || FAILED(point->SetPortReference(newPort))) return E_FAIL;
   if (FAILED(AimNeighbour(PointAt(connected, index == 1 ? 2 : index - 1), point, oldPort, newPort, aim))) return E_FAIL;
 
-  QOTRvxPortServices::BreakLink(oldPort);
+  if (const QOTIMechanicalImportInternal_var import{oldPort}) import->ReleaseImportLink();
   DeleteFeature(oldPort);
   connected->UpdateRoute(kNoOccurrence);
   return S_OK;

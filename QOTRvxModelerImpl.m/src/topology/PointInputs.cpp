@@ -4,6 +4,8 @@
 #include <features/QOTIPVQPointKinds.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
+#include "support/Points.h"
+
 namespace rvx {
 namespace {
 
@@ -50,12 +52,6 @@ QOTIPVQDirection_var DirectionOf(QOTIWqmGeomDirectionalPoint& point) {
   return direction;
 }
 
-QOTISpecObject_var ReferencePointOf(QOTIWqmGeomDirectionalPoint& point) {
-  QOTISpecObject_var reference;
-  point.GetReferencePoint(reference.Put());
-  return reference;
-}
-
 void CompleteDirectionalPoint(const QOTIWqmGeomDirectionalPoint_var& original,
                               const QOTIWqmGeomDirectionalPoint_var& copy, const ReimportInput& reimport) {
   const auto reimportIfMissing = [&](const QOTISpecObject_var& input, const QOTISpecObject_var& ofCopy) {
@@ -65,7 +61,7 @@ void CompleteDirectionalPoint(const QOTIWqmGeomDirectionalPoint_var& original,
   if (const auto element = reimportIfMissing(ElementOf(DirectionOf(*original)), ElementOf(direction))) {
     direction->SetElement(element);
   }
-  if (const auto reference = reimportIfMissing(ReferencePointOf(*original), ReferencePointOf(*copy))) {
+  if (const auto reference = reimportIfMissing(BasePointOf(original), BasePointOf(copy))) {
     copy->SetReferencePoint(reference);
   }
 }

@@ -7,6 +7,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Imports.h"
+#include "support/Points.h"
 #include "support/Routes.h"
 #include "support/Units.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 /// A branch point that counts from an import lies in the branch's part, which has a placement of its own.
 std::optional<QOTMathPoint> GlobalPositionOf(const QOTIPVQPointOnCurve_var& branchPoint, QOTBaseUnknown* route) {
-  QOTISpecObject_var reference;
-  branchPoint->GetReferencePoint(reference);
-  const std::optional<ImportSource> source = SourceOf(reference, route);
+  const std::optional<ImportSource> source = SourceOf(ReferencePointOf(branchPoint), route);
   return PositionOf(branchPoint, source ? source->importingProduct.Get() : route);
 }
 

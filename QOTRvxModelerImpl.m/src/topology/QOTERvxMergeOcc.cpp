@@ -92,34 +92,32 @@ HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) 
   job.map = BuildMergeIndexMap(job.layout);
 
   // From here on the absorbed route is given up, so each step saves what it can whatever became of those before it.
-  HRESULT result = S_OK;
-  const auto run = [&result](HRESULT step) {
-    if (SUCCEEDED(result) && FAILED(step)) result = step;
-  };
-  run(RebaseBranchPoints(job, branchPoints));
+  FirstFailure outcome;
+  outcome.Note(RebaseBranchPoints(job, branchPoints));
   RebaseOwnBranchPoints(job, ownBranchPoints);
-  run(TransferEndConnections(job, farEnd));
-  run(RelinkParallelPoints(job, CollectParallelPoints(job.absorbed)));
+  outcome.Note(TransferEndConnections(job, farEnd));
+  outcome.Note(RelinkParallelPoints(job, CollectParallelPoints(job.absorbed)));
 
   // A freed point or a parallel one may have taken the place of the point at which the insulations end.
   const int junction = job.layout.MergedJunction1();
-  if (PointAt(job.survivor.geometry, junction) != junctionPoint)
-    run(MoveLimits(job.survivor, insulation.own, junction));
-  if (job.transferInsulation) run(TransferInsulations(job, insulation));
-  run(ReattachInsulations(job));
+  if (PointAt(job.survivor.geometry, junction) != junctionPoint) {
+    outcome.Note(MoveLimits(job.survivor, insulation.own, junction));
+  }
+  if (job.transferInsulation) outcome.Note(TransferInsulations(job, insulation));
+  outcome.Note(ReattachInsulations(job));
 
-  if (job.checkCompatibility) run(TransferParallelRoutes(job));
-  run(CleanMergeJunction(job));
+  if (job.checkCompatibility) outcome.Note(TransferParallelRoutes(job));
+  outcome.Note(CleanMergeJunction(job));
   // A port is laid out on the curve, whose bends may fit only now.
-  run(TransferBranchPorts(job));
-  run(DeleteMergedRoute(job.absorbed));
+  outcome.Note(TransferBranchPorts(job));
+  outcome.Note(DeleteMergedRoute(job.absorbed));
 
   job.survivor.geometry->Refresh();
   // Insulations take their orientation from the route, which has its final shape only now.
   if (const QOTIRvxInsulatedRoute_var insulated{job.survivor.route}) insulated->ResizeInsulationLayers();
-  run(RepairBranches(job.survivor, branchPoints));
-  run(RepairBranches(job.survivor, ownBranchPoints));
-  return result;
+  outcome.Note(RepairBranches(job.survivor, branchPoints));
+  outcome.Note(RepairBranches(job.survivor, ownBranchPoints));
+  return outcome.Result();
 }
 
 HRESULT QOTERvxMergeOcc::CollectEndConnections(const Job& job, std::optional<EndConnection>& connection) {

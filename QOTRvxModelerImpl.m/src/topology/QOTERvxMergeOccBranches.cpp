@@ -12,6 +12,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Imports.h"
+#include "support/Points.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 #include "support/Units.h"
@@ -19,21 +20,6 @@
 
 namespace rvx {
 namespace {
-
-QOTISpecObject_var CurveOf(const QOTIPVQPointOnCurve_var& point) {
-  QOTISpecObject_var curve;
-  return point && SUCCEEDED(point->GetCurve(curve)) ? curve : nullptr;
-}
-
-QOTISpecObject_var ReferencePointOf(const QOTIPVQPointOnCurve_var& point) {
-  QOTISpecObject_var reference;
-  return SUCCEEDED(point->GetReferencePoint(reference)) ? reference : nullptr;
-}
-
-QOTISpecObject_var FollowedBy(const QOTISpecObject_var& import) {
-  const std::optional<ImportSource> source = SourceOf(import);
-  return source ? source->feature : nullptr;
-}
 
 bool Coincide(const QOTMathPoint& a, const QOTMathPoint& b) {
   const auto agree = [tolerance = QOTGetDefaultTolerance()](double own, double other) {
@@ -73,17 +59,9 @@ HRESULT MeasureFrom(const QOTISpecObject_var& node, QOTIRvxRoute* route, QOTMath
 
 /// Several branch points may share an import, which then goes with the last of them.
 void DeleteVacated(const QOTIStructureAnalyse_var& import) {
-  if (!import) return;
-  QOTListValQOTBaseUnknown_var users;
-  import->ListUsers(QOTBaseUnknown::ClassName(), users);
-  if (!users.IsEmpty()) return;
+  if (!IsUnused(import)) return;
   QOTRvxPortServices::BreakLink(import);
   DeleteFeature(import);
-}
-
-/// Nothing for a point that cannot be updated.
-std::optional<QOTMathPoint> CurrentPositionOf(const QOTISpecObject_var& point, QOTBaseUnknown* holder) {
-  return SUCCEEDED(UpdateFeature(point)) ? PositionOf(point, holder) : std::nullopt;
 }
 
 bool CountsFromPointOf(QOTIWqmGeomRoute& route, const QOTIPVQPointOnCurve_var& point) {

@@ -139,21 +139,9 @@ HRESULT QOTERvxMergeOcc::ReattachInsulations(const Job& job) {
   const QOTIRvxInsulatedRoute_var to(job.survivor.occurrence);
   if (!from || !to) return S_OK;
 
-  constexpr int kNoLimit = -1;
-  QOTListValQOTBaseUnknown_var insulations;
-  QOTListValQOTBaseUnknown_var points1;
-  QOTListValQOTBaseUnknown_var points2;
-  QOTRawCollint indices1;
-  QOTRawCollint indices2;
-  QOTListValQOTMathPoint positions1;
-  QOTListValQOTMathPoint positions2;
-  if (FAILED(from->GetInsulationInfo(insulations, kNoLimit, kNoLimit, &points1, &points2, &indices1, &indices2,
-                                     &positions1, &positions2))) {
-    return E_FAIL;
-  }
-  const bool sameDirection = job.layout.SameDirection();
-  return OkOrFail(to->ReattachInsulationsAfterEdit(&sameDirection, insulations, points1, points2, indices1, indices2,
-                                                   job.map.oldIndices, job.map.newIndices, positions1, positions2));
+  InsulationRecord record;
+  if (FAILED(record.Take(from, InsulationRecord::kFromFirstNode))) return E_FAIL;
+  return OkOrFail(record.ReattachTo(to, job.layout.SameDirection(), job.map.oldIndices, job.map.newIndices));
 }
 
 }  // namespace rvx

@@ -20,13 +20,7 @@ std::vector<QOTERvxMergeOcc::ParallelPoint> QOTERvxMergeOcc::CollectParallelPoin
   if (found.empty()) return found;
 
   const ListIndex order(points);
-  for (auto& [index, point, inOrder] : found) {
-    if (const QOTISpecObject_var previous = PreviousPointOf(point)) {
-      inOrder = order.Locate(previous) < index;
-    } else if (const QOTISpecObject_var next = NextPointOf(point)) {
-      inOrder = order.Locate(next) > index;
-    }
-  }
+  for (auto& [index, point, inOrder] : found) inOrder = IsChainedInOrder(point, index, order);
   return found;
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/Domain.h"
 #include "support/Features.h"
+#include "support/Insulations.h"
 #include "support/ParallelRoutes.h"
 #include "support/Products.h"
 #include "support/Reports.h"
@@ -45,12 +46,10 @@ bool AreArgumentsValid(const RouteSplit& split) {
 }
 
 void CopyEffectivity(QOTBaseUnknown* source, QOTBaseUnknown* copy) {
-  QOTUnicodeString expression;
-  if (!HasStatusOn("LA_HDV_DecoupleVariantEvolutionDeactivate")) {
+  if (CopiesEffectivityByExpression()) {
+    CopyEffectivityExpression(source, copy);
+  } else {
     QOTOrzPLMServices::SetEffectivity(source, copy);
-  } else if (SUCCEEDED(QOTOrzPLMServices::GetEffectivityExpressionOfInstance(source, expression)) &&
-             !expression.IsEmpty()) {
-    QOTOrzPLMServices::SetEffectivityExpressionOfInstance(copy, expression);
   }
 }
 
@@ -68,35 +67,9 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
   return map;
 }
 
-/// The insulations of the copy's half. They cannot be read once the source has lost their nodes.
-class MovedInsulations {
- public:
-  HRESULT Record(const RouteSplit& split) {
-    const QOTIRvxInsulatedRoute_var source(split.source.route);
-    if (!source) return S_OK;
-    return source->GetInsulationInfo(insulations_, split.firstCopyIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_,
-                                     &endPoints2_, &indices1_, &indices2_, &positions1_, &positions2_);
-  }
-
-  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& copy, const IndexMap& map) const {
-    constexpr bool kSameWayRound = true;
-    return copy->ReattachInsulationsAfterEdit(&kSameWayRound, insulations_, endPoints1_, endPoints2_, indices1_,
-                                              indices2_, map.oldIndices, map.newIndices, positions1_, positions2_);
-  }
-
- private:
-  QOTListValQOTBaseUnknown_var insulations_;
-  QOTListValQOTBaseUnknown_var endPoints1_;
-  QOTListValQOTBaseUnknown_var endPoints2_;
-  QOTRawCollint indices1_;
-  QOTRawCollint indices2_;
-  QOTListValQOTMathPoint positions1_;
-  QOTListValQOTMathPoint positions2_;
-};
-
 HRESULT TrimAndReattach(const RouteSplit& split) {
-  MovedInsulations insulations;
-  if (const HRESULT recorded = insulations.Record(split); FAILED(recorded)) return recorded;
+  InsulationRecord insulations;
+  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex); FAILED(taken)) return taken;
   const std::vector<SetBackEnd> setBackEnds = CollectSetBackEndsAtCut(split);
   ParallelRoutes parallelRoutes;
   const HRESULT listed = parallelRoutes.ListOn(*split.source.route);
@@ -107,10 +80,11 @@ HRESULT TrimAndReattach(const RouteSplit& split) {
   if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
 
   const IndexMap map = BuildSplitIndexMap(split);
-  outcome.Note(insulations.ReattachTo(split.copy.route, map));
+  outcome.Note(insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices));
   outcome.Note(RestoreSetBackEnds(split, setBackEnds));
-  if (!parallelRoutes.IsEmpty())
+  if (!parallelRoutes.IsEmpty()) {
     outcome.Note(parallelRoutes.RebuildOn(*split.copy.route, map.oldIndices, map.newIndices));
+  }
   return outcome.Result();
 }
 

@@ -10,6 +10,7 @@
 #include "support/Features.h"
 #include "support/Imports.h"
 #include "support/Insulations.h"
+#include "support/Points.h"
 #include "support/Products.h"
 #include "support/Results.h"
 #include "support/Routes.h"
@@ -18,11 +19,6 @@
 
 namespace rvx {
 namespace {
-
-bool IsImportOf(const QOTISpecObject_var& import, const QOTISpecObject_var& feature) {
-  const std::optional<ImportSource> source = SourceOf(import);
-  return source && source->feature == feature;
-}
 
 /// Beyond the split point, and not in the cut.
 bool IsPointOnCurveAfterSplit(const RouteSplit& split, const QOTISpecObject_var& point, QOTBaseUnknown* branch) {
@@ -56,8 +52,8 @@ CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* rou
   bool anyStays = false;
   for (int index = 1; index <= count; ++index) {
     const QOTIPVQPointOnCurve_var point(PointAt(geometry, index));
-    QOTISpecObject_var curve;
-    if (!point || FAILED(point->GetCurve(curve)) || !IsImportOf(curve, sourceCurve)) continue;
+    const QOTISpecObject_var curve = CurveOf(point);
+    if (!sourceCurve || FollowedBy(curve) != sourceCurve) continue;
     UpdateFeature(point);
     const std::optional<int> referenceIndex =
         IsPointOnCurveAfterSplit(split, point, route) ? ReferenceIndexFor(split, point, route) : std::nullopt;
@@ -72,8 +68,8 @@ CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* rou
     }
     branch.points.push_back({point, *referenceIndex});
     branch.obsoleteImports.Append(curve);
-    QOTISpecObject_var reference;
-    if (SUCCEEDED(point->GetReferencePoint(reference)) && SourceOf(reference)) branch.obsoleteImports.Append(reference);
+    if (const QOTISpecObject_var reference = ReferencePointOf(point); SourceOf(reference))
+      branch.obsoleteImports.Append(reference);
   }
   if (anyStays) branch.obsoleteImports.RemoveAll();
   return branch;
@@ -125,7 +121,7 @@ HRESULT KeepInPlace(const RouteSplit::Half& source, const std::vector<StayingPoi
   FirstFailure outcome;
   for (const auto& [route, index, position] : points) {
     const QOTISpecObject_var point = PointAt(QOTIRvxRoute_var(route), index);
-    const std::optional<QOTMathPoint> now = SUCCEEDED(UpdateFeature(point)) ? PositionOf(point, route) : std::nullopt;
+    const std::optional<QOTMathPoint> now = CurrentPositionOf(point, route);
     if (now && now->DistanceTo(position) <= kGeometricTolerance) continue;
     outcome.Note(QOTFluBranchServices::RepairBranchAfterRefPtMoved(source.route, {route}, {index}, {position}));
     UpdateFeature(point);
@@ -159,7 +155,7 @@ std::optional<EndConnection> CollectEndPortConnections(const RouteSplit& split) 
       const QOTISpecObject_var end = PointAt(other, index);
       const bool follows = QOTIPLMPort_var(connection.ownConnector)
                                ? connection.ownConnector == lastPort && connection.otherConnector == end
-                               : IsImportOf(end, lastPoint);
+                               : FollowedBy(end) == lastPoint;
       if (follows) return EndConnection{other, index};
     }
   }

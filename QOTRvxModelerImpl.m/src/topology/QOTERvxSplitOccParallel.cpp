@@ -34,25 +34,13 @@ struct MovedParallelPoints {
   struct Point {
     int index;
     QOTIWqmParallelPoint_var point;
-    bool inOrder;
+    bool inOrder = true;
   };
 
   std::vector<Point> points;
   Features references;
   Features keptReferences;
 };
-
-/// Whether the point's chain runs the way of the route.
-bool IsChainedInOrder(QOTIWqmGeomRoute& geometry, QOTIWqmParallelPoint* point, int index) {
-  const auto indexOf = [&](const QOTISpecObject_var& neighbour) {
-    QOTRawCollint indices;
-    geometry.GetPointIndices(neighbour, indices);
-    return indices.IsEmpty() ? 0 : indices[1];
-  };
-  if (const QOTISpecObject_var previous = PreviousPointOf(point)) return indexOf(previous) < index;
-  const QOTISpecObject_var next = NextPointOf(point);
-  return !next || indexOf(next) > index;
-}
 
 MovedParallelPoints CollectMovedParallelPoints(const RouteSplit& split) {
   MovedParallelPoints moved;
@@ -63,8 +51,13 @@ MovedParallelPoints CollectMovedParallelPoints(const RouteSplit& split) {
     for (const QOTISpecObject_var& reference : {FirstReferenceOf(point), SecondReferenceOf(point)}) {
       if (reference) (moves ? moved.references : moved.keptReferences).Append(reference);
     }
-    if (moves) moved.points.push_back({index, point, IsChainedInOrder(*split.source.geometry, point, index)});
+    if (moves) moved.points.push_back({index, point});
   }
+  if (moved.points.empty()) return moved;
+
+  const Features points = PointsOf(split.source.route).value_or(Features());
+  const ListIndex order(points);
+  for (auto& [index, point, inOrder] : moved.points) inOrder = IsChainedInOrder(point, index, order);
   return moved;
 }
 

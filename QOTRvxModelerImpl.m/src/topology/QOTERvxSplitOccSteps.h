@@ -10,6 +10,7 @@
 #include <routing/QOTIRvxRoute.h>
 #include <routing/QOTIWqmGeomRoute.h>
 
+#include "support/Results.h"
 #include "topology/EndConnection.h"
 
 // The steps of a split, and what they share.
@@ -33,18 +34,6 @@ struct RouteSplit {
   /// The cut runs from this point to the copy's first. It is the split point, unless the copy takes that as well.
   int CutStart() const { return std::min(splitIndex, firstCopyIndex - 1); }
   int IndexInCopy(int index) const { return index - firstCopyIndex + 1; }
-};
-
-/// For steps that all run, whatever becomes of each: the first failure is the result.
-class FirstFailure {
- public:
-  void Note(HRESULT result) {
-    if (SUCCEEDED(result_) && FAILED(result)) result_ = result;
-  }
-  HRESULT Result() const { return result_; }
-
- private:
-  HRESULT result_ = S_OK;
 };
 
 /// Gives the copied points the inputs that their originals take from other products.

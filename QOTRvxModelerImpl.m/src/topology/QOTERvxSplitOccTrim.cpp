@@ -149,11 +149,7 @@ HRESULT MoveBranchPorts(const RouteSplit& split) {
 }  // namespace
 
 void DeleteIfUnused(const QOTISpecObject_var& feature) {
-  const QOTIStructureAnalyse_var structure(feature);
-  if (!structure) return;
-  QOTListValQOTBaseUnknown_var users;
-  structure->ListUsers(QOTBaseUnknown::ClassName(), users);
-  if (users.IsEmpty()) QOTOrzPartServices::RemovePartFeature(feature);
+  if (IsUnused(feature)) QOTOrzPartServices::RemovePartFeature(feature);
 }
 
 HRESULT TrimRouteHalves(const RouteSplit& split) {
