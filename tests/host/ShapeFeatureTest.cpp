@@ -2,6 +2,7 @@
 #include <features/QOTISketch.h>
 #include <knowledge/QOTILmvParmFactory.h>
 
+#include "host/features/Copier.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -44,6 +45,22 @@ TEST_F(ShapeFeatureTest, APointBetweenKeepsToItsSupport) {
     ASSERT_EQ(Compute(point), S_OK);
     EXPECT_TRUE(IsAt(GlobalPosition(point), expected));
   }
+}
+
+TEST_F(ShapeFeatureTest, ACopyOfAPointBringsItsConstructionAlong) {
+  const auto metres = [&](double value) { return parameters_->CreateLength("Length", value); };
+  const QOTISpecObject_var shelf = factory_->CreateOffsetPlane(floor_, metres(0.02), kSameOrientation);
+  const QOTISpecObject_var ramp = factory_->CreateLinePointDirection(
+      Point({0, 0, 0}), factory_->CreateDirectionFromComponents(metres(1), metres(0), metres(1)), metres(0),
+      metres(0.1), kSameOrientation);
+  const QOTIPVQIntersect_var meeting = factory_->CreateFromTwoElements(shelf, ramp);
+  meeting->SetElementMode(QOTIPVQIntersect::kExtended);
+  const QOTISpecObject_var wall = factory_->CreatePlaneNormalToCurve(Line({0, 0, 0}, {0, 100, 0}), Point({0, 40, 0}));
+  const QOTISpecObject_var point = factory_->CreateProjection(meeting, wall, nullptr);
+
+  Feature* copy = Copier(*As<Container>(ContainerOf(PlacePart(Root(), {}))))(As<Feature>(point));
+  ASSERT_EQ(Compute(copy), S_OK);
+  EXPECT_TRUE(IsAt(GlobalPosition(copy), {30, 40, 30}));
 }
 
 TEST_F(ShapeFeatureTest, ASketchNeedsAClosedProfileThatMeetsItsConstraints) {
