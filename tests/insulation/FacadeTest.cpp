@@ -49,6 +49,17 @@ TEST_F(FacadeTest, RemovalLetsTheOtherLayersCloseUp) {
   EXPECT_EQ(facade_->RemoveInsulations({}), S_FALSE);
 }
 
+TEST_F(FacadeTest, ARemovalThatFailsKeepsWhatCameBeforeAndResizesNothing) {
+  {
+    const ArmedFault secondRemoval(2);
+    EXPECT_EQ(facade_->RemoveInsulations({inner_, middle_, outer_}), E_FAIL);
+  }
+  EXPECT_TRUE(IsDeleted(inner_));
+  EXPECT_EQ(InsulationsOn(pipe_), (Objects{middle_, outer_}));
+  // Still laid over the removed layer: a resize would have brought it down to 180.
+  EXPECT_NEAR(DiameterOf(outer_), 220, kTolerance);
+}
+
 TEST_F(FacadeTest, EachKindRefusesWhatIsMeantForTheOther) {
   const QOTIRvxInsulated_var part = PlacePart(Root(), {});
   int result = 0;
