@@ -54,6 +54,13 @@ PartSpec Elbow(double firstLeg, double secondLeg, double rise = 0) {
                  {50, secondLeg, 50});
 }
 
+/// 100 mm thick, bent by 45 degrees at the origin.
+PartSpec Lateral() {
+  const QOTMathVector onward = Normalized({1, 1, 0});
+  return Fitting({Pipe({-300, 0, 0}, -QOTMathI), Pipe(QOTMathPoint{} + 200 * onward, onward)}, {-300, -50, -50},
+                 {150, 150, 50});
+}
+
 PartSpec Valve() {
   return Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI)}, {-200, -75, -75}, {200, 75, 75});
 }
@@ -86,6 +93,13 @@ std::vector<Case> Fittings() {
       {"MitredElbow", Elbow(300, 200), kRound, kMitred, {{150, 150}}, 2, Box{{-300, -75, -75}, {75, 200, 75}}},
       {"SweptDuctElbow", ductElbow, kRectangular, kSwept, {{452, 252}}, 1, Box{{-500, -226, -126}, {226, 500, 126}}},
       {"MitredDuctElbow", ductElbow, kRectangular, kMitred, {{452, 252}}, 2, Box{{-500, -226, -126}, {226, 500, 126}}},
+      {"ReducingDuctElbow",
+       DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ, 300, 150)}),
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       1,
+       Box{{-500, -226, -126}, {226, 500, 126}}},
       {"RoundOnDuct", ductElbow, kRound, kSwept, {{452, 452}}, 1, Box{{-500, -226, -226}, {226, 500, 226}}},
       {"DuctOnItsSideByItsSecondPort",
        DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}),
@@ -125,6 +139,15 @@ std::vector<Case> Fittings() {
        3,
        Box{{-150, -150, -150}, {200, 200, 200}}},
       {"Tee", Tee(), kRound, kSwept, {{150, 150}}, 2, Box{{-200, -75, -75}, {200, 300, 75}}},
+      {"DuctTee",
+       DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({500, 0, 0}, QOTMathI), Duct({0, 400, 0}, QOTMathJ, 300, 150)}),
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       2,
+       Box{{-500, -226, -126}, {500, 400, 126}}},
+      {"LateralElbow", Lateral(), kRound, kSwept, {{150, 150}}},
+      {"LateralMitre", Lateral(), kRound, kMitred, {{150, 150}}, 2},
       {"Cross",
        Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI), Pipe({0, -250, 0}, -QOTMathJ),
                 Pipe({0, 250, 0}, QOTMathJ)},
@@ -256,6 +279,9 @@ INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const 
 TEST_F(InsulationShapeTest, AnElbowFollowsAnArcOnlyWhileThatIsWiderThanItsSection) {
   ASSERT_EQ(Wrap(Elbow(300, 200)), S_OK);
   EXPECT_NEAR(As<SweptSolid>(Shapes().at(0))->Path().Length(), 100 + 200 * QOTPI / 2, kTolerance);
+  // At 45 degrees the arc must still touch the shorter leg at its port.
+  ASSERT_EQ(Wrap(Lateral()), S_OK);
+  EXPECT_NEAR(As<SweptSolid>(Shapes().at(0))->Path().Length(), 100 + 200 / std::tan(QOTPI / 8) * QOTPI / 4, kTolerance);
   ASSERT_EQ(Wrap(Elbow(76, 76)), S_OK);
   EXPECT_EQ(As<SweptSolid>(Shapes().at(0))->Path().Pieces().size(), 1U);
 
@@ -375,6 +401,27 @@ TEST_F(InsulationShapeTest, APartCarriesItsInsulationUntilThatIsRemoved) {
   EXPECT_EQ(part_->RemoveInsulations({}), S_OK);
   EXPECT_TRUE(IsDeleted(insulation_));
   EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
+}
+
+TEST_F(InsulationShapeTest, OnlyAPartIsShapedAndOnlyInAnInsulation) {
+  const OccurrenceHandle pipe = AddRoute(skid_, {.points = {{0, 0, 0}, {1000, 0, 0}}});
+  const OccurrenceHandle sleeve = AddInsulation(pipe);
+  const int contents = ContentCount(sleeve);
+  EXPECT_EQ(QOTIRvxInsulatedPart_var(pipe)->CreateInsulationShape(sleeve, kRound, kSwept, "Foam", kThickness, nullptr,
+                                                                  nullptr, nullptr, nullptr),
+            E_INVALIDARG);
+  EXPECT_EQ(ContentCount(sleeve), contents);
+  QOTILmvParm_var type;
+  QOTIOrzAttribute_var(sleeve)->GetAttribute("V_InsulationType", type.Put());
+  EXPECT_TRUE(!type || !type->HasValue()) << "nothing is written for a route";
+
+  Place(Valve());
+  EXPECT_EQ(
+      part_->CreateInsulationShape(nullptr, kRound, kSwept, "Foam", kThickness, nullptr, nullptr, nullptr, nullptr),
+      E_INVALIDARG);
+  EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
+  EXPECT_EQ(QOTIRvxInsulatedPart_var(AddAssembly(skid_, "Frame"))->CheckNotAlreadyInsulated(0), E_FAIL)
+      << "an assembly carries no insulation";
 }
 
 }  // namespace

@@ -26,5 +26,22 @@ TEST(PartSizingTest, AReducerWithoutAFirstSizeIsACylinder) {
   EXPECT_EQ(rvx::ReducerRadii(0, 50, 120), (std::array{60.0, 60.0}));
 }
 
+TEST(PartSizingTest, TheLargerEndOfAReducerHasTheDiameterAndTheOtherItsShare) {
+  struct Case {
+    double first;
+    double second;
+    std::array<double, 2> radii;
+  };
+  for (const Case& c : {Case{100, 50, {60, 30}}, {50, 100, {30, 60}}, {100, 100, {60, 60}}, {-25, 50, {60, 60}}}) {
+    EXPECT_EQ(rvx::ReducerRadii(c.first, c.second, 120), c.radii) << c.first << " to " << c.second;
+  }
+}
+
+TEST(PartSizingTest, ABallReachesTheRimsOfItsPortsButIsNeverNarrowerThanTheEnvelope) {
+  EXPECT_NEAR(rvx::SphereRadius(200, 100, 150), std::sqrt(50 * 50 + 100 * 100), kTolerance);
+  EXPECT_NEAR(rvx::SphereRadius(20, 50, 150), 75, kTolerance);
+  EXPECT_NEAR(rvx::SphereRadius(300, 0, 100), 150, kTolerance);
+}
+
 }  // namespace
 }  // namespace test
