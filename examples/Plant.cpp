@@ -17,7 +17,7 @@ int main() {
     TakeOutTheDetour(plant);
     InsulateTheMain(plant);
     CutInAValve(plant);
-    InsulateTheValve(plant);
+    InsulateTheFittings(plant);
     ExtendTheMain(plant);
     HangAHose(plant);
     CheckSpoolRules(plant);

@@ -21,7 +21,7 @@ void LayOutTheMain(Plant& plant);
 void TakeOutTheDetour(Plant& plant);
 void InsulateTheMain(Plant& plant);
 void CutInAValve(Plant& plant);
-void InsulateTheValve(Plant& plant);
+void InsulateTheFittings(Plant& plant);
 void ExtendTheMain(Plant& plant);
 void HangAHose(Plant& plant);
 void CheckSpoolRules(Plant& plant);
