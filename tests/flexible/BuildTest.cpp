@@ -89,6 +89,8 @@ TEST_F(BuildTest, BadPointsEndInAFailureOrAWarning) {
   const FlexSettings solver{.algorithm = kSolver};
   EXPECT_EQ(Build({.points = {{{5, 0, 0}}, {{5, 0, 0}}}, .length = 100, .settings = solver}), E_FAIL);
   EXPECT_EQ(Warnings().front(), "InputPoints/EqualPoints/P1");
+  EXPECT_EQ(Build({.points = {{{5, 0, 0}}, {{5, 0, 1e-6}}}, .length = 100, .settings = solver}), E_FAIL);
+  EXPECT_EQ(Warnings().front(), "InputPoints/InputPointsOK/OK");
   EXPECT_EQ(Build({.points = {{{0, 0, 0}}, {{5, 0, 0}}, {{5, 0, 0}}}, .settings = solver}), E_FAIL);
   EXPECT_EQ(Warnings().front(), "InputPoints/InputPointsOK/OK");
   EXPECT_EQ(Build({.points = {{{0, 0, 0}}, {{NAN, 0, 0}}}, .settings = solver}), E_FAIL);

@@ -19,6 +19,11 @@ TEST(ElementCountsTest, FollowTheLevelTheLengthsAndTheTypes) {
   EXPECT_EQ(ElementCountsOf({0}, 0, {}, 3), (Counts{4}));
   EXPECT_EQ(OldElementCountsOf({10, 199.95}, 3), (Counts{2, 30}));
 
+  // A span of 4 m is long enough for every level's total, and gets 16 from the levels that leave it to the length.
+  Counts byLevel;
+  for (int level = 1; level <= 21; ++level) byLevel.push_back(ElementCountsOf({4000}, 4000, {}, level).at(0));
+  EXPECT_EQ(byLevel, (Counts{20, 30, 40, 70, 90, 120, 144, 168, 184, 200, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 4}));
+
   std::vector<double> spans(40, 1000.0 / 39);
   spans[0] = 1000;
   EXPECT_EQ(ElementCountsOf(spans, 2000, {}, 10)[0], 10);

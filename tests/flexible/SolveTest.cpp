@@ -109,6 +109,12 @@ TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
 
   const ScopedVariable reveal(kReveal);
   const ScopedEnvironment display("DisplayKORDASolverData");
+  // Where there is no cable to solve, no solve has failed.
+  Add({.points = {{{0, 0, 0}}}, .settings = {.algorithm = kSolver}});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve(), S_OK);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
   for (const short version : {2149, 2150}) {
     ASSERT_EQ(Build({.length = 1200,
                      .diameter = 0,
@@ -173,9 +179,10 @@ struct StubbornSolver final : StandIn<QOTIKRDCableSimulation> {
     return E_NOTIMPL;
   }
   HRESULT SetComputationalParameters(QOTKRDComputationalParametersStruct sent, const int* counts) override {
+    if (calls.str().empty()) first = sent;
     last = sent;
     calls << sent.StepCount << ' ' << sent.RelaxationFactor << ' ' << sent.ContactMode << ' ' << sent.ContactScale1
-          << ' ' << sent.ContactRetryFlag << ' ' << *counts << ", ";
+          << ' ' << sent.ContactScale2 << ' ' << sent.ContactRetryFlag << ' ' << *counts << ", ";
     return S_OK;
   }
   HRESULT SetObstacles(const QOTIKRDObstacleDefinition_var*) override {
@@ -189,6 +196,7 @@ struct StubbornSolver final : StandIn<QOTIKRDCableSimulation> {
 
   int failures;
   std::ostringstream calls;
+  QOTKRDComputationalParametersStruct first;
   QOTKRDComputationalParametersStruct last;
 };
 
@@ -201,13 +209,13 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
     const char* calls;
   };
   const Case cases[] = {
-      {2089, false, 9, false, "4 0.5 0 1 0 7, solve; "},
-      {2090, false, 9, false, "4 0.5 0 1 0 7, solve; 4 0.8 0 1 0 7, solve; "},
-      {2150, true, 1, true, "200 1 2 800 0 7, obstacles, solve; 200 0.8 2 800 0 14, solve; "},
+      {2089, false, 9, false, "4 0.5 0 1 1 0 7, solve; "},
+      {2090, false, 9, false, "4 0.5 0 1 1 0 7, solve; 4 0.8 0 1 1 0 7, solve; "},
+      {2150, true, 1, true, "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, solve; "},
       // The last position is 280 and a tenth, so the steps are tripled, and then multiplied by 100 / 6.
       {2150, true, 9, false,
-       "200 1 2 800 0 7, obstacles, solve; 200 0.8 2 800 0 14, solve; 8 0.5 2 800 0 14, solve; "
-       "24 1 2 2400 0 14, solve; 384 1 2 38400 1 14, solve; 4 1 0 38400 1 14, solve; "},
+       "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, solve; 8 0.5 2 800 200 0 14, solve; "
+       "24 1 2 2400 600 0 14, solve; 384 1 2 38400 9600 1 14, solve; 4 1 0 38400 9600 1 14, solve; "},
   };
   for (const Case& c : cases) {
     Add({.points = {{{0, 0, 0}}, {{280, 0, 0}}}, .settings = {.obstacles = {{{0, 50, 0}, {9, 59, 9}}}}});
@@ -221,6 +229,10 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
     EXPECT_EQ(solver->calls.str(), c.calls);
     EXPECT_EQ(solver->last.Tolerance, c.version == 2089 ? 1e-5 : 1e-7);
     EXPECT_EQ(solver->last.SolverVariant, c.version == 2150 ? 1 : 0);
+    EXPECT_EQ(solver->first.IterationLimit, 15);
+    EXPECT_EQ(solver->first.SubstepCount, 4);
+    EXPECT_EQ(solver->first.ContactSubdivision, c.obstacles ? 4 : 1);
+    EXPECT_EQ(solver->first.ObstacleContact, c.obstacles ? 1 : 0);
   }
 }
 
