@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <runtime/QOTError.h>
 #include <tables/QOTIOrzRuleTables.h>
 
 #include "examples/Plant.h"
@@ -10,9 +11,17 @@ namespace plant {
 
 void CheckSpoolRules(Plant& plant) {
   std::puts("\nThe workshop's rules say where the main is divided into spools.");
-  const QOTIOrzSpoolRuleTable_var rules =
-      host::MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
-                       .rows = {{"Valve", "Flanged", "Border of spool"}, {"Valve", "Welded", "Inside the spool"}}});
+  const QOTListValQOTUnicodeString columns{"PartSubType", "EndStyle", "ObjectBehavior"};
+
+  // The first draft misspells a behaviour, and the check names its row.
+  const QOTIOrzSpoolRuleTable_var draft = host::MakeTable(
+      {.columns = columns, .rows = {{"Valve", "Flanged", "Border of spool"}, {"Valve", "Welded", "Inside spool"}}});
+  Check(FAILED(draft->CheckTable()) ? S_OK : E_FAIL, "find the fault of the draft");
+  std::printf("  The draft is refused. %s\n", QOTError::QOTGetLastError()->GetNLSDiagnostic().ConvertToChar());
+  QOTError::QOTCleanLastError();
+
+  const QOTIOrzSpoolRuleTable_var rules = host::MakeTable(
+      {.columns = columns, .rows = {{"Valve", "Flanged", "Border of spool"}, {"Valve", "Welded", "Inside the spool"}}});
   Check(rules->CheckTable(), "rely on the spool rules");
 
   int behavior = 0;

@@ -38,6 +38,15 @@ TEST_F(GeometryFactoryTest, LeavesThePointAsItIsWhenAsked) {
   EXPECT_FALSE(point_->GetFather());
 }
 
+TEST_F(GeometryFactoryTest, HandsOutThePointThatCouldNotBeUpdated) {
+  // The parameters, the point, its visibility and its filing come first, so the seventh edit is the update.
+  const ArmedFault fault(7);
+  ASSERT_EQ(factory_->CreatePoint({1, 2, 3}, set_, point_.Put(), 0, 1), S_OK);
+  EXPECT_TRUE(fault.HasFired());
+  EXPECT_TRUE(As<Node>(point_)->IsDirty());
+  EXPECT_TRUE(point_->GetFather() == set_);
+}
+
 TEST_F(GeometryFactoryTest, FailsWithoutAPoint) {
   const int before = ContentCount(Root());
   EXPECT_EQ(factory_->CreatePoint({}, nullptr, point_.Put(), 0, 1), E_INVALIDARG);

@@ -142,6 +142,21 @@ TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) 
   }
 }
 
+/// A piping table whose column names cannot be read.
+struct UnreadableTable final : StandIn<QOTIOrzWYDTable> {
+  UnreadableTable() : StandIn("QOTEOrzWYDPipingTechnoTable") {}
+  QOTUnicodeString GetDiscipline() override { return kPipingDiscipline; }
+  HRESULT GetColumnNames(QOTListValQOTUnicodeString&) override { return E_FAIL; }
+  int GetRowCount() override { return 0; }
+  HRESULT GetCell(int, const QOTUnicodeString&, QOTILmvParm_var&) override { return E_NOTIMPL; }
+  HRESULT GetColumnValues(const QOTUnicodeString&, QOTListValQOTILmvParm_var&) override { return E_NOTIMPL; }
+  HRESULT FindRows(const Texts&, const QOTListValQOTILmvParm_var&, QOTRawCollint&, const bool&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetSubTable(const QOTRawCollint&, QOTIOrzWYDTable_var&) override { return E_NOTIMPL; }
+  HRESULT GetColumnProjection(const Texts&, QOTIOrzWYDProjection_var&) override { return E_NOTIMPL; }
+};
+
 TEST_F(SearchKeysTest, ConnectionKeysAsTextsRunParallelToTheirNames) {
   Texts values;
   const QOTIOrzConnectionTechnoTable_var table(MakeTable({.columns = {"Material"}}));
@@ -149,9 +164,13 @@ TEST_F(SearchKeysTest, ConnectionKeysAsTextsRunParallelToTheirNames) {
   EXPECT_EQ(values, Texts({"ISO", "DN80", "Flanged", "PN40", "5", "89", "Brass"}));
   EXPECT_EQ(attributes_[7] + " " + columns_[7], "V_MaterialName Material");
 
-  const QOTIOrzConnectionTechnoTable_var noTable(QOTMake<QOTObject>("QOTEOrzWYDPipingTechnoTable"));
-  EXPECT_EQ(noTable->GetKeyValuesAtPort(valve_, PortOf(valve_, 1), attributes_, columns_, values), E_FAIL);
-  EXPECT_TRUE(values.IsEmpty());
+  // Without the columns of a table there are no keys, and a search without keys would match every row.
+  for (const QOTIOrzConnectionTechnoTable_var unknown :
+       {QOTBaseUnknown_var(QOTMake<QOTObject>("QOTEOrzWYDPipingTechnoTable")),
+        QOTBaseUnknown_var(QOTMake<UnreadableTable>())}) {
+    EXPECT_EQ(unknown->GetKeyValuesAtPort(valve_, PortOf(valve_, 1), attributes_, columns_, values), E_FAIL);
+    EXPECT_TRUE(attributes_.IsEmpty() && columns_.IsEmpty() && values.IsEmpty());
+  }
   EXPECT_FALSE(QOTIOrzConnectionTechnoTable_var(MakeTable({.discipline = kHvacDiscipline})));
 }
 
@@ -243,7 +262,9 @@ TEST_F(SearchKeysTest, AValidatorNeedsEachColumnOfItsDiscipline) {
       EXPECT_EQ(validator(c.validator)(MakeTable({.discipline = c.discipline, .columns = fewer})), 0)
           << c.columns[missing];
     }
-    EXPECT_EQ(validator(c.validator)(pipe_) + validator(c.validator)(nullptr), 0);
+    EXPECT_EQ(validator(c.validator)(pipe_) + validator(c.validator)(nullptr) +
+                  validator(c.validator)(QOTMake<UnreadableTable>()),
+              0);
   }
   EXPECT_EQ(validator("QOTOrzIsAValidConnectionTechnoTable")(
                 MakeTable({.discipline = kHvacDiscipline, .columns = connection})),

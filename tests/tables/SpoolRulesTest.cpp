@@ -129,6 +129,8 @@ TEST_F(SpoolRulesTest, TheCheckNamesInexactRowsAndDuplicatesInOneError) {
   EXPECT_EQ(diagnosisOf(rules_), allowed + "[1, 2]. " + duplicates);
   EXPECT_EQ(diagnosisOf(Rules({{"Valve", "*", kInside}, {"Tee", "*", ""}})), allowed + "[2]. ");
   EXPECT_EQ(diagnosisOf(Rules({{"Valve", "*", kInside}, {"Valve", "*", kBorder}})), allowed + "[]. " + duplicates);
+  EXPECT_EQ(diagnosisOf(MakeTable({.columns = {"PartSubType", "EndStyle"}, .rows = {{"Valve", "*"}, {"Valve", "*"}}})),
+            allowed + "[]. " + duplicates);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
