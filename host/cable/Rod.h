@@ -32,7 +32,7 @@ struct Rod {
 std::vector<QOTMathPoint> StartingShapeOf(const Rod& rod);
 
 /// The nodes of the rod in a stable rest, each element within `tolerance` of its due length. Nothing when no such rest
-/// is found, and when the rod would be stretched beyond what is elastic.
+/// is found, and when the rod would be stretched or squeezed beyond what is elastic.
 std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, double tolerance);
 
 }  // namespace host

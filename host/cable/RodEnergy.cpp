@@ -239,9 +239,9 @@ double RodEnergy::Scale(const Field& shape) const {
   return scale;
 }
 
-double RodEnergy::LargestStretch() const {
+double RodEnergy::LargestStrain() const {
   double strain = 0.0;
-  for (const Spring& spring : springs_) strain = std::max(strain, spring.tension / rod_.axialStiffness);
+  for (const Spring& spring : springs_) strain = std::max(strain, std::abs(spring.tension) / rod_.axialStiffness);
   return strain;
 }
 

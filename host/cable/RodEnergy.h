@@ -40,7 +40,8 @@ class RodEnergy {
   /// The size of the forces in the rod, and that of its energy.
   double ForceScale() const { return forceScale_; }
   double Scale(const Field& shape) const;
-  double LargestStretch() const;
+  /// The largest strain of an element, stretched or squeezed.
+  double LargestStrain() const;
   Field TangentsOf(const Field& shape) const;
 
  private:

@@ -13,7 +13,7 @@ constexpr int kMostSteps = 4000;
 constexpr int kMostTightenings = 60;
 constexpr int kMostHalvings = 30;
 constexpr int kLetOutStages = 16;
-constexpr double kMostStretch = 0.02;
+constexpr double kMostStrain = 0.02;
 /// Changes of energy below this share of its scale are lost in rounding.
 constexpr double kEnergyResolution = 1e-12;
 /// As a share of the forces in the rod. It holds a rod that is free to swing, such as a weightless bow.
@@ -162,7 +162,7 @@ std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, double to
     const double before = std::exchange(error, energy.Tighten(descent.Shape()));
     if (error > kExpectedProgress * before) energy.Stiffen();
   }
-  if (energy.LargestStretch() > kMostStretch) return std::nullopt;
+  if (energy.LargestStrain() > kMostStrain) return std::nullopt;
 
   const Field tangents = energy.TangentsOf(descent.Shape());
   std::vector<Curve::Station> nodes;

@@ -58,6 +58,8 @@ TEST(RodTest, FindsNoRestWhereThereIsNone) {
   walledIn.obstacles = {{{-10, -10, -10}, {10, 10, 10}}};
   const Rod rods[] = {
       RodOf(900, 1e3, kWeight, pins),
+      // So stiff that it would stay straight, squeezed by a tenth, rather than bow.
+      RodOf(1111.1, 1e10, 0, pins),
       RodOf(1200, 0, kWeight, pins),
       RodOf(1200, 1e3, NAN, pins),
       RodOf(1200, 1e3, kWeight, {}),
