@@ -135,6 +135,8 @@ TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {
   EXPECT_EQ(route->UpdateBranchConnection(nullptr, source, -1, -1, true), E_INVALIDARG);
   EXPECT_EQ(route->UpdateBranchConnection(rvx::ReferenceProductOf(target_), source, -1, -1, true), E_INVALIDARG);
   EXPECT_EQ(MoveBranches(5), E_INVALIDARG);
+  const QOTIPrdObject_var single(AddRoute(Root(), Straight(1)));
+  EXPECT_EQ(route->UpdateBranchConnection(source, single, 1, -1, true), E_FAIL) << "A range needs two points.";
   EXPECT_EQ(route->UpdateBranchConnection(source, part, -1, -1, true), E_FAIL);
   EXPECT_EQ(route->UpdateBranchConnection(part, source, -1, -1, true), S_OK);
 

@@ -78,6 +78,21 @@ TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {
   EXPECT_NEAR(CentreLineOf(branch)->Length(), 400, kTolerance);
 }
 
+TEST_F(CorrectionTest, WithNothingToRemoveItStillUpdatesTheBranchesOnTheCurveAndOnThePorts) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(3), {1, 2, 3});
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  BranchFrom(branch, 1, pipe, 1, 250);
+  const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {1500, 0, 900}}});
+  ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = 2, .point = {1500, 0, 0}}));
+  MovePoint(RoutePoint(branch, 2), {250, 0, 400});
+  MovePoint(RoutePoint(riser, 2), {1500, 0, 650});
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_EQ(GlobalPoints(pipe).size(), 3);
+  EXPECT_NEAR(CentreLineOf(branch)->Length(), 400, kTolerance);
+  EXPECT_NEAR(CentreLineOf(riser)->Length(), 600, kTolerance);
+}
+
 TEST_F(CorrectionTest, EveryLayerKeepsItsEndsAndCountsFromPointsThatStay) {
   // The start ends count from the middle of the bend at point 2; the others from the route's last point.
   const OccurrenceHandle pipe = AddFixedAt(
