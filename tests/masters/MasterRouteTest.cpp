@@ -63,6 +63,10 @@ TEST_F(ElectricalTest, ABranchWithoutAnUnusedSegmentStaysWhole) {
 
 TEST_F(ElectricalTest, LocatesAPickBetweenTwoMembers) {
   EXPECT_EQ(master_->GetPickedSegment(segment_, nullptr), E_FAIL);
+  EXPECT_EQ(segment_, -1);
+  double untouched = 7;
+  EXPECT_EQ(master_->GetPickedSegment(segment_, &untouched), E_FAIL);
+  EXPECT_EQ(untouched, 7);
   EXPECT_EQ(master_->LocateSegment(nullptr, {}, segment_, start_, end_), E_INVALIDARG);
   EXPECT_EQ(master_->LocateSegment(harness_.product, {0, 500, 0}, segment_, start_, end_), E_FAIL);
   EXPECT_EQ(master_->RestrictToSegmentRun(harness_.product, {0, 600, 0}), E_FAIL);
