@@ -93,6 +93,9 @@ TEST_F(ElectricalTest, AnObjectThatIsNoBranchHasNoMembers) {
   QOTListValQOTISpecObject_var points;
   EXPECT_EQ(master->ListPoints(points), E_FAIL);
   EXPECT_EQ(master->LocateSegment(Root(), {}, segment_, start_, end_), E_FAIL);
+  double radius = -1;
+  EXPECT_EQ(master->GetDefaultBendRadius(radius), S_OK);
+  EXPECT_EQ(radius, 0);
 }
 
 TEST_F(ElectricalTest, ASegmentGivesItsSizesOnceAndItsProduct) {
@@ -167,6 +170,25 @@ TEST_F(FluidicMasterTest, AnOccurrenceThatIsNoRouteIsAnInvalidArgument) {
   EXPECT_EQ(master->GetNbPoints(count), E_INVALIDARG);
   EXPECT_EQ(count, -1);
   EXPECT_EQ(master->UpdateRoute(), E_INVALIDARG);
+
+  const int first = 1;
+  double radius = -1;
+  int segment = -1;
+  QOTMathPoint start;
+  QOTMathPoint end;
+  QOTISpecObject_var point;
+  QOTISpecObject_var geometry;
+  QOTListValQOTISpecObject_var points;
+  EXPECT_EQ(master->GetDefaultBendRadius(radius), E_INVALIDARG);
+  EXPECT_EQ(radius, 0);
+  EXPECT_EQ(master->LocateSegment(Root(), {}, segment, start, end), E_INVALIDARG);
+  EXPECT_EQ(segment, 0);
+  EXPECT_EQ(master->GetPoint(&first, point.Put()), E_INVALIDARG);
+  EXPECT_EQ(master->ListPoints(points), E_INVALIDARG);
+  EXPECT_EQ(master->GetGeomRoute(geometry), E_INVALIDARG);
+  EXPECT_EQ(master->GetBendRadiusAtPoint(&first, radius), E_INVALIDARG);
+  EXPECT_EQ(master->RestrictToSegmentRun(Root(), {}), E_NOTIMPL);
+  EXPECT_EQ(master->GetPickedSegment(segment, nullptr), E_NOTIMPL);
 }
 
 }  // namespace
