@@ -63,6 +63,10 @@ TEST_F(ElectricalTest, ABranchWithoutAnUnusedSegmentStaysWhole) {
 
 TEST_F(ElectricalTest, LocatesAPickBetweenTwoMembers) {
   EXPECT_EQ(master_->GetPickedSegment(segment_, nullptr), E_FAIL);
+  EXPECT_EQ(segment_, -1);
+  double untouched = 7;
+  EXPECT_EQ(master_->GetPickedSegment(segment_, &untouched), E_FAIL);
+  EXPECT_EQ(untouched, 7);
   EXPECT_EQ(master_->LocateSegment(nullptr, {}, segment_, start_, end_), E_INVALIDARG);
   EXPECT_EQ(master_->LocateSegment(harness_.product, {0, 500, 0}, segment_, start_, end_), E_FAIL);
   EXPECT_EQ(master_->RestrictToSegmentRun(harness_.product, {0, 600, 0}), E_FAIL);
@@ -89,6 +93,9 @@ TEST_F(ElectricalTest, AnObjectThatIsNoBranchHasNoMembers) {
   QOTListValQOTISpecObject_var points;
   EXPECT_EQ(master->ListPoints(points), E_FAIL);
   EXPECT_EQ(master->LocateSegment(Root(), {}, segment_, start_, end_), E_FAIL);
+  double radius = -1;
+  EXPECT_EQ(master->GetDefaultBendRadius(radius), S_OK);
+  EXPECT_EQ(radius, 0);
 }
 
 TEST_F(ElectricalTest, ASegmentGivesItsSizesOnceAndItsProduct) {
@@ -163,6 +170,25 @@ TEST_F(FluidicMasterTest, AnOccurrenceThatIsNoRouteIsAnInvalidArgument) {
   EXPECT_EQ(master->GetNbPoints(count), E_INVALIDARG);
   EXPECT_EQ(count, -1);
   EXPECT_EQ(master->UpdateRoute(), E_INVALIDARG);
+
+  const int first = 1;
+  double radius = -1;
+  int segment = -1;
+  QOTMathPoint start;
+  QOTMathPoint end;
+  QOTISpecObject_var point;
+  QOTISpecObject_var geometry;
+  QOTListValQOTISpecObject_var points;
+  EXPECT_EQ(master->GetDefaultBendRadius(radius), E_INVALIDARG);
+  EXPECT_EQ(radius, 0);
+  EXPECT_EQ(master->LocateSegment(Root(), {}, segment, start, end), E_INVALIDARG);
+  EXPECT_EQ(segment, 0);
+  EXPECT_EQ(master->GetPoint(&first, point.Put()), E_INVALIDARG);
+  EXPECT_EQ(master->ListPoints(points), E_INVALIDARG);
+  EXPECT_EQ(master->GetGeomRoute(geometry), E_INVALIDARG);
+  EXPECT_EQ(master->GetBendRadiusAtPoint(&first, radius), E_INVALIDARG);
+  EXPECT_EQ(master->RestrictToSegmentRun(Root(), {}), E_NOTIMPL);
+  EXPECT_EQ(master->GetPickedSegment(segment, nullptr), E_NOTIMPL);
 }
 
 }  // namespace

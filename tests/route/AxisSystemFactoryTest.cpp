@@ -139,6 +139,47 @@ TEST_F(AxisSystemFactoryTest, FromTwoPointsAndRedefinedWithThemSwapped) {
   EXPECT_EQ(factory_->CreateAxisSystemFromTwoPoints(b, b, &existing, nullptr, pipe_, 0, 0, true), E_FAIL);
 }
 
+TEST_F(AxisSystemFactoryTest, FollowsThePointsAndTheLineItIsBoundTo) {
+  const QOTISpecObject_var origin = Point({1, 2, 3});
+  const QOTISpecObject_var end = Point({0, 5, 0});
+  ASSERT_EQ(factory_->CreateAxisSystemFromPointAndElement(origin, shapes_->CreateLinePointPoint(Point({}), end),
+                                                          axis_.Put(), nullptr, pipe_, 0, 0, false),
+            S_OK);
+  QOTILinkableObject_var between;
+  const QOTISpecObject_var aim = Point({4, 6, 3});
+  ASSERT_EQ(factory_->CreateAxisSystemFromTwoPoints(origin, aim, between.Put(), nullptr, pipe_, 0, 0, false), S_OK);
+  EXPECT_TRUE(HasFrame(between, {{1, 2, 3}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}}));
+
+  // Axis 3 follows nothing, so it keeps its direction as far as axis 1 lets it.
+  MovePoint(origin, {4, 5, 6});
+  MovePoint(end, {5, 0, 0});
+  MovePoint(aim, {4, 15, 6});
+  Update(pipe_);
+  EXPECT_TRUE(HasFrame(axis_, {{4, 5, 6}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_TRUE(HasFrame(between, {{4, 5, 6}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
+}
+
+TEST_F(AxisSystemFactoryTest, ARedefinitionOfWhatIsNoAxisSystemFails) {
+  const QOTISpecObject_var a = Point({});
+  const QOTISpecObject_var b = Point({0, 50, 0});
+  const QOTILinkableObject_var noAxisSystem(Point({9, 9, 9}));
+  struct Case {
+    bool twoPoints;
+    QOTBaseUnknown* product;
+    HRESULT expected;
+  };
+  // Two points look at what they are to redefine first; a point and an element ask for a way to axis 3 first.
+  for (const Case& c : {Case{true, nullptr, E_FAIL}, Case{false, nullptr, E_INVALIDARG}, Case{true, pipe_, E_FAIL},
+                        Case{false, pipe_, E_FAIL}}) {
+    QOTILinkableObject* given = noAxisSystem;
+    EXPECT_EQ(c.twoPoints ? factory_->CreateAxisSystemFromTwoPoints(a, b, &given, nullptr, c.product, 0, 0, true)
+                          : factory_->CreateAxisSystemFromPointAndElement(a, Line({}, {0, 5, 0}), &given, nullptr,
+                                                                          c.product, 0, 0, true),
+              c.expected);
+    EXPECT_EQ(given, noAxisSystem.Get());
+  }
+}
+
 TEST_F(AxisSystemFactoryTest, BetweenSupportsStaysAttachedToThem) {
   const QOTIPrtPart_var part(PartOf(pipe_));
   part->SetCurrentFeature(GeomRouteFeatureOf(pipe_));

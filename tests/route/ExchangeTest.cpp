@@ -12,6 +12,18 @@
 namespace test {
 namespace {
 
+/// A place of paste that lies in no part.
+class OutsideAnyPart final : public QOTImplements<QOTPathElement> {
+ public:
+  explicit OutsideAnyPart(const QOTISpecObject_var& end) : end_(end) {}
+  QOTBaseUnknown* FindElement(const IID& iid) override {
+    return iid == IID_QOTIPrtPart ? nullptr : QOTBaseUnknown_var(end_).Detach();
+  }
+
+ private:
+  QOTISpecObject_var end_;
+};
+
 class ExchangeTest : public ModelTest {
  protected:
   QOTListValQOTISpecObject_var FeaturesOfTarget(const char* type) const {
@@ -111,6 +123,12 @@ TEST_F(ExchangeTest, APastedRouteGoesUnderThePartAndNotIntoTheCurrentSet) {
   const QOTListValQOTBaseUnknown_var twoPaths{nullptr, nullptr};
   EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, nullptr), 0);
   EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, &twoPaths), 1);
+  EXPECT_TRUE(copies[1]->GetFather() == set);
+  // The platform is never handed the place, so the route stays where it is.
+  QOTISpecObject_var other;
+  QOTOrzPartServices::InsertGeometricalSet(PartOf(target_), other, true, false);
+  const QOTListValQOTBaseUnknown_var elsewhere{QOTMake<OutsideAnyPart>(other)};
+  EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, &elsewhere), 1);
   EXPECT_TRUE(copies[1]->GetFather() == set);
 }
 

@@ -94,5 +94,16 @@ TEST_F(SettingsTest, TheSharedCheckButtonFixesTheSizeForBothSources) {
   EXPECT_EQ(SettingsOf(kPipingDiscipline)->GetHeightSetting(), 100.0);
 }
 
+TEST_F(SettingsTest, TheCheckButtonOfADisciplineFixesNoSize) {
+  const ScopedPreference button("QOTPiping.HeightAndWidthChkButtonSetting", Value::Integer(1));
+  const ScopedPreference height("QOTPiping.HeightSetting", Value::Real(250));
+  const ScopedPreference width("QOTPiping.WidthSetting", Value::Real(80));
+  const ScopedVariable newTools("NewToolsPreference");
+  const QOTIRvxSettings_var own = SettingsOf(kPipingDiscipline);
+  EXPECT_EQ(own->GetHeightAndWidthChkButtonSetting(), 1);
+  EXPECT_EQ(own->GetHeightSetting(), 250.0);
+  EXPECT_EQ(own->GetWidthSetting(), 80.0);
+}
+
 }  // namespace
 }  // namespace test

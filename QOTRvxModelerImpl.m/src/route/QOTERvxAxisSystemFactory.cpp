@@ -112,11 +112,17 @@ void UnbindSwappedPoints(AxisSystem& axisSystem, const Bindings& bindings) {
   if (origin == bindings.first) axisSystem.SetOriginElement(nullptr);
 }
 
-HRESULT CheckArguments(QOTBaseUnknown* container, const Bindings& bindings, QOTILinkableObject** axis, bool redefine) {
+/// Where a redefinition finds out that it was given no axis system. Two points are held against its bindings, so they
+/// look before they read anything; a point and an element look only when they bind it.
+enum class RedefinedCheck { kWhenBound, kBeforeTheElements };
+
+HRESULT CheckArguments(QOTBaseUnknown* container, const Bindings& bindings, QOTILinkableObject** axis, bool redefine,
+                       RedefinedCheck check) {
   if (!axis || (redefine && !*axis)) return E_INVALIDARG;
   if (!redefine) *axis = nullptr;
   if (!bindings.origin || !bindings.first) return E_INVALIDARG;
   if (!redefine && !QOTIMf3DAxisSystemFactory_var(container)) return E_FAIL;
+  if (redefine && check == RedefinedCheck::kBeforeTheElements && !QOTIMf3DAxisSystem_var(*axis)) return E_FAIL;
   return bindings.third || bindings.product ? S_OK : E_INVALIDARG;
 }
 
@@ -195,7 +201,10 @@ HRESULT QOTERvxAxisSystemFactory::CreateAxisSystemFromPointAndElement(
     QOTISpecObject* origin, QOTBaseUnknown* firstElement, QOTILinkableObject** axis, QOTBaseUnknown* thirdElement,
     QOTBaseUnknown* product, const int& invertFirst, const int& invertThird, bool redefine) {
   const Bindings bindings{origin, firstElement, thirdElement, product, invertFirst != 0, invertThird != 0};
-  if (const HRESULT result = CheckArguments(this, bindings, axis, redefine); FAILED(result)) return result;
+  if (const HRESULT result = CheckArguments(this, bindings, axis, redefine, RedefinedCheck::kWhenBound);
+      FAILED(result)) {
+    return result;
+  }
 
   const std::optional<QOTMathPoint> position = PositionOf(origin);
   const std::optional<QOTMathVector> direction = GetDirectionOfElement(firstElement, bindings.invertFirst);
@@ -208,12 +217,15 @@ HRESULT QOTERvxAxisSystemFactory::CreateAxisSystemFromTwoPoints(QOTISpecObject* 
                                                                 QOTBaseUnknown* product, const int& invertFirst,
                                                                 const int& invertThird, bool redefine) {
   const Bindings bindings{origin, secondPoint, thirdElement, product, invertFirst != 0, invertThird != 0};
-  if (const HRESULT result = CheckArguments(this, bindings, axis, redefine); FAILED(result)) return result;
+  if (const HRESULT result = CheckArguments(this, bindings, axis, redefine, RedefinedCheck::kBeforeTheElements);
+      FAILED(result)) {
+    return result;
+  }
 
   const QOTIMf3DAxisSystem_var existing(*axis);
   const std::optional<QOTMathPoint> from = PositionOf(origin);
   const std::optional<QOTMathPoint> to = PositionOf(secondPoint);
-  if ((redefine && !existing) || !from || !to) return E_FAIL;
+  if (!from || !to) return E_FAIL;
   return Guarded([&] {
     const QOTMathVector direction = Normalized(*to - *from);
     if (existing) UnbindSwappedPoints(*existing, bindings);
