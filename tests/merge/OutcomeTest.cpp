@@ -1,16 +1,34 @@
+#include <product/QOTIPrdObject.h>
+#include <routing/QOTIOrzRoute.h>
+
 #include "host/knowledge/Preferences.h"
+#include "host/product/Product.h"
 #include "tests/merge/MergeFixture.h"
 #include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
 
+/// A route that is an object of the product structure, but no product.
+struct BareRoute final : StandIn<QOTIOrzRoute, QOTIPrdObject> {
+  BareRoute() : StandIn("BareRoute") {}
+  HRESULT ListBranchRoutes(QOTListPtrQOTBaseUnknown&) override { return S_OK; }
+  HRESULT ListConnectedBranchRoutes(QOTListPtrQOTBaseUnknown&, const QOTListPtrQOTBaseUnknown&, bool) override {
+    return S_OK;
+  }
+  HRESULT ListEndObjects(QOTListPtrQOTBaseUnknown&) override { return S_OK; }
+  HRESULT GetEndStyles(QOTUnicodeString&, QOTUnicodeString&) override { return S_OK; }
+  bool IsReference() override { return false; }
+  HRESULT GetReferenceProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetFatherProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetContextProduct(void**, const IID&) override { return E_NOTIMPL; }
+};
+
 class MergeOutcomeTest : public MergeTest {
  protected:
   const Points ownPoints_{{-2000, 0, 0}, {-500, 0, 0}};
   const OccurrenceHandle survivor_ = Pipe(ownPoints_);
   const OccurrenceHandle inLine_ = Pipe({{500, 0, 0}, {2000, 0, 0}});
-  const OccurrenceHandle across_ = Pipe({{0, 500, 0}, {0, 2000, 0}});
 };
 
 TEST_F(MergeOutcomeTest, WhatCannotBeMergedChangesNothing) {
@@ -21,12 +39,30 @@ TEST_F(MergeOutcomeTest, WhatCannotBeMergedChangesNothing) {
   EXPECT_EQ(incompatible_, 9);
   EXPECT_EQ(Merge(survivor_, nullptr), E_INVALIDARG);
   EXPECT_EQ(Merge(survivor_, survivor_), E_INVALIDARG);
+  EXPECT_EQ(Merge(survivor_, QOTMake<BareRoute>()), E_FAIL);
 
   const OccurrenceHandle stub = Pipe({{0, 0, 0}});
   EXPECT_EQ(Merge(survivor_, stub), E_FAIL);
   EXPECT_EQ(Merge(stub, survivor_), E_FAIL);
   EXPECT_FALSE(IsDeleted(stub));
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
+}
+
+TEST_F(MergeOutcomeTest, TwoOccurrencesOfOneRouteAreOneRoute) {
+  const OccurrenceHandle unit = AddAssembly(Root(), "Unit");
+  const OccurrenceHandle first = AddRoute(unit, {.points = ownPoints_});
+  QOTBaseUnknown_var reference;
+  QOTIPrdObject_var(unit)->GetReferenceProduct(reference.PutVoid(), CLSID_QOTBaseUnknown);
+  QOTBaseUnknown_var instance;
+  ASSERT_EQ(
+      QOTIPLMProducts_var(Root())->AddProduct(QOTIPLMProducts_var(reference), instance.PutVoid(), CLSID_QOTBaseUnknown),
+      S_OK);
+  const QOTBaseUnknown_var second(As<Occurrence>(Root())->Children().back()->Children().front().Get());
+  ASSERT_NE(second, first);
+
+  EXPECT_EQ(Merge(first, second), E_INVALIDARG);
+  EXPECT_FALSE(IsDeleted(second));
+  EXPECT_TRUE(AreAt(GlobalPoints(second), ownPoints_));
 }
 
 TEST_F(MergeOutcomeTest, RoutesThatDoNotGoTogetherAreRefusedWithTheReasons) {
@@ -71,14 +107,45 @@ TEST_F(MergeOutcomeTest, LayersThatDoNotPairOffAreStillMoved) {
 }
 
 TEST_F(MergeOutcomeTest, InsulationsThatAreNotJoinedMeetOnTheCorner) {
-  const OccurrenceHandle own = Insulate(survivor_, {});
-  const OccurrenceHandle other = Insulate(across_, {});
+  // The corner is the merged route's second point whichever way that runs.
+  const struct {
+    bool atStart1;
+    bool atStart2;
+    Nodes own;
+    Nodes other;
+  } cases[] = {
+      {false, true, {1, 2}, {2, 3}},
+      {false, false, {1, 2}, {2, 3}},
+      {true, true, {2, 3}, {1, 2}},
+      {true, false, {2, 3}, {1, 2}},
+  };
+  for (const auto& [atStart1, atStart2, ownSpan, otherSpan] : cases) {
+    SCOPED_TRACE(testing::Message() << "junction at the starts " << atStart1 << atStart2);
+    const OccurrenceHandle survivor = Pipe(Reversed(ownPoints_, atStart1));
+    const OccurrenceHandle across = Pipe(Reversed({{0, 500, 0}, {0, 2000, 0}}, !atStart2));
+    const OccurrenceHandle own = Insulate(survivor, {});
+    const OccurrenceHandle other = Insulate(across, {});
 
-  MergeAndUpdate(survivor_, across_, {.joinMode = 1, .transferInsulation = 0});
-  EXPECT_TRUE(AreAt(FacesOf(own), {{-2000, 0, 0}, {0, 0, 0}}));
-  EXPECT_TRUE(AreAt(FacesOf(other), {{0, 0, 0}, {0, 2000, 0}}));
-  EXPECT_EQ(SpanOf(own), Nodes(1, 2));
-  EXPECT_EQ(SpanOf(other), Nodes(2, 3));
+    MergeAndUpdate(survivor, across,
+                   {.atStart1 = atStart1, .atStart2 = atStart2, .joinMode = 1, .transferInsulation = 0});
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), Reversed({{-2000, 0, 0}, {0, 0, 0}, {0, 2000, 0}}, atStart1)));
+    EXPECT_TRUE(AreAt(Reversed(FacesOf(own), atStart1), {{-2000, 0, 0}, {0, 0, 0}}));
+    EXPECT_TRUE(AreAt(Reversed(FacesOf(other), atStart1), {{0, 0, 0}, {0, 2000, 0}}));
+    EXPECT_EQ(std::pair(SpanOf(own), SpanOf(other)), std::pair(ownSpan, otherSpan));
+  }
+}
+
+TEST_F(MergeOutcomeTest, AnInsulationKeepsItsNodesThoughItsRouteWasPlacedOtherwise) {
+  // The absorbed route's second point has the coordinates that the surviving route's second point has in its own part.
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = AddRoute(Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}},
+                                                      .placement = QOTMathTransformation::Translation({1000, 0, 0})});
+  const OccurrenceHandle insulation = Insulate(absorbed, {.start = 2, .end = 3});
+
+  MergeAndUpdate(survivor, absorbed);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}));
+  EXPECT_EQ(SpanOf(insulation), Nodes(3, 4));
+  EXPECT_TRUE(AreAt(FacesOf(insulation), {{1000, 0, 0}, {1000, 1000, 0}}));
 }
 
 TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
@@ -148,6 +215,14 @@ TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {
   MergeAndUpdate(survivor_, inLine_);
 }
 
+/// Neither junction point of the merge below goes without the corner in its place.
+bool HasTheCornerOrBothJunctionPoints(const Points& points) {
+  const Points kept{{-2000, 0, 0}, {-500, 0, 0}, {0, 500, 0}, {0, 2000, 0}, {900, 2000, 0}};
+  const Points cornered{{-2000, 0, 0}, {0, 0, 0}, {0, 2000, 0}, {900, 2000, 0}};
+  const Points halfway{{-2000, 0, 0}, {-500, 0, 0}, {0, 0, 0}, {0, 2000, 0}, {900, 2000, 0}};
+  return AreAt(points, kept) || AreAt(points, cornered) || AreAt(points, halfway);
+}
+
 TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
   SweepFaults([&](const Attempt& attempt) {
     const Model model;
@@ -163,6 +238,7 @@ TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
     } else {
       EXPECT_TRUE(FAILED(result));
     }
+    EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
     if (FAILED(result)) return;
 
     Update(model.Root());
