@@ -6,6 +6,7 @@
 #include <routing/QOTIRvxPort.h>
 #include <runtime/QOTObject.h>
 
+#include "host/routing/BranchPorts.h"
 #include "support/Products.h"
 #include "tests/editing/EditingFixture.h"
 
@@ -95,6 +96,17 @@ TEST_F(BranchConnectionTest, APortAtABendTakesItsParametersAlong) {
 
   ASSERT_EQ(MoveBranches(), S_OK);
   EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target_, kFirstBranchPort)), {1950, 0, 20}));
+}
+
+TEST_F(BranchConnectionTest, APortAtABendWithoutItsParametersLeavesNoPortBehind) {
+  const int number = AddBranchPort(source_, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+  host::BranchPortSet::Holding(host::As<host::Feature>(PortGeometryOf(source_, number)))
+      ->Attributes()
+      .Define(kBranchAngle, Value::Unset(Value::kAngle));
+
+  EXPECT_EQ(MoveBranches(), E_FAIL);
+  EXPECT_EQ(BranchPortCount(source_), 1);
+  EXPECT_EQ(BranchPortCount(target_), 0);
 }
 
 TEST_F(BranchConnectionTest, ABranchRouteAndAnAssembledPartFollowTheNewPorts) {

@@ -1,6 +1,7 @@
 // Moves branch ports, with what is attached to them, from one route to another.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <features/QOTIGraphicProperties.h>
 #include <features/QOTIPVQLineOnCurve.h>
@@ -66,6 +67,8 @@ struct Branch {
   QOTISpecObject_var nodePoint;  ///< Only at a bend.
   QOTISpecObject_var geometry;
   QOTIOrzAttribute_var parameters;
+  double offset = 0.0;                                    ///< In metres.
+  std::array<double, kBranchParameters.size()> values{};  ///< Only at a bend, in the order of `kBranchParameters`.
   RouteBranchCreationMode mode = kBranchByOffset;
 };
 
@@ -87,6 +90,7 @@ struct NewPort {
   QOTIPLMPort_var port;
   QOTISpecObject_var geometry;
   QOTListValQOTISpecObject_var construction;
+  QOTIOrzAttribute_var parameters;  ///< Only at a bend.
 };
 
 /// An assembly connection that was taken off the old port.
@@ -198,7 +202,18 @@ class BranchMover {
     branch.geometry = source_.GeometryOf(branch.port);
     branch.parameters = source_.ParameterSetOf(branch.geometry);
     if (!branch.parameters) return E_FAIL;
+    const std::optional<double> offset = RealOf(ParameterOf(*branch.parameters, kBranchOffsetLength));
+    if (!offset) return E_FAIL;
+    branch.offset = *offset;
     QOTFluBranchServices::IsBranchPortOnBend(source_.product, branch.geometry, branch.mode);
+    if (branch.mode != kBranchAtNode) return S_OK;
+
+    // All are read before the port is made, so that a missing one leaves no port behind.
+    for (std::size_t i = 0; i < kBranchParameters.size(); ++i) {
+      const std::optional<double> value = RealOf(ParameterOf(*branch.parameters, kBranchParameters[i]));
+      if (!value) return E_FAIL;
+      branch.values[i] = *value;
+    }
     return S_OK;
   }
 
@@ -254,9 +269,8 @@ class BranchMover {
   /// `bend` counts only for a port at a bend.
   HRESULT CreatePort(const Branch& branch, const Place& place, const Bend& bend, NewPort& made) const {
     const QOTUnicodeString discipline = DisciplineOf(target_.product);
-    const std::optional<double> offset = RealOf(ParameterOf(*branch.parameters, kBranchOffsetLength));
     QOTUnicodeString name;
-    if (!offset || FAILED(target_.ports->GetCreationText(name))) return E_FAIL;
+    if (FAILED(target_.ports->GetCreationText(name))) return E_FAIL;
 
     QOTBaseUnknown_var port;
     HRESULT result = E_FAIL;
@@ -267,7 +281,7 @@ class BranchMover {
     } else if (branch.mode != kBranchAtNode) {
       result =
           target_.ports->CreateBranchPortByOffset(made.construction, port.Put(), discipline, name, place.directionPoint,
-                                                  place.segment, place.direction, ToMillimetres(*offset));
+                                                  place.segment, place.direction, ToMillimetres(branch.offset));
     } else {
       result =
           target_.ports->CreateBranchPortAtNode(made.construction, port.Put(), discipline, name, bend.alongSecondLeg,
@@ -279,16 +293,17 @@ class BranchMover {
   }
 
   HRESULT CopyParameters(const Branch& branch, NewPort& made) const {
-    const QOTIOrzAttribute_var set = target_.ParameterSetOf(made.geometry);
-    if (!set) return E_FAIL;
+    made.parameters = target_.ParameterSetOf(made.geometry);
+    if (!made.parameters) return E_FAIL;
+    std::vector<QOTILmvParm_var> parameters;
     for (const char* name : kBranchParameters) {
-      const std::optional<double> value = RealOf(ParameterOf(*branch.parameters, name));
-      const QOTILmvParm_var parameter = ParameterOf(*set, name);
-      if (!value || !parameter) return E_FAIL;
-      parameter->SetRealValue(*value);
-      if (FAILED(set->SetAttribute(name, parameter))) return E_FAIL;
+      parameters.push_back(ParameterOf(*made.parameters, name));
+      if (!parameters.back()) return E_FAIL;
     }
-    made.construction.Append(set);
+    for (std::size_t i = 0; i < kBranchParameters.size(); ++i) parameters[i]->SetRealValue(branch.values[i]);
+    for (std::size_t i = 0; i < kBranchParameters.size(); ++i) {
+      if (FAILED(made.parameters->SetAttribute(kBranchParameters[i], parameters[i]))) return E_FAIL;
+    }
     // What is attached next is placed by where the port stands.
     UpdateFeature(made.geometry, UpdateMode::kReporting);
     return S_OK;
@@ -360,7 +375,10 @@ class BranchMover {
     const auto hide = [](const QOTIGraphicProperties_var& element) {
       return element && SUCCEEDED(element->SetShowFlag(kHidden));
     };
-    return !made.construction.IsEmpty() && std::ranges::all_of(made.construction, hide) ? S_OK : E_FAIL;
+    // The parameter set of a port at a bend is no element that the port made, but is hidden like them.
+    const bool hidden = !made.construction.IsEmpty() && std::ranges::all_of(made.construction, hide) &&
+                        (!made.parameters || hide(made.parameters));
+    return hidden ? S_OK : E_FAIL;
   }
 
   const Side& source_;

@@ -24,10 +24,11 @@ bool OrientsSections(const QOTUnicodeString& discipline) {
          active;
 }
 
-/// The points and the middles of the segments between them, so that point k is sample 2k - 1.
-std::optional<QOTListValQOTMathPoint> SamplesOf(QOTIRvxRoute* route) {
+/// The points and the middles of the segments between them, so that point k is sample 2k - 1. Nothing when the route
+/// does not list the `count` points that it counts.
+std::optional<QOTListValQOTMathPoint> SamplesOf(QOTIRvxRoute* route, int count) {
   const std::optional<QOTListValQOTISpecObject_var> points = PointsOf(route);
-  if (!points) return std::nullopt;
+  if (!points || points->Size() != count) return std::nullopt;
   QOTListValQOTMathPoint samples;
   for (const QOTISpecObject_var& point : *points) {
     const std::optional<QOTMathPoint> position = PositionOf(point);
@@ -38,10 +39,10 @@ std::optional<QOTListValQOTMathPoint> SamplesOf(QOTIRvxRoute* route) {
   return samples;
 }
 
-std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index) {
+std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index, int count) {
   // The orientation does not depend on the size of the section.
   constexpr double kAnySize = 2.0;
-  const std::optional<QOTListValQOTMathPoint> samples = SamplesOf(route);
+  const std::optional<QOTListValQOTMathPoint> samples = SamplesOf(route, count);
   QOTISpecObject_var sweep;
   QOTMathVector up;
   QOTMathVector side;
@@ -93,7 +94,7 @@ HRESULT QOTERvxRoutePrd::GetOrientationAtPoint(const int* index, QOTUnicodeStrin
   if (type == kUserProfile) return E_FAIL;
   if (type == kCircleProfile) return S_OK;
 
-  const std::optional<Turn> turn = TurnAt(this, *index);
+  const std::optional<Turn> turn = TurnAt(this, *index, count);
   return turn ? Classify(*turn, discipline == kRacewayDiscipline, orientation) : E_FAIL;
 }
 
