@@ -237,6 +237,10 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     QOTError::QOTCleanLastError();
 
     const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+    // Whatever the outcome, no insulation is left on a node that its route has lost.
+    for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
+      for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
+    }
     if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
       ++userErrors;
       EXPECT_TRUE(FAILED(result));

@@ -67,6 +67,19 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
   return map;
 }
 
+/// The source has lost the nodes of these insulations, and one left behind on it would fail every lookup there.
+HRESULT ReattachInsulations(const RouteSplit& split, const InsulationRecord& insulations, const IndexMap& map) {
+  HRESULT result = E_FAIL;
+  try {
+    result = insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices);
+  } catch (const QOTRaisedError&) {
+    RemoveStrandedInsulations(split.source);
+    throw;
+  }
+  if (FAILED(result)) RemoveStrandedInsulations(split.source);
+  return result;
+}
+
 HRESULT TrimAndReattach(const RouteSplit& split) {
   InsulationRecord insulations;
   if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex); FAILED(taken)) return taken;
@@ -80,7 +93,7 @@ HRESULT TrimAndReattach(const RouteSplit& split) {
   if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
 
   const IndexMap map = BuildSplitIndexMap(split);
-  outcome.Note(insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices));
+  outcome.Note(ReattachInsulations(split, insulations, map));
   outcome.Note(RestoreSetBackEnds(split, setBackEnds));
   if (!parallelRoutes.IsEmpty()) {
     outcome.Note(parallelRoutes.RebuildOn(*split.copy.route, map.oldIndices, map.newIndices));

@@ -79,6 +79,15 @@ HRESULT CutInsulations(const RouteSplit& split) {
   return SplitPassingInsulations(*route, split) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
 }
 
+void RemoveStrandedInsulations(const RouteSplit::Half& half) {
+  const QOTListValQOTBaseUnknown_var insulations = InsulationsOf(half.route).value_or(QOTListValQOTBaseUnknown_var());
+  QOTListPtrQOTBaseUnknown stranded;
+  for (QOTBaseUnknown* insulation : insulations) {
+    if (!EndsOf(insulation)) stranded.Append(insulation);
+  }
+  if (!stranded.IsEmpty()) QOTIRvxInsulated_var(half.route)->RemoveInsulations(stranded);
+}
+
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split) {
   std::vector<SetBackEnd> found;
   for (QOTBaseUnknown* insulation : InsulationsOf(split.source.route).value_or(QOTListValQOTBaseUnknown_var())) {

@@ -51,6 +51,9 @@ struct SetBackEnd {
   bool onCopy;
 };
 
+/// Takes off the half those of its insulations that no longer end on two of its nodes.
+void RemoveStrandedInsulations(const RouteSplit::Half& half);
+
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split);
 /// Gives each end the set-back that leaves it where it lay, on the trimmed halves.
 HRESULT RestoreSetBackEnds(const RouteSplit& split, const std::vector<SetBackEnd>& ends);
