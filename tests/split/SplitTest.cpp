@@ -1,3 +1,5 @@
+#include <set>
+
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
@@ -257,6 +259,51 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     }
   });
   EXPECT_GT(userErrors, 0);
+}
+
+/// The point of a parallel route at the split index is replaced, which takes along the insulations that end there.
+TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
+  TheModule();
+  const struct {
+    int splitIndex;
+    int firstCopyIndex;
+    std::multiset<Nodes> onSource;
+    std::multiset<Nodes> onCopy;
+  } cases[] = {
+      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}},
+      {3, 3, {{1, 2}}, {{1, 3}, {1, 4}}},
+      {2, 5, {{1, 2}}, {{1, 2}}},
+  };
+  const auto spansOn = [](QOTBaseUnknown* half) {
+    std::multiset<Nodes> spans;
+    for (QOTBaseUnknown* insulation : InsulationsOn(half)) spans.insert(SpanOf(insulation));
+    return spans;
+  };
+  for (const auto& [s, f, onSource, onCopy] : cases) {
+    SCOPED_TRACE(testing::Message() << s << ", " << f);
+    SweepFaults([&](const Attempt& attempt) {
+      const Model model;
+      const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
+      const OccurrenceHandle route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
+      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 300}}});
+      ConnectToPort(next, 1, route, 2);
+      Insulate(route, {.start = 2, .end = 5});
+      Insulate(route, {.start = 1, .end = 6});
+      const OccurrenceHandle copy = CopyRoute(route);
+
+      const HRESULT result = attempt([&] { return Split(route, copy, s, f); });
+      for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) EXPECT_FALSE(spansOn(half).contains(Nodes(0, 0)));
+      if (SUCCEEDED(result)) {
+        Points points;
+        for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
+        EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
+        EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
+        EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
+        EXPECT_EQ(spansOn(route), onSource);
+        EXPECT_EQ(spansOn(copy), onCopy);
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/Domain.h"
 #include "support/Features.h"
+#include "support/Guarded.h"
 #include "support/Insulations.h"
 #include "support/ParallelRoutes.h"
 #include "support/Products.h"
@@ -67,19 +68,6 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
   return map;
 }
 
-/// The source has lost the nodes of these insulations, and one left behind on it would fail every lookup there.
-HRESULT ReattachInsulations(const RouteSplit& split, const InsulationRecord& insulations, const IndexMap& map) {
-  HRESULT result = E_FAIL;
-  try {
-    result = insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices);
-  } catch (const QOTRaisedError&) {
-    RemoveStrandedInsulations(split.source);
-    throw;
-  }
-  if (FAILED(result)) RemoveStrandedInsulations(split.source);
-  return result;
-}
-
 HRESULT TrimAndReattach(const RouteSplit& split) {
   InsulationRecord insulations;
   if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex); FAILED(taken)) return taken;
@@ -93,7 +81,7 @@ HRESULT TrimAndReattach(const RouteSplit& split) {
   if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
 
   const IndexMap map = BuildSplitIndexMap(split);
-  outcome.Note(ReattachInsulations(split, insulations, map));
+  outcome.Note(insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices));
   outcome.Note(RestoreSetBackEnds(split, setBackEnds));
   if (!parallelRoutes.IsEmpty()) {
     outcome.Note(parallelRoutes.RebuildOn(*split.copy.route, map.oldIndices, map.newIndices));
@@ -145,9 +133,14 @@ HRESULT QOTERvxSplitOcc::SplitRoute(QOTBaseUnknown* copy, int splitIndex, int fi
   }
 
   const HVTTkCompatCtx scope;
+  QOTListValQOTBaseUnknown_var unreadable;
   try {
-    return SplitInTwo(split);
+    unreadable = UnreadableInsulationsOf(split);
+    const HRESULT result = SplitInTwo(split);
+    if (FAILED(result)) RemoveStrandedInsulations(split, unreadable);
+    return result;
   } catch (const QOTRaisedError& error) {
+    Guarded([&] { return RemoveStrandedInsulations(split, unreadable); });
     const QOTIAlias_var name(copy);
     const HRESULT result = UserError("RvxSplitError", {name ? name->GetAlias() : ""}, {kSourceFile, kSplitErrorLine});
     scope.Flush(error);

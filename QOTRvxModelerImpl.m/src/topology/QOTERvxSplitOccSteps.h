@@ -51,8 +51,11 @@ struct SetBackEnd {
   bool onCopy;
 };
 
-/// Takes off the half those of its insulations that no longer end on two of its nodes.
-void RemoveStrandedInsulations(const RouteSplit::Half& half);
+/// The insulations of either half whose ends cannot be read.
+QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split);
+/// Takes off either half those of its insulations that no longer end on two of its nodes, but for those that did not
+/// before. A split that fails part way must leave none such behind, since one fails every lookup on its route.
+HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& unreadableBefore);
 
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split);
 /// Gives each end the set-back that leaves it where it lay, on the trimmed halves.
