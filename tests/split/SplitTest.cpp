@@ -2,6 +2,7 @@
 
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTARvxRoute.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzPLMServices.h>
@@ -21,6 +22,26 @@ namespace test {
 namespace {
 
 using SplitTest = ModelTest;
+
+/// A route that is no product of the structure, though it tells the product that it would be part of.
+struct Unplaced final : StandIn<QOTIOrzObject, QOTIPrdObject> {
+  struct Route final : QOTARvxRoute {};
+
+  Unplaced() : StandIn("ZEVOccurrence") {}
+  HRESULT GetDiscipline(QOTUnicodeString& discipline) override {
+    discipline = kPipingDiscipline;
+    return S_OK;
+  }
+  HRESULT QueryDisciplineInterface(const QOTUnicodeString&, const IID& iid, void** out) override {
+    return route->QueryInterface(iid, out);
+  }
+  bool IsReference() override { return false; }
+  HRESULT GetReferenceProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetFatherProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetContextProduct(void**, const IID&) override { return E_NOTIMPL; }
+
+  QOTHandle<Route> route = QOTMake<Route>();
+};
 
 TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}}) {
@@ -56,11 +77,13 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, AddRoute(Root(), Straight(6)), 2, 3), E_INVALIDARG);
+  EXPECT_EQ(Split(route, QOTMake<Unplaced>(), 2, 3), E_FAIL);
   EXPECT_TRUE(TakeTraces().empty());
   EXPECT_EQ(Split(route, part, 2, 3), E_FAIL);
   const std::vector<Trace> traces = TakeTraces();
   ASSERT_EQ(traces.size(), 1U);
   EXPECT_EQ(traces[0].line, 296);
+  EXPECT_EQ(traces[0].condition, "nullptr == pIRvxNewRoute");
 
   EXPECT_FALSE(QOTIRvxSplit_var(part));
   EXPECT_EQ(GlobalPoints(route).size(), 5U);
@@ -101,6 +124,24 @@ TEST_F(SplitTest, ShowsTheCopysGeometryOnlyOnRequest) {
     EXPECT_EQ(IsShown(GeomRouteFeatureOf(copy)), active == 1);
     EXPECT_FALSE(IsShown(construction));
   }
+}
+
+TEST_F(SplitTest, ACopyWhoseGeometryCannotBeShownIsNotSplit) {
+  const ScopedVariable variable("LA_HDV_AlternateRouteGeo", 1);
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  const OccurrenceHandle copy = CopyRoute(route);
+  TakeTraces();
+  {
+    const host::ArmedFault refused(1);
+    EXPECT_EQ(Split(route, copy, 2, 3), E_FAIL);
+  }
+  const std::vector<Trace> traces = TakeTraces();
+  ASSERT_EQ(traces.size(), 1U);
+  EXPECT_EQ(traces[0].line, 308);
+  EXPECT_EQ(traces[0].condition, "(((HRESULT)(hr)) < 0)");
+  EXPECT_EQ(traces[0].operation, "QOTERvxSplitOcc::SplitRoute");
+  EXPECT_EQ(GlobalPoints(route).size(), 4U);
+  EXPECT_EQ(GlobalPoints(copy).size(), 4U);
 }
 
 TEST_F(SplitTest, TheSectionOfTheCopyStandsAsItDid) {
