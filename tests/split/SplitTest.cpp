@@ -76,6 +76,9 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
     EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
+  QOTIPLMNavReference_var reference;
+  QOTIPLMNavOccurrence_var(route)->GetReference(reference.Put());
+  EXPECT_EQ(Split(route, reference, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, AddRoute(Root(), Straight(6)), 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, QOTMake<Unplaced>(), 2, 3), E_FAIL);
   EXPECT_TRUE(TakeTraces().empty());
