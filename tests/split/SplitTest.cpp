@@ -133,18 +133,29 @@ TEST_F(SplitTest, ACopyWhoseGeometryCannotBeShownIsNotSplit) {
   const ScopedVariable variable("LA_HDV_AlternateRouteGeo", 1);
   const OccurrenceHandle route = AddRoute(Root(), Straight(4));
   const OccurrenceHandle copy = CopyRoute(route);
-  TakeTraces();
-  {
-    const host::ArmedFault refused(1);
-    EXPECT_EQ(Split(route, copy, 2, 3), E_FAIL);
+  const struct {
+    QOTBaseUnknown_var copy;
+    int line;
+    const char* condition;
+  } cases[] = {
+      {QOTMake<Unplaced>(), 302, "(((HRESULT)(hr)) < 0) || !hSpecObj"},
+      {copy, 308, "(((HRESULT)(hr)) < 0)"},
+  };
+  for (const auto& [candidate, line, condition] : cases) {
+    SCOPED_TRACE(line);
+    TakeTraces();
+    {
+      const host::ArmedFault refused(1);
+      EXPECT_EQ(Split(route, candidate, 2, 3), E_FAIL);
+    }
+    const std::vector<Trace> traces = TakeTraces();
+    ASSERT_EQ(traces.size(), 1U);
+    EXPECT_EQ(traces[0].line, line);
+    EXPECT_EQ(traces[0].condition, condition);
+    EXPECT_EQ(traces[0].operation, "QOTERvxSplitOcc::SplitRoute");
+    EXPECT_EQ(GlobalPoints(route).size(), 4U);
+    EXPECT_EQ(GlobalPoints(copy).size(), 4U);
   }
-  const std::vector<Trace> traces = TakeTraces();
-  ASSERT_EQ(traces.size(), 1U);
-  EXPECT_EQ(traces[0].line, 308);
-  EXPECT_EQ(traces[0].condition, "(((HRESULT)(hr)) < 0)");
-  EXPECT_EQ(traces[0].operation, "QOTERvxSplitOcc::SplitRoute");
-  EXPECT_EQ(GlobalPoints(route).size(), 4U);
-  EXPECT_EQ(GlobalPoints(copy).size(), 4U);
 }
 
 TEST_F(SplitTest, TheSectionOfTheCopyStandsAsItDid) {
