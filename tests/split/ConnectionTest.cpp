@@ -256,6 +256,22 @@ TEST_P(SplitParallelTest, BothHalvesOfAParallelRouteFollowTheMasterButForTheNewE
   EXPECT_EQ(MastersOf(copy), (Objects{main_, main_, main_}));
 }
 
+TEST_P(SplitParallelTest, ItIsTheNewEndThatIsFreedWhereverTheCopyStarts) {
+  for (const auto& [s, f] : {std::pair{3, 3}, {2, 4}}) {
+    SCOPED_TRACE(testing::Message() << s << ", " << f);
+    const OccurrenceHandle parallel = AddParallelRoute(
+        Root(), main_,
+        {.offset = {0, 100, 0}, .from = descending_ ? 6 : 1, .to = descending_ ? 1 : 6, .reversed = reversed_});
+    const OccurrenceHandle copy = SplitOff(parallel, s, f);
+    EXPECT_TRUE(AreAt(Updated(parallel), Stretch(points_, 1, f - 1)));
+    EXPECT_TRUE(AreAt(Updated(copy), Stretch(points_, f, 6)));
+    Objects masters(f - 1, main_);
+    masters.back() = nullptr;
+    EXPECT_EQ(MastersOf(parallel), masters);
+    EXPECT_EQ(MastersOf(copy), Objects(7 - f, main_));
+  }
+}
+
 TEST_P(SplitParallelTest, AParallelRouteKeepsItsPointsWhateverTheCut) {
   const OccurrenceHandle copy = SplitOff(parallel_, 2, 5);
   EXPECT_TRUE(AreAt(Updated(parallel_), Stretch(points_, 1, 4)));

@@ -1,5 +1,8 @@
+#include <set>
+
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTARvxRoute.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzPLMServices.h>
@@ -19,6 +22,26 @@ namespace test {
 namespace {
 
 using SplitTest = ModelTest;
+
+/// A route that is no product of the structure, though it tells the product that it would be part of.
+struct Unplaced final : StandIn<QOTIOrzObject, QOTIPrdObject> {
+  struct Route final : QOTARvxRoute {};
+
+  Unplaced() : StandIn("ZEVOccurrence") {}
+  HRESULT GetDiscipline(QOTUnicodeString& discipline) override {
+    discipline = kPipingDiscipline;
+    return S_OK;
+  }
+  HRESULT QueryDisciplineInterface(const QOTUnicodeString&, const IID& iid, void** out) override {
+    return route->QueryInterface(iid, out);
+  }
+  bool IsReference() override { return false; }
+  HRESULT GetReferenceProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetFatherProduct(void**, const IID&) override { return E_NOTIMPL; }
+  HRESULT GetContextProduct(void**, const IID&) override { return E_NOTIMPL; }
+
+  QOTHandle<Route> route = QOTMake<Route>();
+};
 
 TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}}) {
@@ -53,12 +76,17 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
     EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
+  QOTIPLMNavReference_var reference;
+  QOTIPLMNavOccurrence_var(route)->GetReference(reference.Put());
+  EXPECT_EQ(Split(route, reference, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, AddRoute(Root(), Straight(6)), 2, 3), E_INVALIDARG);
+  EXPECT_EQ(Split(route, QOTMake<Unplaced>(), 2, 3), E_FAIL);
   EXPECT_TRUE(TakeTraces().empty());
   EXPECT_EQ(Split(route, part, 2, 3), E_FAIL);
   const std::vector<Trace> traces = TakeTraces();
   ASSERT_EQ(traces.size(), 1U);
   EXPECT_EQ(traces[0].line, 296);
+  EXPECT_EQ(traces[0].condition, "nullptr == pIRvxNewRoute");
 
   EXPECT_FALSE(QOTIRvxSplit_var(part));
   EXPECT_EQ(GlobalPoints(route).size(), 5U);
@@ -98,6 +126,35 @@ TEST_F(SplitTest, ShowsTheCopysGeometryOnlyOnRequest) {
     ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
     EXPECT_EQ(IsShown(GeomRouteFeatureOf(copy)), active == 1);
     EXPECT_FALSE(IsShown(construction));
+  }
+}
+
+TEST_F(SplitTest, ACopyWhoseGeometryCannotBeShownIsNotSplit) {
+  const ScopedVariable variable("LA_HDV_AlternateRouteGeo", 1);
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  const OccurrenceHandle copy = CopyRoute(route);
+  const struct {
+    QOTBaseUnknown_var copy;
+    int line;
+    const char* condition;
+  } cases[] = {
+      {QOTMake<Unplaced>(), 302, "(((HRESULT)(hr)) < 0) || !hSpecObj"},
+      {copy, 308, "(((HRESULT)(hr)) < 0)"},
+  };
+  for (const auto& [candidate, line, condition] : cases) {
+    SCOPED_TRACE(line);
+    TakeTraces();
+    {
+      const host::ArmedFault refused(1);
+      EXPECT_EQ(Split(route, candidate, 2, 3), E_FAIL);
+    }
+    const std::vector<Trace> traces = TakeTraces();
+    ASSERT_EQ(traces.size(), 1U);
+    EXPECT_EQ(traces[0].line, line);
+    EXPECT_EQ(traces[0].condition, condition);
+    EXPECT_EQ(traces[0].operation, "QOTERvxSplitOcc::SplitRoute");
+    EXPECT_EQ(GlobalPoints(route).size(), 4U);
+    EXPECT_EQ(GlobalPoints(copy).size(), 4U);
   }
 }
 
@@ -237,6 +294,10 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     QOTError::QOTCleanLastError();
 
     const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+    // Whatever the outcome, no insulation is left on a node that its route has lost.
+    for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
+      for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
+    }
     if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
       ++userErrors;
       EXPECT_TRUE(FAILED(result));
@@ -253,6 +314,51 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     }
   });
   EXPECT_GT(userErrors, 0);
+}
+
+/// The point of a parallel route at the split index is replaced, which takes along the insulations that end there.
+TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
+  TheModule();
+  const struct {
+    int splitIndex;
+    int firstCopyIndex;
+    std::multiset<Nodes> onSource;
+    std::multiset<Nodes> onCopy;
+  } cases[] = {
+      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}},
+      {3, 3, {{1, 2}}, {{1, 3}, {1, 4}}},
+      {2, 5, {{1, 2}}, {{1, 2}}},
+  };
+  const auto spansOn = [](QOTBaseUnknown* half) {
+    std::multiset<Nodes> spans;
+    for (QOTBaseUnknown* insulation : InsulationsOn(half)) spans.insert(SpanOf(insulation));
+    return spans;
+  };
+  for (const auto& [s, f, onSource, onCopy] : cases) {
+    SCOPED_TRACE(testing::Message() << s << ", " << f);
+    SweepFaults([&](const Attempt& attempt) {
+      const Model model;
+      const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
+      const OccurrenceHandle route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
+      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 300}}});
+      ConnectToPort(next, 1, route, 2);
+      Insulate(route, {.start = 2, .end = 5});
+      Insulate(route, {.start = 1, .end = 6});
+      const OccurrenceHandle copy = CopyRoute(route);
+
+      const HRESULT result = attempt([&] { return Split(route, copy, s, f); });
+      for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) EXPECT_FALSE(spansOn(half).contains(Nodes(0, 0)));
+      if (SUCCEEDED(result)) {
+        Points points;
+        for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
+        EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
+        EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
+        EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
+        EXPECT_EQ(spansOn(route), onSource);
+        EXPECT_EQ(spansOn(copy), onCopy);
+      }
+    });
+  }
 }
 
 }  // namespace

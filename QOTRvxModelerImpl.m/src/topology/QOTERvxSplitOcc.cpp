@@ -7,6 +7,7 @@
 
 #include "support/Domain.h"
 #include "support/Features.h"
+#include "support/Guarded.h"
 #include "support/Insulations.h"
 #include "support/ParallelRoutes.h"
 #include "support/Products.h"
@@ -132,9 +133,14 @@ HRESULT QOTERvxSplitOcc::SplitRoute(QOTBaseUnknown* copy, int splitIndex, int fi
   }
 
   const HVTTkCompatCtx scope;
+  QOTListValQOTBaseUnknown_var unreadable;
   try {
-    return SplitInTwo(split);
+    unreadable = UnreadableInsulationsOf(split);
+    const HRESULT result = SplitInTwo(split);
+    if (FAILED(result)) RemoveStrandedInsulations(split, unreadable);
+    return result;
   } catch (const QOTRaisedError& error) {
+    Guarded([&] { return RemoveStrandedInsulations(split, unreadable); });
     const QOTIAlias_var name(copy);
     const HRESULT result = UserError("RvxSplitError", {name ? name->GetAlias() : ""}, {kSourceFile, kSplitErrorLine});
     scope.Flush(error);

@@ -7,6 +7,7 @@
 
 #include "support/Features.h"
 #include "support/Insulations.h"
+#include "support/ListIndex.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 #include "support/Units.h"
@@ -77,6 +78,30 @@ HRESULT CutInsulations(const RouteSplit& split) {
   const QOTIRvxInsulatedRoute_var route(split.source.route);
   if (!route) return S_OK;
   return SplitPassingInsulations(*route, split) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
+}
+
+QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split) {
+  QOTListValQOTBaseUnknown_var unreadable;
+  for (const RouteSplit::Half* half : {&split.source, &split.copy}) {
+    for (QOTBaseUnknown* insulation : InsulationsOf(half->route).value_or(QOTListValQOTBaseUnknown_var())) {
+      if (!EndsOf(insulation)) unreadable.Append(insulation);
+    }
+  }
+  return unreadable;
+}
+
+HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& unreadableBefore) {
+  const ListIndex before(unreadableBefore);
+  FirstFailure outcome;
+  for (const RouteSplit::Half* half : {&split.source, &split.copy}) {
+    const QOTListValQOTBaseUnknown_var carried = InsulationsOf(half->route).value_or(QOTListValQOTBaseUnknown_var());
+    QOTListPtrQOTBaseUnknown stranded;
+    for (QOTBaseUnknown* insulation : carried) {
+      if (!EndsOf(insulation) && !before.Contains(insulation)) stranded.Append(insulation);
+    }
+    if (!stranded.IsEmpty()) outcome.Note(QOTIRvxInsulated_var(half->route)->RemoveInsulations(stranded));
+  }
+  return outcome.Result();
 }
 
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split) {

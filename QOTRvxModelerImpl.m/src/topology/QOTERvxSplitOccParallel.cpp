@@ -76,8 +76,10 @@ void RecreateOn(QOTIRvxRoute& copy, const std::vector<MovedParallelPoints::Point
 }  // namespace
 
 void CutParallelPoints(const RouteSplit& split) {
-  if (const QOTIWqmParallelPoint_var point{PointAt(split.source.route, split.splitIndex)}) {
-    ReplaceParallelSplitPoint(split.source, point, split.splitIndex);
+  // The source's new end is the point before the copy's first: the split point only where the copy starts after it.
+  const int end = split.firstCopyIndex - 1;
+  if (const QOTIWqmParallelPoint_var point{PointAt(split.source.route, end)}) {
+    ReplaceParallelSplitPoint(split.source, point, end);
   }
   const MovedParallelPoints moved = CollectMovedParallelPoints(split);
   if (moved.points.empty()) return;

@@ -51,6 +51,12 @@ struct SetBackEnd {
   bool onCopy;
 };
 
+/// The insulations of either half whose ends cannot be read.
+QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split);
+/// Takes off either half those of its insulations that no longer end on two of its nodes, but for those that did not
+/// before. A split that fails part way must leave none such behind, since one fails every lookup on its route.
+HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& unreadableBefore);
+
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split);
 /// Gives each end the set-back that leaves it where it lay, on the trimmed halves.
 HRESULT RestoreSetBackEnds(const RouteSplit& split, const std::vector<SetBackEnd>& ends);
