@@ -61,7 +61,6 @@ class Feature : public Class<Feature, Node, QOTISpecObject, QOTIAlias, QOTILinka
  protected:
   /// The result, from the results of the inputs; null when they give none.
   virtual Ref<Body> Build() { return nullptr; }
-  void SetResult(Ref<Body> result) { result_ = std::move(result); }
   HRESULT Compute() override;
   void OnDelete() override;
 

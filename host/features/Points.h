@@ -35,7 +35,6 @@ class PointOnCurve : public Class<PointOnCurve, ShapePoint, QOTIPVQPointOnCurve>
   PointOnCurve(Feature* curve, Feature* reference, Parameter* length, QOTPVQOrientation orientation)
       : curve_(*this, curve), reference_(*this, reference), length_(*this, length), orientation_(orientation) {}
 
-  Feature* CurveInput() const { return curve_.Get(); }
   Feature* ReferenceInput() const { return reference_.Get(); }
   Parameter* LengthInput() const { return length_.Get(); }
   QOTPVQOrientation Orientation() const { return orientation_; }

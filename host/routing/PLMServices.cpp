@@ -1,4 +1,5 @@
 #include <product/PLMIPublications.h>
+#include <product/QOTIMaterialReference.h>
 #include <routing/QOTOrzPLMServices.h>
 
 #include "host/product/Materials.h"
@@ -6,7 +7,7 @@
 
 HRESULT QOTOrzPLMServices::RetrieveKnowledgeType(const QOTUnicodeString& name, QOTIType_var& type) {
   type = nullptr;
-  for (const char* known : {kMaterialReferenceType, "MaterialDomain", kPortType}) {
+  for (const char* known : {kMaterialReferenceType, kMaterialDomainType, kPortType}) {
     if (name.Utf8() == known) type = QOTMake<host::KnowledgeType>(known);
   }
   return type ? S_OK : E_FAIL;

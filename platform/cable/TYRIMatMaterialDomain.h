@@ -1,11 +1,11 @@
 #pragma once
 
 #include <knowledge/QOTIType.h>
+#include <product/QOTIMaterialReference.h>
 #include <runtime/QOTList.h>
 
 // What a material says for a simulation. Values are in SI units, and every pointer that is handed out is counted.
 
-inline constexpr char kMaterialDomainType[] = "MaterialDomain";
 inline constexpr char kSimulationContentKind[] = "TYRMaterialDomain";
 
 QOT_DECLARE_INTERFACE(QOTIMaterialDomainContent);

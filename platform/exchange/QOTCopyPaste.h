@@ -8,16 +8,6 @@ inline constexpr char kPasteAsSpecified[] = "QOTPrtCont";
 /// Copies are the results alone, and follow nothing.
 inline constexpr char kPasteAsResult[] = "QOTPrtResultWithOutLink";
 
-struct QOTFormat {
-  QOTUnicodeString name;
-};
-
-/// What a paste has copied so far, and the copies, as parallel lists.
-struct QOTBaseUnknown_Associations {
-  QOTListValQOTISpecObject_var originals;
-  QOTListValQOTISpecObject_var copies;
-};
-
 /// Pastes features of `source` under `target`; for a part, under its current feature when it has one. `copies` receives
 /// one copy for each feature, or none after a failure.
 HRESULT CopyPaste(const QOTIContainer_var& source, const QOTUnicodeString& format,

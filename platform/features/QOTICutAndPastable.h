@@ -2,8 +2,15 @@
 
 #include <features/QOTISpecObject.h>
 
-struct QOTBaseUnknown_Associations;
-struct QOTFormat;
+struct QOTFormat {
+  QOTUnicodeString name;
+};
+
+/// What a paste has copied so far, and the copies, as parallel lists.
+struct QOTBaseUnknown_Associations {
+  QOTListValQOTISpecObject_var originals;
+  QOTListValQOTISpecObject_var copies;
+};
 
 /// A container, as what features are cut from; a feature, as what has just been pasted.
 QOT_DECLARE_INTERFACE(QOTICutAndPastable);

@@ -16,7 +16,6 @@ class QOTIPVQPointOnPlane : public QOTInterface<IID_QOTIPVQPointOnPlane> {
   virtual HRESULT GetInput3(QOTISpecObject_var& plane) = 0;
   virtual HRESULT SetInput3(const QOTISpecObject_var& plane) = 0;
   virtual HRESULT GetDirection(QOTIPVQDirection_var& direction) = 0;
-  HRESULT GetInput4(QOTIPVQDirection_var& direction) { return GetDirection(direction); }
 };
 
 /// On the surface of input 1, which in this host is a plane, at an offset from the foot of the point of input 2.
@@ -44,5 +43,4 @@ class QOTIPVQPointTangent : public QOTInterface<IID_QOTIPVQPointTangent> {
   virtual HRESULT GetInput1(QOTISpecObject_var& curve) = 0;
   virtual HRESULT SetInput1(const QOTISpecObject_var& curve) = 0;
   virtual HRESULT GetDirection(QOTIPVQDirection_var& direction) = 0;
-  HRESULT GetInput2(QOTIPVQDirection_var& direction) { return GetDirection(direction); }
 };

@@ -30,5 +30,3 @@ class QOTLmvGlobalFunctions {
   /// The factory of parameters that no model stores.
   static QOTILmvParmFactory_var GetVolatileFactory();
 };
-
-using QOTParmDictionary = QOTLmvGlobalFunctions;

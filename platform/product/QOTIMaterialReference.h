@@ -4,6 +4,8 @@
 
 /// The knowledge type of material references.
 inline constexpr char kMaterialReferenceType[] = "QOTMatReference";
+/// The knowledge type of what a material says for one kind of use.
+inline constexpr char kMaterialDomainType[] = "MaterialDomain";
 
 /// A material of a library.
 QOT_DECLARE_INTERFACE(QOTIMaterialReference);

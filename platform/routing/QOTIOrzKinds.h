@@ -38,5 +38,3 @@ class QOTOrzExtServices {
   /// An interface of an instance, or of the one behind an occurrence, counted.
   static HRESULT GetAppInstInterfaces(QOTBaseUnknown* product, const IID& iid, void** out);
 };
-
-using QOTRvxProductServices = QOTOrzExtServices;

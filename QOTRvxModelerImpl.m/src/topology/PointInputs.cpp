@@ -66,6 +66,13 @@ void CompleteDirectionalPoint(const QOTIWqmGeomDirectionalPoint_var& original,
   }
 }
 
+using Between = QOTIPVQPointBetween;
+using OnCurve = QOTIPVQPointOnCurve;
+using OnPlane = QOTIPVQPointOnPlane;
+using OnSurface = QOTIPVQPointOnSurface;
+using Centre = QOTIPVQPointCenter;
+using Tangent = QOTIPVQPointTangent;
+
 template <class Point>
 bool BothAre(const QOTISpecObject_var& original, const QOTISpecObject_var& copy) {
   return QOTHandle<Point>(original) && QOTHandle<Point>(copy);
@@ -86,13 +93,6 @@ PointKind KindOfCopiedPoint(const QOTISpecObject_var& original, const QOTISpecOb
 
 void ReimportInputs(PointKind kind, const QOTISpecObject_var& original, const QOTISpecObject_var& copy,
                     const ReimportInput& reimport) {
-  using Between = QOTIPVQPointBetween;
-  using OnCurve = QOTIPVQPointOnCurve;
-  using OnPlane = QOTIPVQPointOnPlane;
-  using OnSurface = QOTIPVQPointOnSurface;
-  using Centre = QOTIPVQPointCenter;
-  using Tangent = QOTIPVQPointTangent;
-
   switch (kind) {
     case PointKind::kDirectional:
       CompleteDirectionalPoint(original, copy, reimport);
