@@ -189,5 +189,24 @@ TEST_F(ParallelTest, AReleasedPointStandsStill) {
   EXPECT_EQ(Route(parallel)->UpdateParallelPoint(nullptr, nullptr, &index, created, true), E_INVALIDARG);
 }
 
+TEST_F(ParallelTest, APointIsRebuiltOnlyInThePlaceOfOneOfTheRoutesPoints) {
+  const OccurrenceHandle parallel = AddParallel();
+  const QOTIWqmParallelPoint_var point = Parallel(parallel, 3);
+  const QOTIWqmParallelPoint_var previous = Parallel(parallel, 2);
+  const int contents = ContentCount(parallel);
+  for (const bool inOrder : {false, true}) {
+    for (const int index : {0, -1, 6}) {
+      SCOPED_TRACE(testing::Message() << "index " << index << (inOrder ? " in order" : ""));
+      QOTIWqmParallelPoint_var created;
+      EXPECT_EQ(Route(parallel)->UpdateParallelPoint(point, previous, &index, created, inOrder), E_INVALIDARG);
+      EXPECT_FALSE(created);
+      EXPECT_EQ(ContentCount(parallel), contents);
+    }
+  }
+  EXPECT_EQ(Masters(parallel, master_), (Indices{1, 2, 3, 4, 5}));
+  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 4, 5, 0}));
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+}
+
 }  // namespace
 }  // namespace test

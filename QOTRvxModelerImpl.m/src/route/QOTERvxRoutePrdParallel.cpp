@@ -226,6 +226,8 @@ HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& poi
                                              const QOTIWqmParallelPoint_var& previousCreated, const int* index,
                                              QOTIWqmParallelPoint_var& created, bool inOrder) {
   if (!point || !index) return E_INVALIDARG;
+  // The new point takes the place of one of this route's points, so nothing is made for an index it does not have.
+  if (*index < 1 || *index > PointCountOf(this)) return E_INVALIDARG;
   const QOTISpecObject_var firstReference = FirstReferenceOf(point);
   const QOTISpecObject_var secondReference = SecondReferenceOf(point);
   const std::optional<ImportSource> first = SourceOf(firstReference, this);
