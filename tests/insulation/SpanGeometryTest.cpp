@@ -186,6 +186,20 @@ TEST_F(SpanGeometryTest, ABadSpanIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(ContentCount(insulation), 1);
 }
 
+TEST_F(SpanGeometryTest, OnlyAnInsulationIsFilled) {
+  const OccurrenceHandle valve = PlacePart(Root(), {.body = {{{-200, -75, -75}, {200, 75, 75}}}});
+  const OccurrenceHandle frame = AddAssembly(Root(), "Frame");
+  const OccurrenceHandle other = AddPipe();
+  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get()}) {
+    const int contents = ContentCount(object);
+    const std::vector<QOTISpecObject_var> shown = ShownFeaturesOf(object);
+    EXPECT_EQ(facade_->InsulateSpan(object, 1, 2, "Foam", 0.02), E_INVALIDARG);
+    EXPECT_EQ(ContentCount(object), contents);
+    EXPECT_EQ(ShownFeaturesOf(object), shown);
+  }
+  EXPECT_TRUE(InsulationsOn(pipe_).empty());
+}
+
 TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
   EXPECT_THROW(Insulate(pipe_, {7, 8, 20, 1500}), QOTRaisedError);
   EXPECT_TRUE(InsulationsOn(pipe_).empty());

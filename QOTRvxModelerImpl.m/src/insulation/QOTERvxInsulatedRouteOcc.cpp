@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzObject.h>
 #include <routing/QOTIRvxInsulated.h>
 #include <routing/QOTOrzAsmServices.h>
@@ -61,6 +62,8 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
                                                const double* setBack1, const double* setBack2) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
+  // Anything else would be filled with the features of an insulation, and its own geometry hidden.
+  if (!QOTIOrzInsulation_var(insulation)) return E_INVALIDARG;
   const Span span{*start, *end};
   if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 
