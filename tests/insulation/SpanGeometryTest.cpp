@@ -186,6 +186,27 @@ TEST_F(SpanGeometryTest, ABadSpanIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(ContentCount(insulation), 1);
 }
 
+TEST_F(SpanGeometryTest, SetBacksThatMeetOrCrossLeaveNothingToInsulate) {
+  struct Case {
+    Nodes span;
+    double setBack1;
+    double setBack2;
+  };
+  for (const Case& c : {Case{{2, 8}, 3000, 3000},
+                        {{2, 8}, 4000, 4000},
+                        {{8, 2}, 3100, 3100},
+                        {{8, 2}, 5900, 200},
+                        {{3, 4}, 800, 300},
+                        {{4, 3}, 1000, 1000}}) {
+    SCOPED_TRACE(testing::Message() << c.span.first << "-" << c.span.second << ", " << c.setBack1);
+    EXPECT_THROW(Insulate(pipe_, {c.span.first, c.span.second, 20, c.setBack1, c.setBack2}), QOTRaisedError);
+  }
+  EXPECT_TRUE(InsulationsOn(pipe_).empty());
+
+  const OccurrenceHandle narrow = Insulate(pipe_, {8, 2, 20, 2900, 2900});
+  EXPECT_TRUE(Covers(narrow, 4900, 5100));
+}
+
 TEST_F(SpanGeometryTest, OnlyAnInsulationIsFilled) {
   const OccurrenceHandle valve = PlacePart(Root(), {.body = {{{-200, -75, -75}, {200, 75, 75}}}});
   const OccurrenceHandle frame = AddAssembly(Root(), "Frame");
