@@ -207,18 +207,27 @@ TEST_F(SpanGeometryTest, SetBacksThatMeetOrCrossLeaveNothingToInsulate) {
   EXPECT_TRUE(Covers(narrow, 4900, 5100));
 }
 
-TEST_F(SpanGeometryTest, OnlyAnInsulationIsFilled) {
+TEST_F(SpanGeometryTest, OnlyAnInsulationThatCoversNoSpanYetIsFilled) {
   const OccurrenceHandle valve = PlacePart(Root(), {.body = {{{-200, -75, -75}, {200, 75, 75}}}});
   const OccurrenceHandle frame = AddAssembly(Root(), "Frame");
   const OccurrenceHandle other = AddPipe();
-  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get()}) {
+  const OccurrenceHandle own = Insulate(pipe_, {2, 4, 20});
+  const OccurrenceHandle otherRoutes = Insulate(other, {5, 7, 20});
+  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get(), own.Get(), otherRoutes.Get()}) {
     const int contents = ContentCount(object);
     const std::vector<QOTISpecObject_var> shown = ShownFeaturesOf(object);
-    EXPECT_EQ(facade_->InsulateSpan(object, 1, 2, "Foam", 0.02), E_INVALIDARG);
+    EXPECT_EQ(facade_->InsulateSpan(object, 5, 7, "Foam", 0.05), E_INVALIDARG);
     EXPECT_EQ(ContentCount(object), contents);
     EXPECT_EQ(ShownFeaturesOf(object), shown);
   }
-  EXPECT_TRUE(InsulationsOn(pipe_).empty());
+  EXPECT_EQ(InsulationsOn(pipe_), Objects{own});
+  QOTUnicodeString type;
+  double thickness = 0.0;
+  QOTIRvxInsulationRoute_var(own)->GetInsulationType(type);
+  QOTIRvxInsulationRoute_var(own)->GetInsulationThickness(thickness);
+  EXPECT_EQ(type, "Mineral wool");
+  EXPECT_DOUBLE_EQ(thickness, 0.02);
+  EXPECT_EQ(SpanOf(own), Nodes(2, 4));
 }
 
 TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {

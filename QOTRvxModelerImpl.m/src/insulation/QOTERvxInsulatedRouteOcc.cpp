@@ -5,6 +5,7 @@
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzObject.h>
 #include <routing/QOTIRvxInsulated.h>
+#include <routing/QOTIRvxInsulationRoute.h>
 #include <routing/QOTOrzAsmServices.h>
 
 #include "insulation/RouteNodes.h"
@@ -51,6 +52,13 @@ bool CopyBendRadii(QOTIWqmGeomRoute& route, QOTIWqmGeomRoute& insulation, int st
   return changed;
 }
 
+bool CoversASpan(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var built(insulation);
+  int start = 0;
+  int end = 0;
+  return built && SUCCEEDED(built->GetSpan(start, end));
+}
+
 }  // namespace
 
 QOTListValQOTBaseUnknown_var QOTERvxInsulatedRouteOcc::Insulations() {
@@ -62,8 +70,9 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
                                                const double* setBack1, const double* setBack2) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
-  // Anything else would be filled with the features of an insulation, and its own geometry hidden.
-  if (!QOTIOrzInsulation_var(insulation)) return E_INVALIDARG;
+  // Anything else would be filled with the features of an insulation, and its own geometry hidden. One that already
+  // covers a span would get a second solid, and attributes that fit neither.
+  if (!QOTIOrzInsulation_var(insulation) || CoversASpan(insulation)) return E_INVALIDARG;
   const Span span{*start, *end};
   if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 
