@@ -213,7 +213,8 @@ TEST_F(SpanGeometryTest, OnlyAnInsulationThatCoversNoSpanYetIsFilled) {
   const OccurrenceHandle other = AddPipe();
   const OccurrenceHandle own = Insulate(pipe_, {2, 4, 20});
   const OccurrenceHandle otherRoutes = Insulate(other, {5, 7, 20});
-  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get(), own.Get(), otherRoutes.Get()}) {
+  const OccurrenceHandle valves = AddInsulation(valve);
+  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get(), own.Get(), otherRoutes.Get(), valves.Get()}) {
     const int contents = ContentCount(object);
     const std::vector<QOTISpecObject_var> shown = ShownFeaturesOf(object);
     EXPECT_EQ(facade_->InsulateSpan(object, 5, 7, "Foam", 0.05), E_INVALIDARG);
