@@ -125,6 +125,18 @@ TEST_F(SpanEditTest, EndsAtANodeMoveTogetherOrApart) {
   EXPECT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 3), 2), E_FAIL);
 }
 
+TEST_F(SpanEditTest, NoEndIsMovedOntoTheOtherEndOfItsInsulation) {
+  const OccurrenceHandle before = Insulate(pipe_, {1, 3});
+  const OccurrenceHandle after = Insulate(pipe_, {8, 3});
+  for (const int onto : {1, 8}) {
+    EXPECT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, onto), 3), E_INVALIDARG);
+    EXPECT_EQ(SpanOf(before), Nodes(1, 3));
+    EXPECT_EQ(SpanOf(after), Nodes(8, 3));
+  }
+  ASSERT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 2), 3), S_OK);
+  EXPECT_TRUE(Covers(before, 1000, 2000) && Covers(after, 2000, 8000));
+}
+
 TEST_F(SpanEditTest, ARouteNodeReplacesItsPointInTheInsulation) {
   const OccurrenceHandle insulation = Insulate(pipe_, {2, 4});
   const QOTIWqmGeomRoute_var own = GeomRouteFeatureOf(insulation);

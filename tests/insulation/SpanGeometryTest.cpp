@@ -186,6 +186,51 @@ TEST_F(SpanGeometryTest, ABadSpanIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(ContentCount(insulation), 1);
 }
 
+TEST_F(SpanGeometryTest, SetBacksThatMeetOrCrossLeaveNothingToInsulate) {
+  struct Case {
+    Nodes span;
+    double setBack1;
+    double setBack2;
+  };
+  for (const Case& c : {Case{{2, 8}, 3000, 3000},
+                        {{2, 8}, 4000, 4000},
+                        {{8, 2}, 3100, 3100},
+                        {{8, 2}, 5900, 200},
+                        {{3, 4}, 800, 300},
+                        {{4, 3}, 1000, 1000}}) {
+    SCOPED_TRACE(testing::Message() << c.span.first << "-" << c.span.second << ", " << c.setBack1);
+    EXPECT_THROW(Insulate(pipe_, {c.span.first, c.span.second, 20, c.setBack1, c.setBack2}), QOTRaisedError);
+  }
+  EXPECT_TRUE(InsulationsOn(pipe_).empty());
+
+  const OccurrenceHandle narrow = Insulate(pipe_, {8, 2, 20, 2900, 2900});
+  EXPECT_TRUE(Covers(narrow, 4900, 5100));
+}
+
+TEST_F(SpanGeometryTest, OnlyAnInsulationThatCoversNoSpanYetIsFilled) {
+  const OccurrenceHandle valve = PlacePart(Root(), {.body = {{{-200, -75, -75}, {200, 75, 75}}}});
+  const OccurrenceHandle frame = AddAssembly(Root(), "Frame");
+  const OccurrenceHandle other = AddPipe();
+  const OccurrenceHandle own = Insulate(pipe_, {2, 4, 20});
+  const OccurrenceHandle otherRoutes = Insulate(other, {5, 7, 20});
+  const OccurrenceHandle valves = AddInsulation(valve);
+  for (QOTBaseUnknown* object : {valve.Get(), frame.Get(), other.Get(), own.Get(), otherRoutes.Get(), valves.Get()}) {
+    const int contents = ContentCount(object);
+    const std::vector<QOTISpecObject_var> shown = ShownFeaturesOf(object);
+    EXPECT_EQ(facade_->InsulateSpan(object, 5, 7, "Foam", 0.05), E_INVALIDARG);
+    EXPECT_EQ(ContentCount(object), contents);
+    EXPECT_EQ(ShownFeaturesOf(object), shown);
+  }
+  EXPECT_EQ(InsulationsOn(pipe_), Objects{own});
+  QOTUnicodeString type;
+  double thickness = 0.0;
+  QOTIRvxInsulationRoute_var(own)->GetInsulationType(type);
+  QOTIRvxInsulationRoute_var(own)->GetInsulationThickness(thickness);
+  EXPECT_EQ(type, "Mineral wool");
+  EXPECT_DOUBLE_EQ(thickness, 0.02);
+  EXPECT_EQ(SpanOf(own), Nodes(2, 4));
+}
+
 TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
   EXPECT_THROW(Insulate(pipe_, {7, 8, 20, 1500}), QOTRaisedError);
   EXPECT_TRUE(InsulationsOn(pipe_).empty());

@@ -424,5 +424,27 @@ TEST_F(InsulationShapeTest, OnlyAPartIsShapedAndOnlyInAnInsulation) {
       << "an assembly carries no insulation";
 }
 
+TEST_F(InsulationShapeTest, TheInsulationOfAnotherObjectIsLeftAlone) {
+  const OccurrenceHandle pipe = AddRoute(skid_, {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}});
+  const OccurrenceHandle sleeve = Insulate(pipe, {.start = 1, .end = 2});
+  ASSERT_EQ(Wrap(Valve()), S_OK);
+  const OccurrenceHandle wrapped = insulation_;
+  const QOTBaseUnknown_var wrappedPart = part_;
+  Place(Tee());
+
+  for (QOTBaseUnknown* other : {sleeve.Get(), wrapped.Get()}) {
+    const int contents = ContentCount(other);
+    EXPECT_EQ(
+        part_->CreateInsulationShape(other, kRound, kSwept, "Foam", kThickness, nullptr, nullptr, nullptr, nullptr),
+        E_INVALIDARG);
+    EXPECT_EQ(ContentCount(other), contents);
+  }
+  QOTBaseUnknown_var carrier;
+  QOTIOrzInsulation_var(wrapped)->GetInsulatedObject(carrier.Put());
+  EXPECT_TRUE(carrier == wrappedPart);
+  EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
+  EXPECT_EQ(Build(), S_OK) << "its own insulation is still shaped";
+}
+
 }  // namespace
 }  // namespace test

@@ -26,6 +26,13 @@ Ports PairOf(const QOTRawCollint& group, const Ports& ports) {
   return {Need(ports[group[1]]), Need(ports[group[2]])};
 }
 
+/// The object that carries an insulation, or null.
+QOTBaseUnknown_var CarrierOf(QOTBaseUnknown* insulation) {
+  const QOTIOrzInsulation_var view(insulation);
+  QOTBaseUnknown_var carrier;
+  return view && SUCCEEDED(view->GetInsulatedObject(carrier.Put())) ? carrier : nullptr;
+}
+
 }  // namespace
 
 HRESULT QOTERvxInsulatedPart::CheckNotAlreadyInsulated(int /*option*/) {
@@ -95,6 +102,8 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
                                                     QOTListValQOTUnicodeString* sizes) {
   if (!insulation || type.IsEmpty() || QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
   if (!QOTIPLMNavOccurrence_var(this)) return E_FAIL;
+  // The insulation of another object would be moved here and take this part's shape beside its own.
+  if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
 
   PortAnalysis analysis;
   const bool analysed = portCount && ports && groups && sizes;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIOrzObject.h>
 #include <routing/QOTIRvxInsulated.h>
+#include <routing/QOTIRvxInsulationRoute.h>
 #include <routing/QOTOrzAsmServices.h>
 
 #include "insulation/RouteNodes.h"
@@ -50,6 +52,16 @@ bool CopyBendRadii(QOTIWqmGeomRoute& route, QOTIWqmGeomRoute& insulation, int st
   return changed;
 }
 
+/// Whether an insulation is still empty and may become that of a span. Anything else would be filled with the features
+/// of an insulation and have its own geometry hidden: a part, the insulation that a part is to get, or one that already
+/// covers a span, which would get a second solid and attributes that fit neither.
+bool IsEmptySpanInsulation(QOTBaseUnknown* insulation) {
+  const QOTIRvxInsulationRoute_var view(insulation);
+  int start = 0;
+  int end = 0;
+  return QOTIOrzInsulation_var(insulation) && view && FAILED(view->GetSpan(start, end));
+}
+
 }  // namespace
 
 QOTListValQOTBaseUnknown_var QOTERvxInsulatedRouteOcc::Insulations() {
@@ -61,6 +73,7 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
                                                const double* setBack1, const double* setBack2) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
+  if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
   const Span span{*start, *end};
   if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 

@@ -60,6 +60,14 @@ std::optional<int> PlaceOfRouteNode(const QOTIRvxInsulationRoute_var& insulation
   return side == 1 ? 1 : side - start + 1;
 }
 
+/// Whether the end of an insulation that is not at the node `index` lies on `node`.
+bool OtherEndIsOn(QOTBaseUnknown* insulation, int index, QOTBaseUnknown* node) {
+  const std::optional<InsulationEnds> ends = EndsOf(insulation);
+  if (!ends) return false;
+  const InsulationEnd& other = ends->first.index == index ? ends->second : ends->first;
+  return QOTIsSameObject(other.node, node);
+}
+
 }  // namespace
 
 HRESULT QOTERvxInsulatedRouteOcc::Relink(QOTBaseUnknown* insulation, QOTBaseUnknown* endPoint, QOTBaseUnknown* node,
@@ -75,6 +83,10 @@ HRESULT QOTERvxInsulatedRouteOcc::MoveInsulationEndsToNode(QOTBaseUnknown* newNo
     QOTCountedList insulations;
     QOTCountedList endPoints;
     if (FAILED(GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, nullptr))) return E_FAIL;
+    // An insulation with both ends on one node covers nothing, and can no longer be read.
+    for (QOTBaseUnknown* insulation : insulations) {
+      if (OtherEndIsOn(insulation, index, newNode)) return E_INVALIDARG;
+    }
     for (int i = 1; i <= insulations.Size(); ++i) {
       if (FAILED(Relink(insulations[i], endPoints[i], newNode))) return E_FAIL;
     }

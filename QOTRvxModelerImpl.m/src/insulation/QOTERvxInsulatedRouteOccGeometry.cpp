@@ -97,6 +97,19 @@ QOTISpecObject_var GetSweepOfSweepSet(QOTBaseUnknown* geometry) {
   return nullptr;
 }
 
+/// Whether set-backs that are longer together than the span have carried each end past the other. The split would
+/// then keep the stretch between them, which lies outside what was asked for.
+bool AreCrossed(const QOTISpecObject_var& curve, const QOTISpecObject_var& from, const QOTISpecObject_var& to,
+                bool ascends) {
+  double fromAlong = 0.0;
+  double toAlong = 0.0;
+  if (FAILED(QOTRvxGeometryServices::GetElecPositionPointOnCurve(from, curve, fromAlong)) ||
+      FAILED(QOTRvxGeometryServices::GetElecPositionPointOnCurve(to, curve, toAlong))) {
+    return false;
+  }
+  return ascends ? fromAlong > toAlong : fromAlong < toAlong;
+}
+
 }  // namespace
 
 HRESULT QOTERvxInsulatedRouteOcc::BuildInsulation(const QOTIPLMNavOccurrence_var& insulation, const Extent& extent,
@@ -136,7 +149,8 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationGeometry(const QOTIWqmGeomRout
         CreatePointAtLength(curve, start, extent.setBack1, ascends ? kSameOrientation : kInvertedOrientation);
     const QOTISpecObject_var to =
         CreatePointAtLength(curve, end, extent.setBack2, ascends ? kInvertedOrientation : kSameOrientation);
-    const QOTISpecObject_var split = from && to ? CreateSplit(curve, from, to, geometry) : nullptr;
+    if (!from || !to || AreCrossed(curve, from, to, ascends)) return E_FAIL;
+    const QOTISpecObject_var split = CreateSplit(curve, from, to, geometry);
     if (!split || FAILED(SetGuide(geometry, split))) return E_FAIL;
 
     if (!QOTIFluFlexibleRouteOccHelper_var(this))
