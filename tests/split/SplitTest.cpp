@@ -72,7 +72,8 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   const OccurrenceHandle part = PlacePart(Root(), {});
   TakeTraces();
 
-  for (const auto& [s, f] : {std::pair{0, 1}, {3, 2}, {4, 5}, {5, 6}})
+  // Each half must keep two points at least.
+  for (const auto& [s, f] : {std::pair{0, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 5}, {5, 6}})
     EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);

@@ -37,12 +37,14 @@ HRESULT ShowGeometry(QOTIRvxRoute* route) {
   return FAILED(result) ? Traced(result, "(((HRESULT)(hr)) < 0)", kNotShownLine) : S_OK;
 }
 
-/// A route without points to count may well have no geometry either, which has a result of its own.
+/// A route without points to count may well have no geometry either, which has a result of its own. Each half keeps
+/// at least two points: the source those below the first copy index, the copy that index and those after it.
 bool AreArgumentsValid(const RouteSplit& split) {
   if (split.copy.route == split.source.route) return false;
   if (split.splitIndex < 1 || split.firstCopyIndex < split.splitIndex) return false;
   if (!GeomRouteOf(split.source.route) || !GeomRouteOf(split.copy.route)) return true;
-  return split.firstCopyIndex < split.pointCount && PointCountOf(split.copy.route) == split.pointCount &&
+  return split.firstCopyIndex > 2 && split.firstCopyIndex < split.pointCount &&
+         PointCountOf(split.copy.route) == split.pointCount &&
          GeomRouteOf(split.source.route) != GeomRouteOf(split.copy.route);
 }
 
