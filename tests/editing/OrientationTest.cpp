@@ -41,5 +41,23 @@ TEST_F(OrientationTest, ClassifiesEachBendByDisciplineAndSection) {
   }
 }
 
+TEST_F(OrientationTest, ARacewayTellsUpFromDownAlsoAtADoubledPoint) {
+  // Up at the doubled point 3 and 4, level again at 5, and down at the doubled point 6 and 7. The second point of a
+  // pair has the bend.
+  const Points points{{0, 0, 0},          {1000, 0, 0},       {1000, 1000, 0},    {1000, 1000, 0},
+                      {1000, 1000, 1000}, {1000, 2000, 1000}, {1000, 2000, 1000}, {1000, 2000, 0}};
+  const OccurrenceHandle tray = AddRoute(Root(), {.discipline = kRacewayDiscipline,
+                                                  .points = points,
+                                                  .profile = {{.type = kUProfile, .firstDim = 200, .secondDim = 100}}});
+  const std::pair<int, const char*> expected[] = {{2, "Horizontal"},   {3, "Horizontal"}, {4, "VerticalUp"},
+                                                  {5, "VerticalDown"}, {6, "Horizontal"}, {7, "VerticalDown"}};
+  for (auto [index, orientation] : expected) {
+    SCOPED_TRACE(index);
+    QOTUnicodeString text;
+    EXPECT_EQ(Route(tray)->GetOrientationAtPoint(&index, text), S_OK);
+    EXPECT_EQ(text, orientation);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -39,6 +39,16 @@ std::optional<QOTListValQOTMathPoint> SamplesOf(QOTIRvxRoute* route, int count) 
   return samples;
 }
 
+/// The way the route runs into point k (sample 2k - 1): from the last sample before it that lies elsewhere, as a
+/// doubled point has a segment of no length before it.
+QOTMathVector ApproachTo(const QOTListValQOTMathPoint& samples, int index) {
+  const QOTMathPoint& point = samples[2 * index - 1];
+  for (int sample = 2 * index - 2; sample >= 1; --sample) {
+    if (samples[sample].DistanceTo(point) > kGeometricTolerance) return point - samples[sample];
+  }
+  return {};
+}
+
 std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index, int count) {
   // The orientation does not depend on the size of the section.
   constexpr double kAnySize = 2.0;
@@ -54,7 +64,7 @@ std::optional<Turn> TurnAt(QOTIRvxRoute* route, int index, int count) {
 
   QOTIOrzDuctOrientAlgo_var algorithm;
   QOTInstantiateComponent(kDuctOrientAlgoClass, IID_QOTIOrzDuctOrientAlgo, algorithm.PutVoid());
-  Turn turn{.approach = (*samples)[2 * index - 1] - (*samples)[2 * index - 2]};
+  Turn turn{.approach = ApproachTo(*samples, index)};
   const bool computed = algorithm && SUCCEEDED(algorithm->SetPoints(*samples)) &&
                         SUCCEEDED(algorithm->SetOrientationReference(up, QOTIOrzDuctOrientAlgo::kAtFirstPoint)) &&
                         SUCCEEDED(algorithm->SetDimensions(kAnySize, kAnySize)) &&
