@@ -1,4 +1,4 @@
-#include <latch>
+#include <atomic>
 #include <thread>
 
 #include <routing/QOTIFluMovable.h>
@@ -89,18 +89,19 @@ TEST(FirstUseInOwnProcess, ThreadsThatAskAtOnceShareOneMetaclass) {
   const auto create = Module::Open(PathBesideHost("QOTRvxModelerImpl"))
                           .Export<IUnknown*(QOTBaseUnknown*, QOTBaseUnknown*)>("CreateBOAQOTIFluMovableQOTEFluMovable");
   std::vector<QOTMetaClass*> seen(kThreads);
-  std::latch ready(kThreads);
+  // Counted by hand: waiting on an atomic can miss its wake-up with some standard libraries on Windows.
+  std::atomic<int> ready = 0;
   std::vector<std::thread> threads;
   {
     // While the guard is held here, every thread finds the class unbuilt and queues up to build it.
     const qmx::internal::om_guard guard;
     for (QOTMetaClass*& metaClass : seen) {
       threads.emplace_back([&, object = QOTMake<QOTObject>("ZEVOccurrence")] {
-        ready.count_down();
+        ++ready;
         metaClass = QOTBaseUnknown_var::Adopt(create(object, nullptr))->GetMetaObject();
       });
     }
-    ready.wait();
+    while (ready < kThreads) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   for (std::thread& thread : threads) thread.join();
