@@ -11,6 +11,7 @@
 #include "insulation/QOTERvxInsulatedPartShapes.h"
 #include "support/Domain.h"
 #include "support/Guarded.h"
+#include "support/Insulations.h"
 #include "support/Ports.h"
 #include "support/Reports.h"
 #include "support/Units.h"
@@ -24,13 +25,6 @@ constexpr int kMostPorts = 4;
 Ports PairOf(const QOTRawCollint& group, const Ports& ports) {
   Need(group.Size() == 2 && ports.HasIndex(group[1]) && ports.HasIndex(group[2]));
   return {Need(ports[group[1]]), Need(ports[group[2]])};
-}
-
-/// The object that carries an insulation, or null.
-QOTBaseUnknown_var CarrierOf(QOTBaseUnknown* insulation) {
-  const QOTIOrzInsulation_var view(insulation);
-  QOTBaseUnknown_var carrier;
-  return view && SUCCEEDED(view->GetInsulatedObject(carrier.Put())) ? carrier : nullptr;
 }
 
 }  // namespace

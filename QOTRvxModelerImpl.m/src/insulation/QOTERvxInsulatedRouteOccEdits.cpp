@@ -118,11 +118,9 @@ HRESULT QOTERvxInsulatedRouteOcc::RelinkInsulationEnds(const int* nodeA, const i
 
 /// A recorded position is in the part of the route that still carries the insulation, which may be placed otherwise.
 QOTMathPoint QOTERvxInsulatedRouteOcc::InOwnCoordinates(const QOTMathPoint& position, QOTBaseUnknown* insulation) {
-  const QOTIOrzInsulation_var view(insulation);
-  QOTBaseUnknown_var carrier;
+  const QOTBaseUnknown_var carrier = CarrierOf(insulation);
   QOTMathPoint converted = position;
-  const bool known = view && SUCCEEDED(view->GetInsulatedObject(carrier.Put())) &&
-                     SUCCEEDED(QOTRvxGeometryServices::ConvertLocalToGlobal(converted, carrier)) &&
+  const bool known = carrier && SUCCEEDED(QOTRvxGeometryServices::ConvertLocalToGlobal(converted, carrier)) &&
                      SUCCEEDED(QOTRvxGeometryServices::ConvertGlobalToLocal(converted, this));
   return known ? converted : position;
 }

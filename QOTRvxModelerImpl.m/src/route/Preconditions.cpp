@@ -5,6 +5,7 @@
 
 #include "frame/Module.h"
 #include "support/Domain.h"
+#include "support/Insulations.h"
 #include "support/Products.h"
 #include "support/Switches.h"
 
@@ -39,8 +40,7 @@ extern "C" QOT_EXPORT int QOTRvxPreCondIsARoute(QOTBaseUnknown* object) {
 extern "C" QOT_EXPORT int QOTRvxPreCondIsAInsulationRoute(QOTBaseUnknown* object) {
   const QOTIOrzInsulation_var insulation = QOTIPrdObject_var(object);
   if (!insulation) return 0;
-  QOTBaseUnknown_var insulated;
-  insulation->GetInsulatedObject(insulated.Put());
+  const QOTBaseUnknown_var insulated = CarrierOf(insulation);
   const bool reused = HasStatusOn("LA_HDV_PlaceRigidRoute") && ReusesItsReference(object);
   return HasRouteFlag(ReferenceProductOf(insulated)) && !reused;
 }

@@ -295,10 +295,10 @@ class BranchMover {
   HRESULT CopyParameters(const Branch& branch, NewPort& made) const {
     made.parameters = target_.ParameterSetOf(made.geometry);
     if (!made.parameters) return E_FAIL;
-    std::vector<QOTILmvParm_var> parameters;
-    for (const char* name : kBranchParameters) {
-      parameters.push_back(ParameterOf(*made.parameters, name));
-      if (!parameters.back()) return E_FAIL;
+    std::array<QOTILmvParm_var, kBranchParameters.size()> parameters;
+    for (std::size_t i = 0; i < kBranchParameters.size(); ++i) {
+      parameters[i] = ParameterOf(*made.parameters, kBranchParameters[i]);
+      if (!parameters[i]) return E_FAIL;
     }
     for (std::size_t i = 0; i < kBranchParameters.size(); ++i) parameters[i]->SetRealValue(branch.values[i]);
     for (std::size_t i = 0; i < kBranchParameters.size(); ++i) {

@@ -17,6 +17,12 @@ std::optional<QOTListValQOTBaseUnknown_var> InsulationsOf(QOTBaseUnknown* carrie
   return insulations;
 }
 
+QOTBaseUnknown_var CarrierOf(QOTBaseUnknown* insulation) {
+  const QOTIOrzInsulation_var view(insulation);
+  QOTBaseUnknown_var carrier;
+  return view && SUCCEEDED(view->GetInsulatedObject(carrier.Put())) ? carrier : nullptr;
+}
+
 std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
   const QOTIRvxInsulationRoute_var view(insulation);
   InsulationEnds ends;

@@ -10,6 +10,8 @@ namespace rvx {
 
 /// The insulations that a route or a part carries; nothing when they cannot be listed.
 std::optional<QOTListValQOTBaseUnknown_var> InsulationsOf(QOTBaseUnknown* carrier);
+/// The route or part that carries an insulation; null when it tells none.
+QOTBaseUnknown_var CarrierOf(QOTBaseUnknown* insulation);
 
 struct InsulationEnd {
   QOTBaseUnknown_var node;

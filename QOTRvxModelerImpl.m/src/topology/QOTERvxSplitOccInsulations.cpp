@@ -72,6 +72,14 @@ HRESULT AdjustStraddlingInsulations(const RouteSplit& split) {
   return S_OK;
 }
 
+QOTListValQOTBaseUnknown_var UnreadableOn(const RouteSplit::Half& half) {
+  QOTListValQOTBaseUnknown_var unreadable;
+  for (QOTBaseUnknown* insulation : InsulationsOf(half.route).value_or(QOTListValQOTBaseUnknown_var())) {
+    if (!EndsOf(insulation)) unreadable.Append(insulation);
+  }
+  return unreadable;
+}
+
 }  // namespace
 
 HRESULT CutInsulations(const RouteSplit& split) {
@@ -81,12 +89,8 @@ HRESULT CutInsulations(const RouteSplit& split) {
 }
 
 QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split) {
-  QOTListValQOTBaseUnknown_var unreadable;
-  for (const RouteSplit::Half* half : {&split.source, &split.copy}) {
-    for (QOTBaseUnknown* insulation : InsulationsOf(half->route).value_or(QOTListValQOTBaseUnknown_var())) {
-      if (!EndsOf(insulation)) unreadable.Append(insulation);
-    }
-  }
+  QOTListValQOTBaseUnknown_var unreadable = UnreadableOn(split.source);
+  unreadable.AppendList(UnreadableOn(split.copy));
   return unreadable;
 }
 
@@ -94,10 +98,9 @@ HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBa
   const ListIndex before(unreadableBefore);
   FirstFailure outcome;
   for (const RouteSplit::Half* half : {&split.source, &split.copy}) {
-    const QOTListValQOTBaseUnknown_var carried = InsulationsOf(half->route).value_or(QOTListValQOTBaseUnknown_var());
     QOTListPtrQOTBaseUnknown stranded;
-    for (QOTBaseUnknown* insulation : carried) {
-      if (!EndsOf(insulation) && !before.Contains(insulation)) stranded.Append(insulation);
+    for (QOTBaseUnknown* insulation : UnreadableOn(*half)) {
+      if (!before.Contains(insulation)) stranded.Append(insulation);
     }
     if (!stranded.IsEmpty()) outcome.Note(QOTIRvxInsulated_var(half->route)->RemoveInsulations(stranded));
   }
