@@ -183,10 +183,14 @@ TEST_F(ParallelTest, AReleasedPointStandsStill) {
   MovePoint(RoutePoint(master_, 5), {2000, 3000, 0});
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
 
+  // The output comes back null from a failure, also where it held a point, or was the previous point too.
   const int index = 5;
-  QOTIWqmParallelPoint_var created;
-  EXPECT_EQ(Route(parallel)->UpdateParallelPoint(Parallel(parallel, 5), nullptr, &index, created, true), E_FAIL);
+  QOTIWqmParallelPoint_var created = Parallel(parallel, 4);
+  EXPECT_EQ(Route(parallel)->UpdateParallelPoint(Parallel(parallel, 5), created, &index, created, true), E_FAIL);
+  EXPECT_FALSE(created);
+  created = Parallel(parallel, 4);
   EXPECT_EQ(Route(parallel)->UpdateParallelPoint(nullptr, nullptr, &index, created, true), E_INVALIDARG);
+  EXPECT_FALSE(created);
 }
 
 TEST_F(ParallelTest, APointIsRebuiltOnlyInThePlaceOfOneOfTheRoutesPoints) {
@@ -197,7 +201,7 @@ TEST_F(ParallelTest, APointIsRebuiltOnlyInThePlaceOfOneOfTheRoutesPoints) {
   for (const bool inOrder : {false, true}) {
     for (const int index : {0, -1, 6}) {
       SCOPED_TRACE(testing::Message() << "index " << index << (inOrder ? " in order" : ""));
-      QOTIWqmParallelPoint_var created;
+      QOTIWqmParallelPoint_var created = previous;
       EXPECT_EQ(Route(parallel)->UpdateParallelPoint(point, previous, &index, created, inOrder), E_INVALIDARG);
       EXPECT_FALSE(created);
       EXPECT_EQ(ContentCount(parallel), contents);

@@ -225,6 +225,9 @@ HRESULT QOTERvxRoutePrd::UpdateParallelRoutePoints(QOTRawCollint& oldIndices, QO
 HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& point,
                                              const QOTIWqmParallelPoint_var& previousCreated, const int* index,
                                              QOTIWqmParallelPoint_var& created, bool inOrder) {
+  // A caller may pass one handle for both: the previous point is read before the output is reset.
+  const QOTIWqmParallelPoint_var previous = previousCreated;
+  created = nullptr;
   if (!point || !index) return E_INVALIDARG;
   // The new point takes the place of one of this route's points, so nothing is made for an index it does not have.
   if (*index < 1 || *index > PointCountOf(this)) return E_INVALIDARG;
@@ -236,10 +239,10 @@ HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& poi
 
   Recipe recipe{first->product, first->feature, second ? second->feature : nullptr};
   if (!recipe.master || FAILED(ReadAlgoDetails(*point, recipe.data))) return E_FAIL;
-  if (previousCreated) {
-    const std::optional<ImportSource> before = SourceOf(FirstReferenceOf(previousCreated), this);
+  if (previous) {
+    const std::optional<ImportSource> before = SourceOf(FirstReferenceOf(previous), this);
     if (!before) return E_FAIL;
-    if (inOrder && before->product == (second ? second : first)->product) recipe.linkPoint = previousCreated;
+    if (inOrder && before->product == (second ? second : first)->product) recipe.linkPoint = previous;
   }
 
   // Neighbours share a reference, so each call cuts only the one that the rest of the series does not need.
@@ -247,7 +250,7 @@ HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& poi
   const QOTIWqmParallelPoint_var made = Recreate(*this, *index, point, recipe);
   if (!made) return E_FAIL;
   if (inOrder) QOTRvxPortServices::BreakLink(firstReference);
-  if (!inOrder && previousCreated) previousCreated->SetPreviousPoint(made);
+  if (!inOrder && previous) previous->SetPreviousPoint(made);
   created = made;
   return S_OK;
 }
