@@ -116,4 +116,26 @@ QOTILmvParm_var ParameterFactory::CreateString(const QOTUnicodeString& name, con
 
 }  // namespace host
 
-QOTILmvParmFactory_var QOTLmvGlobalFunctions::GetVolatileFactory() { return QOTMake<host::VolatileFactory>(); }
+namespace host {
+namespace {
+
+thread_local const VolatileFactoryStandIn* currentStandIn = nullptr;
+
+}  // namespace
+
+VolatileFactoryStandIn::VolatileFactoryStandIn(QOTILmvParmFactory_var factory)
+    : factory_(std::move(factory)), previous_(currentStandIn) {
+  currentStandIn = this;
+}
+
+VolatileFactoryStandIn::~VolatileFactoryStandIn() { currentStandIn = previous_; }
+
+const VolatileFactoryStandIn* VolatileFactoryStandIn::Current() { return currentStandIn; }
+
+}  // namespace host
+
+QOTILmvParmFactory_var QOTLmvGlobalFunctions::GetVolatileFactory() {
+  const host::VolatileFactoryStandIn* standIn = host::VolatileFactoryStandIn::Current();
+  if (standIn) return standIn->Factory();
+  return QOTMake<host::VolatileFactory>();
+}

@@ -80,4 +80,21 @@ class ParameterFactory : public QOTILmvParmFactory {
   virtual Ref<Parameter> CreateParameter(const QOTUnicodeString& name, const Value& value) = 0;
 };
 
+/// For as long as it lives, the volatile factory of this thread is the one given, which may be null: a test sees how
+/// a caller copes without one.
+class VolatileFactoryStandIn {
+ public:
+  explicit VolatileFactoryStandIn(QOTILmvParmFactory_var factory);
+  ~VolatileFactoryStandIn();
+  VolatileFactoryStandIn(const VolatileFactoryStandIn&) = delete;
+  VolatileFactoryStandIn& operator=(const VolatileFactoryStandIn&) = delete;
+
+  static const VolatileFactoryStandIn* Current();
+  const QOTILmvParmFactory_var& Factory() const { return factory_; }
+
+ private:
+  QOTILmvParmFactory_var factory_;
+  const VolatileFactoryStandIn* previous_;
+};
+
 }  // namespace host

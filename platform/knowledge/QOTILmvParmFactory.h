@@ -30,3 +30,9 @@ class QOTLmvGlobalFunctions {
   /// The factory of parameters that no model stores.
   static QOTILmvParmFactory_var GetVolatileFactory();
 };
+
+class QOTParmDictionary {
+ public:
+  /// The factory that QOTLmvGlobalFunctions::GetVolatileFactory gives.
+  static QOTILmvParmFactory_var GetVolatileFactory() { return QOTLmvGlobalFunctions::GetVolatileFactory(); }
+};

@@ -4,6 +4,7 @@
 #include <runtime/QOTObject.h>
 
 #include "host/authoring/Electrical.h"
+#include "host/knowledge/Parameter.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -118,6 +119,10 @@ TEST_F(ElectricalTest, ASegmentGivesItsSizesOnceAndItsProduct) {
   EXPECT_TRUE(QOTIPLMNavReference_var(ofSegment) && ofSegment == ofOccurrence);
 
   EXPECT_EQ(QOTIRvxCablewaySegment_var(QOTMake<QOTObject>("SbmRepBranchSegment"))->GetFirstDimension(first), E_FAIL);
+  EXPECT_FALSE(first);
+
+  const host::VolatileFactoryStandIn none(nullptr);
+  EXPECT_EQ(QOTIRvxCablewaySegment_var(harness_.segments[1])->GetFirstDimension(first), E_FAIL);
   EXPECT_FALSE(first);
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/authoring/Tables.h"
 #include "host/knowledge/KnowledgeType.h"
+#include "host/knowledge/Parameter.h"
 #include "host/routing/Disciplines.h"
 #include "tests/support/Fixture.h"
 
@@ -221,9 +222,32 @@ TEST_F(SearchKeysTest, TheRowsForOneFlexibilityGiveTheirOwnLength) {
     EXPECT_EQ(cell->GetValueAsString(), length);
   }
 
-  const QOTIOrzDirectionalLengthTable_var forBoth(MakeTable({.columns = {"EndStyle"}, .rows = {{"Welded"}}}));
-  EXPECT_EQ(forBoth->GetTableForFlexibility(narrowed, true), S_OK);
-  EXPECT_TRUE(narrowed == forBoth);
+  // A table that does not tell the kinds apart serves both whole.
+  const QOTIOrzDirectionalLengthTable_var tellsNothing[] = {
+      MakeTable({.columns = {"EndStyle"}, .rows = {{"Welded"}}}),
+      MakeTable({.columns = {"EndStyle", "IsFlexible"}, .rows = {{"Welded", ""}, {"Flanged", ""}}}),
+  };
+  for (const QOTIOrzDirectionalLengthTable_var& forBoth : tellsNothing) {
+    for (const bool flexible : {true, false}) {
+      EXPECT_EQ(forBoth->GetTableForFlexibility(narrowed, flexible), S_OK);
+      EXPECT_TRUE(narrowed == forBoth) << flexible;
+    }
+  }
+}
+
+TEST_F(SearchKeysTest, WithoutAFactoryOfTransientParametersNoKeyIsMade) {
+  const QOTIOrzConnectionTechnoTable_var connections(MakeTable({.columns = {"Material"}}));
+  const QOTIOrzDirectionalLengthTable_var lengths(MakeTable({.columns = {"IsFlexible"}, .rows = {{"true"}}}));
+  const QOTBaseUnknown_var flange = PortOf(valve_, 1);
+  QOTIOrzWYDTable_var narrowed(lengths);
+
+  const host::VolatileFactoryStandIn none(nullptr);
+  EXPECT_EQ(connections->GetKeyParametersAtPort(valve_, flange, attributes_, columns_, keys_), E_FAIL);
+  EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
+  EXPECT_EQ(lengths->GetKeyParametersAtPort(pipe_, flange, attributes_, keys_), E_FAIL);
+  EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
+  EXPECT_EQ(lengths->GetTableForFlexibility(narrowed, true), E_FAIL);
+  EXPECT_FALSE(narrowed);
 }
 
 TEST_F(SearchKeysTest, AValidatorNeedsEachColumnOfItsDiscipline) {

@@ -38,8 +38,12 @@ HRESULT QOTERvxCablewaySegment::EnsureDimensionParameters() {
   double cornerRadius = 0.0;
   if (!profile || FAILED(profile->GetProfile(type, first, second, cornerRadius))) return E_FAIL;
 
-  firstDimension_ = Volatile()->CreateLength("FirstDimension", ToMetres(first));
-  secondDimension_ = Volatile()->CreateLength("SecondDimension", ToMetres(second));
+  const auto length = [](const char* name, double millimetres) {
+    const QOTILmvParmFactory_var factory = QOTParmDictionary::GetVolatileFactory();
+    return factory ? factory->CreateLength(name, ToMetres(millimetres)) : QOTILmvParm_var();
+  };
+  firstDimension_ = length("FirstDimension", first);
+  secondDimension_ = length("SecondDimension", second);
   return firstDimension_ && secondDimension_ ? S_OK : E_FAIL;
 }
 

@@ -139,6 +139,7 @@ HRESULT QOTEOrzConnectionTechnoTable::BuildConnectionKeys(QOTBaseUnknown* object
 
   Connection connection;
   if (const HRESULT result = ExamineObject(object, connection); FAILED(result)) return result;
+  if (!Volatile()) return E_FAIL;
   if (const HRESULT result = ExaminePort(port, connection); FAILED(result)) return result;
   return AddSizeKeys(connection, keys) && AddMaterialKey(connection, tableColumns, keys) ? S_OK : E_FAIL;
 }

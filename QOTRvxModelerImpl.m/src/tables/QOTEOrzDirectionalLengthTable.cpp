@@ -1,5 +1,7 @@
 #include "tables/QOTEOrzDirectionalLengthTable.h"
 
+#include <algorithm>
+
 #include <routing/QOTIOrzKinds.h>
 #include <routing/QOTIRvxRoute.h>
 
@@ -57,6 +59,7 @@ HRESULT BuildDirectionalLengthKeys(QOTBaseUnknown* route, QOTBaseUnknown* port, 
   if (const QOTIPLMPort_var productPort{port}) productPort->GetOwner(owner.Put());
   const RouteKeys* rule = RuleFor(kRouteKeys, DisciplineByInterface(route));
   if (!owner || !QOTIRvxRoute_var(route) || !rule) return E_INVALIDARG;
+  if (!Volatile()) return E_FAIL;
 
   const HRESULT result = AddEndStyleKey(port, owner, keys);
   return FAILED(result) ? result : AddRouteKeys(route, *rule, keys);
@@ -91,13 +94,15 @@ HRESULT QOTEOrzDirectionalLengthTable::GetTableForFlexibility(QOTIOrzWYDTable_va
   table = nullptr;
   if (!whole) return E_FAIL;
 
+  // A column none of whose cells holds a value tells rows for neither kind.
   QOTListValQOTILmvParm_var cells;
-  if (FAILED(whole->GetColumnValues(kFlexibilityColumn, cells)) || cells.IsEmpty()) {
+  const auto hasValue = [](const QOTILmvParm_var& cell) { return cell && cell->HasValue(); };
+  if (FAILED(whole->GetColumnValues(kFlexibilityColumn, cells)) || std::ranges::none_of(cells, hasValue)) {
     table = whole;
     return S_OK;
   }
 
-  const QOTILmvParmFactory_var factory = Volatile();
+  const QOTILmvParmFactory_var factory = QOTParmDictionary::GetVolatileFactory();
   const QOTILmvParm_var key = factory ? factory->CreateBoolean(kFlexibilityColumn, flexible) : nullptr;
   const bool matchEmpty = !flexible;  // A row that does not say is one for rigid routes.
   QOTRawCollint rows;
