@@ -16,6 +16,8 @@ class QOTIPVQPointOnPlane : public QOTInterface<IID_QOTIPVQPointOnPlane> {
   virtual HRESULT GetInput3(QOTISpecObject_var& plane) = 0;
   virtual HRESULT SetInput3(const QOTISpecObject_var& plane) = 0;
   virtual HRESULT GetDirection(QOTIPVQDirection_var& direction) = 0;
+  /// The direction is the point's fourth input.
+  HRESULT GetInput4(QOTIPVQDirection_var& direction) { return GetDirection(direction); }
 };
 
 /// On the surface of input 1, which in this host is a plane, at an offset from the foot of the point of input 2.
@@ -43,4 +45,6 @@ class QOTIPVQPointTangent : public QOTInterface<IID_QOTIPVQPointTangent> {
   virtual HRESULT GetInput1(QOTISpecObject_var& curve) = 0;
   virtual HRESULT SetInput1(const QOTISpecObject_var& curve) = 0;
   virtual HRESULT GetDirection(QOTIPVQDirection_var& direction) = 0;
+  /// The direction is the point's second input.
+  HRESULT GetInput2(QOTIPVQDirection_var& direction) { return GetDirection(direction); }
 };

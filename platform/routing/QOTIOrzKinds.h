@@ -38,3 +38,11 @@ class QOTOrzExtServices {
   /// An interface of an instance, or of the one behind an occurrence, counted.
   static HRESULT GetAppInstInterfaces(QOTBaseUnknown* product, const IID& iid, void** out);
 };
+
+class QOTRvxProductServices {
+ public:
+  /// The same lookup as QOTOrzExtServices::GetAppInstInterfaces.
+  static HRESULT GetAppInstInterfaces(QOTBaseUnknown* product, const IID& iid, void** out) {
+    return QOTOrzExtServices::GetAppInstInterfaces(product, iid, out);
+  }
+};

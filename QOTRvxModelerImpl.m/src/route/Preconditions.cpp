@@ -21,10 +21,12 @@ bool HasRouteFlag(QOTBaseUnknown* reference) {
   return baseType && SUCCEEDED(baseType->GetRouteFlag(isRoute)) && isRoute;
 }
 
+using InstanceInterfaceLookup = HRESULT (*)(QOTBaseUnknown* product, const IID& iid, void** out);
+
 /// An instance that reuses its reference shares it with others, so commands must leave it alone.
-bool ReusesItsReference(QOTBaseUnknown* occurrence) {
+bool ReusesItsReference(QOTBaseUnknown* occurrence, InstanceInterfaceLookup lookup) {
   QOTIOrzExtAttribute_var attributes;
-  QOTOrzExtServices::GetAppInstInterfaces(occurrence, IID_QOTIOrzExtAttribute, attributes.PutVoid());
+  lookup(occurrence, IID_QOTIOrzExtAttribute, attributes.PutVoid());
   QOTUnicodeString mode;
   if (attributes) attributes->GetValueAsText("V_ReferenceMode", mode);
   return mode == "Reuse";
@@ -33,7 +35,8 @@ bool ReusesItsReference(QOTBaseUnknown* occurrence) {
 }  // namespace
 
 extern "C" QOT_EXPORT int QOTRvxPreCondIsARoute(QOTBaseUnknown* object) {
-  if (QOTIPLMNavOccurrence_var(object)) return HasRouteFlag(ReferenceOf(object)) && !ReusesItsReference(object);
+  if (QOTIPLMNavOccurrence_var(object))
+    return HasRouteFlag(ReferenceOf(object)) && !ReusesItsReference(object, &QOTOrzExtServices::GetAppInstInterfaces);
   return HasRouteFlag(QOTIPLMNavReference_var(object));
 }
 
@@ -41,7 +44,8 @@ extern "C" QOT_EXPORT int QOTRvxPreCondIsAInsulationRoute(QOTBaseUnknown* object
   const QOTIOrzInsulation_var insulation = QOTIPrdObject_var(object);
   if (!insulation) return 0;
   const QOTBaseUnknown_var insulated = CarrierOf(insulation);
-  const bool reused = HasStatusOn("LA_HDV_PlaceRigidRoute") && ReusesItsReference(object);
+  const bool reused =
+      HasStatusOn("LA_HDV_PlaceRigidRoute") && ReusesItsReference(object, &QOTRvxProductServices::GetAppInstInterfaces);
   return HasRouteFlag(ReferenceProductOf(insulated)) && !reused;
 }
 

@@ -31,11 +31,11 @@ class Pair {
   }
 
   /// The copy keeps its direction feature; only the element of that is replaced.
-  void CarryDirection() const {
+  void CarryDirection(HRESULT (Point::*get)(QOTIPVQDirection_var&)) const {
     QOTIPVQDirection_var from;
     QOTIPVQDirection_var to;
-    original_->GetDirection(from);
-    copy_->GetDirection(to);
+    (*original_.*get)(from);
+    (*copy_.*get)(to);
     const QOTISpecObject_var element = to ? ElementOf(from) : nullptr;
     if (const QOTISpecObject_var import = element ? reimport_(element) : nullptr) to->SetElement(import);
   }
@@ -113,7 +113,7 @@ void ReimportInputs(PointKind kind, const QOTISpecObject_var& original, const QO
           .Carry(&OnPlane::GetInput1, &OnPlane::SetInput1)
           .Carry(&OnPlane::GetInput2, &OnPlane::SetInput2)
           .Carry(&OnPlane::GetInput3, &OnPlane::SetInput3)
-          .CarryDirection();
+          .CarryDirection(&OnPlane::GetInput4);
       break;
     case PointKind::kOnSurface:
       Pair<OnSurface>(original, copy, reimport)
@@ -124,7 +124,9 @@ void ReimportInputs(PointKind kind, const QOTISpecObject_var& original, const QO
       Pair<Centre>(original, copy, reimport).Carry(&Centre::GetInput1, &Centre::SetInput1);
       break;
     case PointKind::kTangent:
-      Pair<Tangent>(original, copy, reimport).Carry(&Tangent::GetInput1, &Tangent::SetInput1).CarryDirection();
+      Pair<Tangent>(original, copy, reimport)
+          .Carry(&Tangent::GetInput1, &Tangent::SetInput1)
+          .CarryDirection(&Tangent::GetInput2);
       break;
     case PointKind::kOtherShapePoint:
     case PointKind::kNoShapePoint:
