@@ -93,6 +93,12 @@ HRESULT QOTMathLine::Set(const QOTMathPoint& origin, const QOTMathVector& direct
   return S_OK;
 }
 
+HRESULT QOTMathLine::Set(const QOTMathPoint& origin, const QOTMathPoint& through) {
+  if (FAILED(Set(origin, through - origin))) return E_FAIL;
+  reach_ = origin.DistanceTo(through);
+  return S_OK;
+}
+
 double QOTMathLine::DistanceTo(const QOTMathLine& other, double& ownParameter, double& otherParameter) const {
   const QOTMathVector normal = Cross(direction_, other.direction_);
   const bool parallel = normal.Norm() < host::kAngularResolution;

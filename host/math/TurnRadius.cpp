@@ -13,7 +13,9 @@ QOTRvxMathServices::TurnStatus QOTRvxMathServices::CheckTurnRadius(const QOTMath
   if (radius == 0.0 || angle <= host::kAngularResolution) return kNoBend;
 
   const double setBack = radius * std::tan(angle / 2.0);
-  if (!(radius > 0.0 && setBack <= before.GetOrigin().DistanceTo(node) + host::kResolution)) return kBendDoesNotFit;
+  const bool fits = radius > 0.0 && setBack <= before.GetOrigin().DistanceTo(node) + host::kResolution &&
+                    setBack <= after.GetReach() + host::kResolution;
+  if (!fits) return kBendDoesNotFit;
   firstTangentPoint = node - setBack * before.GetDirection();
   secondTangentPoint = node + setBack * after.GetDirection();
   arcLength = radius * angle;

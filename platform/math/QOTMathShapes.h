@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <math/QOTMathVector.h>
 
 /// An unbounded line. Its parameter is the distance from its origin, in steps of its scale.
@@ -13,11 +15,14 @@ class QOTMathLine {
 
   /// Fails, and changes nothing, when no direction results.
   HRESULT Set(const QOTMathPoint& origin, const QOTMathVector& direction);
-  HRESULT Set(const QOTMathPoint& origin, const QOTMathPoint& through) { return Set(origin, through - origin); }
+  /// The line then reaches as far as that point: it stands for the leg of a route between two of its points.
+  HRESULT Set(const QOTMathPoint& origin, const QOTMathPoint& through);
   void SetLineScale(double scale) { scale_ = scale; }
 
   const QOTMathPoint& GetOrigin() const { return origin_; }
   const QOTMathVector& GetDirection() const { return direction_; }
+  /// How far the line reaches from its origin: to the point that it was set through, else without end.
+  double GetReach() const { return reach_; }
   QOTMathPoint EvalPoint(double parameter) const { return origin_ + parameter * scale_ * direction_; }
 
   double DistanceTo(const QOTMathPoint& point) const { return Cross(point - origin_, direction_).Norm(); }
@@ -30,6 +35,7 @@ class QOTMathLine {
   QOTMathPoint origin_;
   QOTMathVector direction_ = QOTMathI;
   double scale_ = 1.0;
+  double reach_ = std::numeric_limits<double>::infinity();
 };
 
 class QOTMathPlane {

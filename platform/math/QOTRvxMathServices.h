@@ -26,8 +26,8 @@ class QOTRvxMathServices {
   static HRESULT GetNumberFromString(const QOTUnicodeString& text, double& number);
 
   enum TurnStatus { kBendDoesNotFit = 0, kBendFits = 1, kNoBend = 2 };
-  /// The bend at the origin of `after`, which must begin no earlier than the origin of `before`. The host bends at a
-  /// computed point as at any other.
+  /// The bend at the origin of `after`, which must begin no earlier than the origin of `before` and end within the
+  /// reach of `after`. The host bends at a computed point as at any other.
   static TurnStatus CheckTurnRadius(const QOTMathLine& before, const QOTMathLine& after, double radius,
                                     QOTMathPoint& firstTangentPoint, QOTMathPoint& secondTangentPoint,
                                     bool atComputedPoint, double& arcLength);

@@ -1,3 +1,5 @@
+#include <math/QOTRvxMathServices.h>
+
 #include "host/math/Math.h"
 #include "tests/support/Fixture.h"
 
@@ -60,6 +62,38 @@ TEST(MathTest, InvertsAPlacementAndFindsWhereLinesComeClosest) {
   EXPECT_NEAR(QOTMathLine({0, 0, 0}, {2, 0, 0}).DistanceTo({{5, 3, 4}, {0, 1, 0}}, own, other), 4, kTolerance);
   EXPECT_NEAR(own, 5, kTolerance);
   EXPECT_NEAR(other, -3, kTolerance);
+}
+
+TEST(MathTest, ABendFitsOnlyWhereBothItsLegsHoldIt) {
+  // A quarter bend of radius 150 begins and ends 150 from the corner at (1000, 0, 0).
+  const struct {
+    QOTMathPoint start;
+    QOTMathPoint end;
+    double radius;
+    QOTRvxMathServices::TurnStatus status;
+  } cases[] = {
+      {{0, 0, 0}, {1000, 1000, 0}, 150, QOTRvxMathServices::kBendFits},
+      {{0, 0, 0}, {1000, 150, 0}, 150, QOTRvxMathServices::kBendFits},
+      {{900, 0, 0}, {1000, 1000, 0}, 150, QOTRvxMathServices::kBendDoesNotFit},
+      {{0, 0, 0}, {1000, 100, 0}, 150, QOTRvxMathServices::kBendDoesNotFit},
+      {{0, 0, 0}, {2000, 0, 0}, 150, QOTRvxMathServices::kNoBend},
+      {{0, 0, 0}, {1000, 1000, 0}, 0, QOTRvxMathServices::kNoBend},
+  };
+  const QOTMathPoint corner{1000, 0, 0};
+  for (const auto& [start, end, radius, status] : cases) {
+    SCOPED_TRACE(testing::Message() << end.y << " after a leg from " << start.x);
+    QOTMathLine before;
+    QOTMathLine after;
+    ASSERT_EQ(before.Set(start, corner), S_OK);
+    ASSERT_EQ(after.Set(corner, end), S_OK);
+    QOTMathPoint first;
+    QOTMathPoint second;
+    double arc = -1;
+    EXPECT_EQ(QOTRvxMathServices::CheckTurnRadius(before, after, radius, first, second, false, arc), status);
+    if (status != QOTRvxMathServices::kBendFits) continue;
+    EXPECT_TRUE(IsAt(first, {850, 0, 0}) && IsAt(second, {1000, 150, 0}));
+    EXPECT_NEAR(arc, QOTPI * 150 / 2, kTolerance);
+  }
 }
 
 }  // namespace
