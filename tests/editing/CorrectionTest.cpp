@@ -66,6 +66,34 @@ TEST_F(CorrectionTest, BranchesStayInPlaceAndCountFromAPointThatStays) {
   EXPECT_TRUE(IsAt(Updated(riser)[0], {2400, 0, 50}));
 }
 
+TEST_F(CorrectionTest, APointThatABranchCountsFromStaysWhenNoPointBelowItDoes) {
+  // Each branch lies 250, each branch port 500 past the point that it counts from.
+  const struct {
+    std::vector<int> fixed;
+    int branchNode;
+    int portNode;
+    Points staying;
+  } cases[] = {
+      {{3, 4}, 1, 3, {{0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}},
+      {{4}, 2, 1, {{0, 0, 0}, {3000, 0, 0}}},
+  };
+  for (const auto& [fixed, branchNode, portNode, staying] : cases) {
+    SCOPED_TRACE(testing::Message() << "a branch off point " << branchNode << ", a port off point " << portNode);
+    const OccurrenceHandle pipe = AddFixedAt(Straight(4), fixed);
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    const QOTISpecObject_var branchPoint = BranchFrom(branch, 1, pipe, branchNode, 250);
+    const double portX = 1000.0 * (portNode - 1) + 500;
+    const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {portX, 0, 900}}});
+    ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = portNode, .point = {portX, 0, 0}}));
+
+    EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+    EXPECT_TRUE(AreAt(GlobalPoints(pipe), staying));
+    EXPECT_TRUE(NodeOf(branchPoint) == RoutePoint(pipe, 1));
+    EXPECT_TRUE(IsAt(Updated(branch)[0], {1000.0 * (branchNode - 1) + 250, 0, 0}));
+    EXPECT_TRUE(IsAt(Updated(riser)[0], {portX, 0, 50}));
+  }
+}
+
 TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
   const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});

@@ -73,54 +73,64 @@ std::optional<Candidates> FindCandidates(QOTIRvxRoute* route) {
   return candidates;
 }
 
-HRESULT MoveOrdinaryBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point, std::optional<int> node) {
+/// Gives `node` the branches that count from the point, and tells whether there were any. Nothing on failure.
+std::optional<bool> MoveOrdinaryBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point,
+                                         std::optional<int> node) {
   bool referred = false;
   Components branchPoints;
   Components branches;
   if (FAILED(QOTRvxUpdateManager().CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches))) {
-    return E_FAIL;
+    return std::nullopt;
   }
-  if (!referred || !node) return S_OK;
+  if (!referred || branchPoints.IsEmpty() || branches.IsEmpty()) return false;
+  if (!node) return true;
 
   branches.RemoveDuplicates();
   for (const QOTIRvxRoute_var branch : branches) {
     const std::optional<Features> points = PointsOf(branch);
-    if (!points) return E_FAIL;
+    if (!points) return std::nullopt;
     Features own;
     for (const QOTISpecObject_var branchPoint : branchPoints) {
-      if (!branchPoint) return E_FAIL;
+      if (!branchPoint) return std::nullopt;
       if (points->Locate(branchPoint) > 0) own.Append(branchPoint);
     }
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branch, route, *node, own, false, false))) return E_FAIL;
+    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branch, route, *node, own, false, false))) {
+      return std::nullopt;
+    }
   }
-  return S_OK;
+  return true;
 }
 
-HRESULT MoveRigidBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point, std::optional<int> node) {
+/// As MoveOrdinaryBranches, for the branch ports.
+std::optional<bool> MoveRigidBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point, std::optional<int> node) {
   bool referred = false;
   Components branchPoints;
   Components branches;
   if (FAILED(QOTRvxUpdateManager().CheckIfPtIsReferredByRigidBranch(route, point, referred, branchPoints, branches))) {
-    return E_FAIL;
+    return std::nullopt;
   }
-  if (!referred || !node || branchPoints.Size() != branches.Size()) return S_OK;
+  if (!referred || branchPoints.IsEmpty() || branchPoints.Size() != branches.Size()) return false;
+  if (!node) return true;
 
   for (int i = 1; i <= branches.Size(); ++i) {
     const Features own{branchPoints[i]};
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, *node, own, true, true)))
-      return E_FAIL;
+    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, *node, own, true, true))) {
+      return std::nullopt;
+    }
   }
-  return S_OK;
+  return true;
 }
 
-HRESULT MoveBranches(QOTIRvxRoute* route, const Candidates& candidates) {
-  std::optional<int> node;
-  for (const int index : candidates.indices) {
-    if (!candidates.indices.contains(index - 1)) node = candidates.ReplacementOf(index, kDownward);
+/// A branch counts from the nearest point below that stays. Where none does, everything below goes with the point, and
+/// the stretch on which the branch lies with it: the point then stays too.
+HRESULT MoveBranches(QOTIRvxRoute* route, Candidates& candidates) {
+  for (const int index : std::vector(candidates.indices.begin(), candidates.indices.end())) {
+    const std::optional<int> node = candidates.ReplacementOf(index, kDownward);
     const QOTISpecObject_var point = PointAt(route, index);
-    if (!point || FAILED(MoveOrdinaryBranches(route, point, node)) || FAILED(MoveRigidBranches(route, point, node))) {
-      return E_FAIL;
-    }
+    const std::optional<bool> ordinary = point ? MoveOrdinaryBranches(route, point, node) : std::nullopt;
+    const std::optional<bool> rigid = ordinary ? MoveRigidBranches(route, point, node) : std::nullopt;
+    if (!rigid) return E_FAIL;
+    if (!node && (*ordinary || *rigid)) candidates.indices.erase(index);
   }
   return S_OK;
 }
