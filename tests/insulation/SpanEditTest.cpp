@@ -178,6 +178,20 @@ TEST_F(SpanEditTest, ACutLosesNothingOutsideTheGap) {
   EXPECT_NEAR(DiameterOf(created_[1]), 200, kTolerance);
 }
 
+TEST_F(SpanEditTest, AnEndSetBackOutOfTheGapStaysWhereItWas) {
+  const OccurrenceHandle shortOfA = Insulate(pipe_, {2, 6, 10, 0, 2500});
+  const OccurrenceHandle pastB = Insulate(pipe_, {3, 7, 10, 2500});
+  const OccurrenceHandle backward = Insulate(pipe_, {7, 3, 10, 0, 2500});
+  ASSERT_EQ(Cut({shortOfA, pastB, backward}), S_OK);
+  EXPECT_TRUE(created_.empty());
+  EXPECT_TRUE(Covers(shortOfA, 2000, 3500));
+  EXPECT_EQ(SpanOf(shortOfA), Nodes(2, 4));
+  EXPECT_TRUE(Covers(pastB, 5500, 7000));
+  EXPECT_EQ(SpanOf(pastB), Nodes(5, 7));
+  EXPECT_TRUE(Covers(backward, 5500, 7000));
+  EXPECT_EQ(SpanOf(backward), Nodes(7, 5));
+}
+
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
   const OccurrenceHandle good = Insulate(pipe_, {2, 7});
   const OccurrenceHandle flat = Insulate(pipe_, {2, 7});

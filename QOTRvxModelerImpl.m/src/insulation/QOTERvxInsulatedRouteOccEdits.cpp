@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <routing/QOTRvxGeometryServices.h>
 
 #include "insulation/QOTERvxInsulatedRouteOcc.h"
@@ -9,6 +11,7 @@
 #include "support/Products.h"
 #include "support/Results.h"
 #include "support/Routes.h"
+#include "support/Units.h"
 
 namespace rvx {
 namespace {
@@ -167,6 +170,7 @@ struct QOTERvxInsulatedRouteOcc::Cut {
   QOTBaseUnknown_var insulation;
   QOTBaseUnknown_var endPoint;  ///< Null when the insulation stays as it is.
   int newNode = 0;
+  double setBack = 0.0;  ///< In metres, from the new node into the span.
   std::optional<Continuation> continuation;
 };
 
@@ -187,11 +191,16 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
+  // An end that stops short of the gap keeps its place, measured from the node at that side of the gap.
+  const auto shortOf = [&](int node, const InsulationEnd& end, int inward) {
+    const auto past = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), node), insulation, end.point);
+    return ToMetres(std::max(inward * past.value_or(0.0), 0.0));
+  };
   if (startsBefore && higher.index >= nodeA) {
-    cut = {insulation, higher.point, nodeA};
+    cut = {insulation, higher.point, nodeA, shortOf(nodeA, higher, -1)};
     if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, -*setBack};
   } else if (lower.index < nodeB && goesOn) {
-    cut = {insulation, lower.point, nodeB};
+    cut = {insulation, lower.point, nodeB, shortOf(nodeB, lower, 1)};
   }
   return !cut.continuation || *thickness > 0.0 ? S_OK : E_FAIL;
 }
@@ -211,11 +220,10 @@ HRESULT QOTERvxInsulatedRouteOcc::SplitInsulationsAtNode(const QOTListPtrQOTBase
       return planned;
   }
 
-  constexpr double kOnTheNode = 0.0;
   HRESULT result = S_OK;
   std::vector<Continuation> continuations;
   for (const Cut& cut : cuts) {
-    if (cut.endPoint) result = Relink(cut.insulation, cut.endPoint, PointAt(route, cut.newNode), &kOnTheNode);
+    if (cut.endPoint) result = Relink(cut.insulation, cut.endPoint, PointAt(route, cut.newNode), &cut.setBack);
     if (FAILED(result)) break;
     if (cut.continuation) continuations.push_back(*cut.continuation);
   }
