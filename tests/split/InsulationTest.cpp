@@ -1,6 +1,9 @@
 #include <cmath>
 #include <map>
 
+#include <features/QOTIPVQSplit.h>
+
+#include "support/Imports.h"
 #include "tests/split/SplitFixture.h"
 
 namespace test {
@@ -96,6 +99,59 @@ TEST_F(SplitInsulationTest, EndsFollowTheParallelPointsThatAreReplaced) {
   EXPECT_EQ(SpanOf(InsulationsOn(parallel).at(0)), Nodes(2, 4));
   EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 3));
   EXPECT_TRUE(AreAt(FacesOf(InsulationsOn(copy).at(0)), {{0, 5000, 350}, {0, 7000, 350}}));
+}
+
+/// Whether every point of the route still follows the master.
+testing::AssertionResult FollowsItsMaster(QOTBaseUnknown* route, QOTBaseUnknown* master) {
+  const int count = static_cast<int>(GlobalPoints(route).size());
+  for (int index = 1; index <= count; ++index) {
+    const QOTIWqmParallelPoint_var point(RoutePoint(route, index));
+    QOTISpecObject_var reference;
+    if (point) point->GetFirstReference(reference);
+    const std::optional<rvx::ImportSource> source = rvx::SourceOf(reference);
+    if (!source || !QOTIsSameObject(source->product, master)) {
+      return testing::AssertionFailure() << "point " << index << " follows it no more";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST_F(SplitInsulationTest, AnInsulationThatCannotBeReadKeepsNoneOfTheOthersFromBeingCut) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
+  const OccurrenceHandle across = Insulate(parallel, {.start = 2, .end = 7});
+  const OccurrenceHandle lost = Insulate(parallel, {.start = 1, .end = 3});
+  QOTIPVQPointOnCurve_var(EndPointOf(lost, 2))
+      ->SetReferencePoint(ImportFeature(PortGeometryOf(parallel, 1), parallel, lost));
+  ASSERT_EQ(SpanOf(lost), Nodes(0, 0));
+
+  const OccurrenceHandle copy = SplitOff(parallel, 4, 5);
+  EXPECT_EQ(InsulationsOn(parallel), (Objects{across, lost}));
+  EXPECT_EQ(SpanOf(lost), Nodes(0, 0));
+  for (const QOTBaseUnknown_var& updated : Objects{parallel, copy, across, InsulationsOn(copy).at(0)}) {
+    Update(updated);
+  }
+  EXPECT_EQ(SpanOf(across), Nodes(2, 4));
+  EXPECT_TRUE(AreAt(FacesOf(across), {{0, 2000, 350}, {0, 4000, 350}}));
+  ASSERT_EQ(InsulationsOn(copy).size(), 1U);
+  EXPECT_TRUE(AreAt(FacesOf(InsulationsOn(copy)[0]), {{0, 5000, 350}, {0, 7000, 350}}));
+}
+
+TEST_F(SplitInsulationTest, ASplitThatCannotTellWhatPassesTheSplitPointChangesNothing) {
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
+  const QOTIRvxInsulationRoute_var halfPlain = Insulate(parallel, {.start = 2, .end = 7});
+  const QOTISpecObject_var keptEnd = EndPointOf(halfPlain, 2);
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(keptEnd)->ListUsers("QOTIPVQSplit", users);
+  QOTISpecObject_var firstNode;
+  QOTIPVQPointOnCurve_var(EndPointOf(halfPlain, 1))->GetReferencePoint(firstNode);
+  QOTIPVQSplit_var(users[1])->SetLimit(firstNode, QOTIPVQSplit::kFirstLimit);
+  const OccurrenceHandle copy = CopyRoute(parallel);
+  const Points before = Updated(parallel);
+
+  EXPECT_EQ(Split(parallel, copy, 4, 5), E_FAIL);
+  EXPECT_TRUE(FollowsItsMaster(parallel, pipe_));
+  EXPECT_TRUE(AreAt(Updated(parallel), before));
+  EXPECT_EQ(SpanOf(halfPlain), Nodes(2, 7));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
 
+#include "support/Features.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 
@@ -35,23 +36,80 @@ std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
   return ends;
 }
 
-HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index) {
-  const QOTIRvxInsulatedRoute_var insulated(&route);
-  bool found = false;
+std::optional<std::vector<ReadableInsulation>> ReadableInsulationsOf(QOTBaseUnknown* route) {
+  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(route);
+  if (!insulations) return std::nullopt;
+  std::vector<ReadableInsulation> readable;
+  for (QOTBaseUnknown* insulation : *insulations) {
+    if (const std::optional<InsulationEnds> ends = EndsOf(insulation)) readable.push_back({insulation, *ends});
+  }
+  return readable;
+}
+
+namespace {
+
+/// What GetInsulationsEndingAtNode lists.
+struct EndingAtNode {
   QOTCountedList insulations;
   QOTCountedList endPoints;
   QOTRawCollint atFirstEnd;
-  if (insulated) insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
+};
 
-  if (FAILED(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly))) return E_FAIL;
-  return found ? OkOrFail(insulated->RelinkInsulationEnds(&index, &index, &insulations, &endPoints, &atFirstEnd))
-               : S_OK;
+void ListReadableEndingAt(QOTIRvxRoute& route, int index, EndingAtNode& ending) {
+  for (const auto& [insulation, ends] : ReadableInsulationsOf(&route).value_or(std::vector<ReadableInsulation>())) {
+    const bool atFirst = ends.first.index == index;
+    if (atFirst == (ends.second.index == index)) continue;
+    ending.insulations.Append(QOTBaseUnknown_var(insulation).Detach());
+    ending.endPoints.Append(QOTBaseUnknown_var(atFirst ? ends.first.point : ends.second.point).Detach());
+    ending.atFirstEnd.Append(atFirst ? 1 : 0);
+  }
 }
 
-HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex) {
+}  // namespace
+
+HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index) {
+  const QOTIRvxInsulatedRoute_var insulated(&route);
+  bool found = false;
+  EndingAtNode listed;
+  EndingAtNode readable;
+  const bool looked =
+      insulated && SUCCEEDED(insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &listed.insulations,
+                                                                   &listed.endPoints, &listed.atFirstEnd));
+  // One insulation that cannot be read keeps the lookup from telling of the others, which must not lose their node.
+  if (insulated && !looked) ListReadableEndingAt(route, index, readable);
+  const EndingAtNode& ending = looked ? listed : readable;
+
+  if (FAILED(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly))) return E_FAIL;
+  if (ending.insulations.IsEmpty()) return S_OK;
+  return OkOrFail(
+      insulated->RelinkInsulationEnds(&index, &index, &ending.insulations, &ending.endPoints, &ending.atFirstEnd));
+}
+
+HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex, Unreadable unreadable) {
   if (!route) return S_OK;
-  return route->GetInsulationInfo(insulations_, fromIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_, &endPoints2_,
-                                  &indices1_, &indices2_, &positions1_, &positions2_);
+  const HRESULT result =
+      route->GetInsulationInfo(insulations_, fromIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_, &endPoints2_,
+                               &indices1_, &indices2_, &positions1_, &positions2_);
+  if (SUCCEEDED(result) || unreadable == Unreadable::kFail) return result;
+
+  *this = {};
+  const QOTIRvxRoute_var nodes(route);
+  const std::optional<std::vector<ReadableInsulation>> readable = ReadableInsulationsOf(route);
+  if (!nodes || !readable) return E_FAIL;
+  for (const auto& [insulation, ends] : *readable) {
+    if (fromIndex >= 1 && ends.first.index < fromIndex) continue;
+    const std::optional<QOTMathPoint> position1 = PositionOf(PointAt(nodes, ends.first.index));
+    const std::optional<QOTMathPoint> position2 = PositionOf(PointAt(nodes, ends.second.index));
+    if (!position1 || !position2) return E_FAIL;
+    insulations_.Append(insulation);
+    endPoints1_.Append(ends.first.point);
+    endPoints2_.Append(ends.second.point);
+    indices1_.Append(ends.first.index);
+    indices2_.Append(ends.second.index);
+    positions1_.Append(*position1);
+    positions2_.Append(*position2);
+  }
+  return S_OK;
 }
 
 HRESULT InsulationRecord::ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameDirection,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
@@ -30,6 +31,16 @@ struct InsulationEnds {
 /// Nothing unless both ends are complete.
 std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
 
+struct ReadableInsulation {
+  QOTBaseUnknown_var insulation;
+  InsulationEnds ends;
+};
+
+/// The insulations of a route whose ends can be read, in the route's order. The route's own lookups fail for all of
+/// them as soon as one cannot be read; this serves where such a one is to be left as it is. Nothing when the route's
+/// insulations cannot be listed.
+std::optional<std::vector<ReadableInsulation>> ReadableInsulationsOf(QOTBaseUnknown* route);
+
 /// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
 HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);
 
@@ -38,8 +49,10 @@ class InsulationRecord {
  public:
   static constexpr int kFromFirstNode = -1;
 
-  /// Those from a node of the route on; none for a route that cannot be insulated.
-  HRESULT Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex);
+  enum class Unreadable { kFail, kPassOver };
+
+  /// Those whose first end lies at a node of the route from `fromIndex` on; none for a route that cannot be insulated.
+  HRESULT Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex, Unreadable unreadable = Unreadable::kFail);
   /// `route` now holds the points of the old indices at the new ones.
   HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameDirection, const QOTRawCollint& oldIndices,
                      const QOTRawCollint& newIndices) const;

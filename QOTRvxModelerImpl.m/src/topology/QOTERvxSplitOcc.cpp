@@ -72,7 +72,11 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
 
 HRESULT TrimAndReattach(const RouteSplit& split) {
   InsulationRecord insulations;
-  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex); FAILED(taken)) return taken;
+  const auto unreadable = split.unreadableInsulations.IsEmpty() ? InsulationRecord::Unreadable::kFail
+                                                                : InsulationRecord::Unreadable::kPassOver;
+  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex, unreadable); FAILED(taken)) {
+    return taken;
+  }
   const std::vector<SetBackEnd> setBackEnds = CollectSetBackEndsAtCut(split);
   ParallelRoutes parallelRoutes;
   const HRESULT listed = parallelRoutes.ListOn(*split.source.route);
@@ -91,12 +95,12 @@ HRESULT TrimAndReattach(const RouteSplit& split) {
   return outcome.Result();
 }
 
+/// Everything that the split needs of the model as it stands is found before anything changes, so that a split which
+/// cannot be made leaves both routes as they were.
 HRESULT SplitInTwo(RouteSplit& split) {
   QOTBaseUnknown* source = split.source.route->GetImpl();
   QOTBaseUnknown* copy = split.copy.route->GetImpl();
   if (!QOTIPLMProducts_var(source) || !QOTIPLMProducts_var(copy)) return E_FAIL;
-  CopyEffectivity(source, copy);
-
   const QOTIPrtPart_var part(PartOf(copy));
   if (!part) return E_FAIL;
   if (!QOTIPrdObject_var(copy)) return E_NOINTERFACE;
@@ -104,14 +108,21 @@ HRESULT SplitInTwo(RouteSplit& split) {
       FAILED(GetGeometricRoute(copy, split.copy.geometry)) || !QOTISpecObject_var(split.copy.geometry)) {
     return E_FAIL;
   }
+  const std::optional<QOTListValQOTBaseUnknown_var> passing = PassingInsulationsOf(split);
+  if (!passing) return E_FAIL;
+
+  CopyEffectivity(source, copy);
   part->ActivateFeature(split.copy.geometry);
 
+  // Each step builds on those before it, so none runs after one has failed.
   FirstFailure outcome;
   outcome.Note(ReimportAllPointInputs(split));
   if (const auto application = DisciplineInterface<QOTIOrzAppRoute>(copy)) application->OnSplit(source, copy);
-  outcome.Note(CutInsulations(split));
-  CutParallelPoints(split);
-  if (SUCCEEDED(outcome.Result())) outcome.Note(TrimAndReattach(split));
+  if (SUCCEEDED(outcome.Result())) outcome.Note(CutInsulations(split, *passing));
+  if (SUCCEEDED(outcome.Result())) {
+    CutParallelPoints(split);
+    outcome.Note(TrimAndReattach(split));
+  }
 
   const HRESULT hidden = HidePartGeometry(part);
   split.source.geometry->Refresh();
@@ -135,14 +146,13 @@ HRESULT QOTERvxSplitOcc::SplitRoute(QOTBaseUnknown* copy, int splitIndex, int fi
   }
 
   const HVTTkCompatCtx scope;
-  QOTListValQOTBaseUnknown_var unreadable;
   try {
-    unreadable = UnreadableInsulationsOf(split);
+    split.unreadableInsulations = UnreadableInsulationsOf(split);
     const HRESULT result = SplitInTwo(split);
-    if (FAILED(result)) RemoveStrandedInsulations(split, unreadable);
+    if (FAILED(result)) RemoveStrandedInsulations(split);
     return result;
   } catch (const QOTRaisedError& error) {
-    Guarded([&] { return RemoveStrandedInsulations(split, unreadable); });
+    Guarded([&] { return RemoveStrandedInsulations(split); });
     const QOTIAlias_var name(copy);
     const HRESULT result = UserError("RvxSplitError", {name ? name->GetAlias() : ""}, {kSourceFile, kSplitErrorLine});
     scope.Flush(error);

@@ -16,14 +16,26 @@
 namespace rvx {
 namespace {
 
+/// Whether the ends lie on either side of the split point. Nothing when that cannot be told.
+std::optional<bool> Passes(const RouteSplit& split, const ReadableInsulation& readable) {
+  const auto toEnd = [&](const InsulationEnd& end) {
+    return DistanceFromRoutePoint(split.source, split.splitIndex, PositionOf(end.point, readable.insulation));
+  };
+  const std::optional<double> toFirst = toEnd(readable.ends.first);
+  const std::optional<double> toSecond = toEnd(readable.ends.second);
+  if (!toFirst || !toSecond) return std::nullopt;
+  const auto beyond = [](double distance, int side) { return side * distance > kGeometricTolerance; };
+  return (beyond(*toFirst, -1) && beyond(*toSecond, 1)) || (beyond(*toFirst, 1) && beyond(*toSecond, -1));
+}
+
 /// Each is ended at the split point, and continued by a new one from the copy's first point.
-HRESULT SplitPassingInsulations(QOTIRvxInsulatedRoute& route, const RouteSplit& split) {
-  bool found = false;
-  QOTCountedList passing;
+HRESULT SplitPassingInsulations(QOTIRvxInsulatedRoute& route, const RouteSplit& split,
+                                const QOTListValQOTBaseUnknown_var& passing) {
+  if (passing.IsEmpty()) return S_OK;
+  QOTListPtrQOTBaseUnknown insulations;
+  for (QOTBaseUnknown* insulation : passing) insulations.Append(insulation);
   QOTCountedList continuations;
-  if (FAILED(route.GetInsulationsPassingPoint(&split.splitIndex, nullptr, &found, &passing))) return E_FAIL;
-  return found ? route.SplitInsulationsAtNode(&passing, &split.splitIndex, &split.firstCopyIndex, &continuations)
-               : S_OK;
+  return route.SplitInsulationsAtNode(&insulations, &split.splitIndex, &split.firstCopyIndex, &continuations);
 }
 
 /// An insulation as one half sees it from the cut.
@@ -66,7 +78,9 @@ HRESULT AdjustStraddlingInsulation(const RouteSplit& split, QOTBaseUnknown* insu
 HRESULT AdjustStraddlingInsulations(const RouteSplit& split) {
   const auto insulations = InsulationsOf(split.source.route);
   if (!insulations) return E_FAIL;
+  const ListIndex unreadable(split.unreadableInsulations);
   for (QOTBaseUnknown* insulation : *insulations) {
+    if (unreadable.Contains(insulation)) continue;
     if (FAILED(AdjustStraddlingInsulation(split, insulation))) return E_FAIL;
   }
   return S_OK;
@@ -82,10 +96,34 @@ QOTListValQOTBaseUnknown_var UnreadableOn(const RouteSplit::Half& half) {
 
 }  // namespace
 
-HRESULT CutInsulations(const RouteSplit& split) {
+std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSplit& split) {
+  QOTListValQOTBaseUnknown_var passing;
+  const QOTIRvxInsulatedRoute_var route(split.source.route);
+  if (!route) return passing;
+  bool found = false;
+  QOTCountedList listed;
+  if (SUCCEEDED(route->GetInsulationsPassingPoint(&split.splitIndex, nullptr, &found, &listed))) {
+    for (QOTBaseUnknown* insulation : listed) passing.Append(insulation);
+    return passing;
+  }
+
+  // The lookup fails on a route with an insulation that it cannot read. Such a one, which the split leaves alone,
+  // must not keep it from cutting the others.
+  if (split.unreadableInsulations.IsEmpty()) return std::nullopt;
+  const std::optional<std::vector<ReadableInsulation>> readable = ReadableInsulationsOf(split.source.route);
+  if (!readable) return std::nullopt;
+  for (const ReadableInsulation& insulation : *readable) {
+    const std::optional<bool> passes = Passes(split, insulation);
+    if (!passes) return std::nullopt;
+    if (*passes) passing.Append(insulation.insulation);
+  }
+  return passing;
+}
+
+HRESULT CutInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& passing) {
   const QOTIRvxInsulatedRoute_var route(split.source.route);
   if (!route) return S_OK;
-  return SplitPassingInsulations(*route, split) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
+  return SplitPassingInsulations(*route, split, passing) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
 }
 
 QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split) {
@@ -94,8 +132,8 @@ QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split) {
   return unreadable;
 }
 
-HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& unreadableBefore) {
-  const ListIndex before(unreadableBefore);
+HRESULT RemoveStrandedInsulations(const RouteSplit& split) {
+  const ListIndex before(split.unreadableInsulations);
   FirstFailure outcome;
   for (const RouteSplit::Half* half : {&split.source, &split.copy}) {
     QOTListPtrQOTBaseUnknown stranded;

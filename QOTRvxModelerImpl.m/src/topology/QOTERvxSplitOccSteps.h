@@ -30,6 +30,8 @@ struct RouteSplit {
   int firstCopyIndex = 0;
   int pointCount = 0;
   QOTBaseUnknown* caller = nullptr;
+  /// The insulations of either half whose ends could not be read before the split, and which it leaves as they are.
+  QOTListValQOTBaseUnknown_var unreadableInsulations;
 
   /// The cut runs from this point to the copy's first. It is the split point, unless the copy takes that as well.
   int CutStart() const { return std::min(splitIndex, firstCopyIndex - 1); }
@@ -39,8 +41,10 @@ struct RouteSplit {
 /// Gives the copied points the inputs that their originals take from other products.
 HRESULT ReimportAllPointInputs(const RouteSplit& split);
 
+/// The insulations of the source that pass the split point. Nothing when that cannot be told.
+std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSplit& split);
 /// Leaves each insulation with both its ends on nodes of one half.
-HRESULT CutInsulations(const RouteSplit& split);
+HRESULT CutInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& passing);
 
 /// An insulation's end that is set back from a node at the cut. Lengths count from the middle of a bend, and the split
 /// takes that bend away.
@@ -55,7 +59,7 @@ struct SetBackEnd {
 QOTListValQOTBaseUnknown_var UnreadableInsulationsOf(const RouteSplit& split);
 /// Takes off either half those of its insulations that no longer end on two of its nodes, but for those that did not
 /// before. A split that fails part way must leave none such behind, since one fails every lookup on its route.
-HRESULT RemoveStrandedInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& unreadableBefore);
+HRESULT RemoveStrandedInsulations(const RouteSplit& split);
 
 std::vector<SetBackEnd> CollectSetBackEndsAtCut(const RouteSplit& split);
 /// Gives each end the set-back that leaves it where it lay, on the trimmed halves.
