@@ -226,7 +226,7 @@ HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& poi
                                              const QOTIWqmParallelPoint_var& previousCreated, const int* index,
                                              QOTIWqmParallelPoint_var& created, bool inOrder) {
   // A caller may pass one handle for both: the previous point is read before the output is reset.
-  const QOTIWqmParallelPoint_var previous = previousCreated;
+  const QOTIWqmParallelPoint_var previous(previousCreated.Get());
   created = nullptr;
   if (!point || !index) return E_INVALIDARG;
   // The new point takes the place of one of this route's points, so nothing is made for an index it does not have.
