@@ -85,9 +85,12 @@ TEST_F(CorrectionTest, APointThatABranchCountsFromStaysWhenNoPointBelowItDoes) {
     const double portX = 1000.0 * (portNode - 1) + 500;
     const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {portX, 0, 900}}});
     ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = portNode, .point = {portX, 0, 0}}));
+    const OccurrenceHandle insulation = Insulate(pipe, {.start = 2, .end = 3, .setBack1 = 100, .setBack2 = 50});
 
     EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
     EXPECT_TRUE(AreAt(GlobalPoints(pipe), staying));
+    EXPECT_EQ(SpanOf(insulation), std::pair(1, 2));
+    EXPECT_TRUE(AreAt(EndsOf(insulation), {{1100, 0, 0}, {1950, 0, 0}}));
     EXPECT_TRUE(NodeOf(branchPoint) == RoutePoint(pipe, 1));
     EXPECT_TRUE(IsAt(Updated(branch)[0], {1000.0 * (branchNode - 1) + 250, 0, 0}));
     EXPECT_TRUE(IsAt(Updated(riser)[0], {portX, 0, 50}));

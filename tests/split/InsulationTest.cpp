@@ -137,21 +137,30 @@ TEST_F(SplitInsulationTest, AnInsulationThatCannotBeReadKeepsNoneOfTheOthersFrom
 }
 
 TEST_F(SplitInsulationTest, ASplitThatCannotTellWhatPassesTheSplitPointChangesNothing) {
-  const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
-  const QOTIRvxInsulationRoute_var halfPlain = Insulate(parallel, {.start = 2, .end = 7});
-  const QOTISpecObject_var keptEnd = EndPointOf(halfPlain, 2);
-  QOTListValQOTBaseUnknown_var users;
-  QOTIStructureAnalyse_var(keptEnd)->ListUsers("QOTIPVQSplit", users);
-  QOTISpecObject_var firstNode;
-  QOTIPVQPointOnCurve_var(EndPointOf(halfPlain, 1))->GetReferencePoint(firstNode);
-  QOTIPVQSplit_var(users[1])->SetLimit(firstNode, QOTIPVQSplit::kFirstLimit);
-  const OccurrenceHandle copy = CopyRoute(parallel);
-  const Points before = Updated(parallel);
+  // One end of the insulation is its node, the other a point on the curve: it neither passes the point nor does not.
+  for (const bool withUnreadable : {false, true}) {
+    SCOPED_TRACE(withUnreadable ? "beside an insulation that cannot be read" : "alone");
+    const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
+    const QOTIRvxInsulationRoute_var halfPlain = Insulate(parallel, {.start = 2, .end = 7});
+    QOTListValQOTBaseUnknown_var users;
+    QOTIStructureAnalyse_var(EndPointOf(halfPlain, 2))->ListUsers("QOTIPVQSplit", users);
+    QOTISpecObject_var firstNode;
+    QOTIPVQPointOnCurve_var(EndPointOf(halfPlain, 1))->GetReferencePoint(firstNode);
+    QOTIPVQSplit_var(users[1])->SetLimit(firstNode, QOTIPVQSplit::kFirstLimit);
+    if (withUnreadable) {
+      const OccurrenceHandle lost = Insulate(parallel, {.start = 1, .end = 3});
+      QOTIPVQPointOnCurve_var(EndPointOf(lost, 2))
+          ->SetReferencePoint(ImportFeature(PortGeometryOf(parallel, 1), parallel, lost));
+    }
+    const OccurrenceHandle copy = CopyRoute(parallel);
+    const Points before = Updated(parallel);
 
-  EXPECT_EQ(Split(parallel, copy, 4, 5), E_FAIL);
-  EXPECT_TRUE(FollowsItsMaster(parallel, pipe_));
-  EXPECT_TRUE(AreAt(Updated(parallel), before));
-  EXPECT_EQ(SpanOf(halfPlain), Nodes(2, 7));
+    EXPECT_EQ(Split(parallel, copy, 4, 5), E_FAIL);
+    EXPECT_TRUE(FollowsItsMaster(parallel, pipe_));
+    EXPECT_TRUE(AreAt(Updated(parallel), before));
+    EXPECT_TRUE(AreAt(Updated(copy), before));
+    EXPECT_EQ(SpanOf(halfPlain), Nodes(2, 7));
+  }
 }
 
 }  // namespace

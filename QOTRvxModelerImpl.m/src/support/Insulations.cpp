@@ -4,6 +4,7 @@
 #include <routing/QOTIRvxInsulationRoute.h>
 
 #include "support/Features.h"
+#include "support/ListIndex.h"
 #include "support/Results.h"
 #include "support/Routes.h"
 
@@ -85,27 +86,33 @@ HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& poi
       insulated->RelinkInsulationEnds(&index, &index, &ending.insulations, &ending.endPoints, &ending.atFirstEnd));
 }
 
-HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex, Unreadable unreadable) {
+HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex,
+                               const QOTListValQOTBaseUnknown_var& passedOver) {
   if (!route) return S_OK;
   const HRESULT result =
       route->GetInsulationInfo(insulations_, fromIndex, QOTIRvxInsulatedRoute::kLastNode, &endPoints1_, &endPoints2_,
                                &indices1_, &indices2_, &positions1_, &positions2_);
-  if (SUCCEEDED(result) || unreadable == Unreadable::kFail) return result;
+  if (SUCCEEDED(result) || passedOver.IsEmpty()) return result;
 
+  // The lookup fails as a whole on one insulation that it cannot read, so each of the others is read by itself.
   *this = {};
+  const ListIndex skipped(passedOver);
   const QOTIRvxRoute_var nodes(route);
-  const std::optional<std::vector<ReadableInsulation>> readable = ReadableInsulationsOf(route);
-  if (!nodes || !readable) return E_FAIL;
-  for (const auto& [insulation, ends] : *readable) {
-    if (fromIndex >= 1 && ends.first.index < fromIndex) continue;
-    const std::optional<QOTMathPoint> position1 = PositionOf(PointAt(nodes, ends.first.index));
-    const std::optional<QOTMathPoint> position2 = PositionOf(PointAt(nodes, ends.second.index));
+  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(route);
+  if (!nodes || !insulations) return E_FAIL;
+  for (QOTBaseUnknown* insulation : *insulations) {
+    if (skipped.Contains(insulation)) continue;
+    const std::optional<InsulationEnds> ends = EndsOf(insulation);
+    if (!ends) return E_FAIL;
+    if (fromIndex >= 1 && ends->first.index < fromIndex) continue;
+    const std::optional<QOTMathPoint> position1 = PositionOf(PointAt(nodes, ends->first.index));
+    const std::optional<QOTMathPoint> position2 = PositionOf(PointAt(nodes, ends->second.index));
     if (!position1 || !position2) return E_FAIL;
     insulations_.Append(insulation);
-    endPoints1_.Append(ends.first.point);
-    endPoints2_.Append(ends.second.point);
-    indices1_.Append(ends.first.index);
-    indices2_.Append(ends.second.index);
+    endPoints1_.Append(ends->first.point);
+    endPoints2_.Append(ends->second.point);
+    indices1_.Append(ends->first.index);
+    indices2_.Append(ends->second.index);
     positions1_.Append(*position1);
     positions2_.Append(*position2);
   }

@@ -49,10 +49,10 @@ class InsulationRecord {
  public:
   static constexpr int kFromFirstNode = -1;
 
-  enum class Unreadable { kFail, kPassOver };
-
   /// Those whose first end lies at a node of the route from `fromIndex` on; none for a route that cannot be insulated.
-  HRESULT Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex, Unreadable unreadable = Unreadable::kFail);
+  /// Those listed in `passedOver`, which cannot be read, are left out; any other that cannot be read fails the record.
+  HRESULT Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex,
+               const QOTListValQOTBaseUnknown_var& passedOver = QOTListValQOTBaseUnknown_var());
   /// `route` now holds the points of the old indices at the new ones.
   HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameDirection, const QOTRawCollint& oldIndices,
                      const QOTRawCollint& newIndices) const;

@@ -70,20 +70,16 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
   return map;
 }
 
-HRESULT TrimAndReattach(const RouteSplit& split) {
+HRESULT TrimAndReattach(const RouteSplit& split, ParallelRoutes& parallelRoutes) {
   InsulationRecord insulations;
-  const auto unreadable = split.unreadableInsulations.IsEmpty() ? InsulationRecord::Unreadable::kFail
-                                                                : InsulationRecord::Unreadable::kPassOver;
-  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex, unreadable); FAILED(taken)) {
+  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex, split.unreadableInsulations);
+      FAILED(taken)) {
     return taken;
   }
   const std::vector<SetBackEnd> setBackEnds = CollectSetBackEndsAtCut(split);
-  ParallelRoutes parallelRoutes;
-  const HRESULT listed = parallelRoutes.ListOn(*split.source.route);
 
   FirstFailure outcome;
   outcome.Note(TrimRouteHalves(split));
-  outcome.Note(listed);
   if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
 
   const IndexMap map = BuildSplitIndexMap(split);
@@ -109,7 +105,8 @@ HRESULT SplitInTwo(RouteSplit& split) {
     return E_FAIL;
   }
   const std::optional<QOTListValQOTBaseUnknown_var> passing = PassingInsulationsOf(split);
-  if (!passing) return E_FAIL;
+  ParallelRoutes parallelRoutes;
+  if (!passing || FAILED(parallelRoutes.ListOn(*split.source.route))) return E_FAIL;
 
   CopyEffectivity(source, copy);
   part->ActivateFeature(split.copy.geometry);
@@ -121,7 +118,7 @@ HRESULT SplitInTwo(RouteSplit& split) {
   if (SUCCEEDED(outcome.Result())) outcome.Note(CutInsulations(split, *passing));
   if (SUCCEEDED(outcome.Result())) {
     CutParallelPoints(split);
-    outcome.Note(TrimAndReattach(split));
+    outcome.Note(TrimAndReattach(split, parallelRoutes));
   }
 
   const HRESULT hidden = HidePartGeometry(part);

@@ -1,4 +1,5 @@
 // Takes the insulations out of the cut, before either half loses a node.
+#include <algorithm>
 #include <cmath>
 
 #include <routing/QOTIRvxInsulated.h>
@@ -16,16 +17,20 @@
 namespace rvx {
 namespace {
 
-/// Whether the ends lie on either side of the split point. Nothing when that cannot be told.
-std::optional<bool> Passes(const RouteSplit& split, const ReadableInsulation& readable) {
+/// Whether an insulation passes the split point, as the route's own lookup tells it: by the indices of its nodes, or by
+/// where both of its set-back ends lie. Nothing when that cannot be told.
+std::optional<bool> Passes(const RouteSplit& split, QOTBaseUnknown* insulation, const InsulationEnds& ends) {
+  const QOTIPVQPointOnCurve_var first(ends.first.point);
+  const QOTIPVQPointOnCurve_var second(ends.second.point);
+  if (!first && !second) return ends.Lower().index < split.splitIndex && split.splitIndex < ends.Higher().index;
+  if (!first || !second) return std::nullopt;
   const auto toEnd = [&](const InsulationEnd& end) {
-    return DistanceFromRoutePoint(split.source, split.splitIndex, PositionOf(end.point, readable.insulation));
+    return DistanceFromRoutePoint(split.source, split.splitIndex, PositionOf(end.point, insulation));
   };
-  const std::optional<double> toFirst = toEnd(readable.ends.first);
-  const std::optional<double> toSecond = toEnd(readable.ends.second);
+  const std::optional<double> toFirst = toEnd(ends.first);
+  const std::optional<double> toSecond = toEnd(ends.second);
   if (!toFirst || !toSecond) return std::nullopt;
-  const auto beyond = [](double distance, int side) { return side * distance > kGeometricTolerance; };
-  return (beyond(*toFirst, -1) && beyond(*toSecond, 1)) || (beyond(*toFirst, 1) && beyond(*toSecond, -1));
+  return *toFirst * *toSecond < 0.0;
 }
 
 /// Each is ended at the split point, and continued by a new one from the copy's first point.
@@ -109,13 +114,18 @@ std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSpli
 
   // The lookup fails on a route with an insulation that it cannot read. Such a one, which the split leaves alone,
   // must not keep it from cutting the others.
-  if (split.unreadableInsulations.IsEmpty()) return std::nullopt;
-  const std::optional<std::vector<ReadableInsulation>> readable = ReadableInsulationsOf(split.source.route);
-  if (!readable) return std::nullopt;
-  for (const ReadableInsulation& insulation : *readable) {
-    const std::optional<bool> passes = Passes(split, insulation);
+  const ListIndex unreadable(split.unreadableInsulations);
+  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(split.source.route);
+  if (!insulations ||
+      std::ranges::none_of(*insulations, [&](QOTBaseUnknown* one) { return unreadable.Contains(one); })) {
+    return std::nullopt;
+  }
+  for (QOTBaseUnknown* insulation : *insulations) {
+    if (unreadable.Contains(insulation)) continue;
+    const std::optional<InsulationEnds> ends = EndsOf(insulation);
+    const std::optional<bool> passes = ends ? Passes(split, insulation, *ends) : std::nullopt;
     if (!passes) return std::nullopt;
-    if (*passes) passing.Append(insulation.insulation);
+    if (*passes) passing.Append(insulation);
   }
   return passing;
 }
