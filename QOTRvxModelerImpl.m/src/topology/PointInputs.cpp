@@ -22,6 +22,12 @@ class Pair {
   Pair(const QOTISpecObject_var& original, const QOTISpecObject_var& copy, const ReimportInput& reimport)
       : original_(original), copy_(copy), reimport_(reimport) {}
 
+  bool OriginalHas(HRESULT (Point::*get)(QOTISpecObject_var&)) const {
+    QOTISpecObject_var input;
+    (*original_.*get)(input);
+    return input != nullptr;
+  }
+
   const Pair& Carry(HRESULT (Point::*get)(QOTISpecObject_var&),
                     HRESULT (Point::*set)(const QOTISpecObject_var&)) const {
     QOTISpecObject_var input;
@@ -123,11 +129,13 @@ void ReimportInputs(PointKind kind, const QOTISpecObject_var& original, const QO
     case PointKind::kCentre:
       Pair<Centre>(original, copy, reimport).Carry(&Centre::GetInput1, &Centre::SetInput1);
       break;
-    case PointKind::kTangent:
-      Pair<Tangent>(original, copy, reimport)
-          .Carry(&Tangent::GetInput1, &Tangent::SetInput1)
-          .CarryDirection(&Tangent::GetInput2);
+    case PointKind::kTangent: {
+      const Pair<Tangent> tangent(original, copy, reimport);
+      tangent.Carry(&Tangent::GetInput1, &Tangent::SetInput1);
+      // Without its curve the direction leads nowhere.
+      if (tangent.OriginalHas(&Tangent::GetInput1)) tangent.CarryDirection(&Tangent::GetInput2);
       break;
+    }
     case PointKind::kOtherShapePoint:
     case PointKind::kNoShapePoint:
       break;
