@@ -180,6 +180,10 @@ Ref<Body> AxisSystem::Build() {
     const QOTMathVector rightHanded = Cross(axes[(last + 1) % 3], axes[(last + 2) % 3]);
     axes[last] = bound.size() == 3 && Dot(axes[last], rightHanded) < 0.0 ? -rightHanded : rightHanded;
   }
+  // An axis that follows no element is built as above, and its type reverses it all the same.
+  for (int i = 0; i < 3; ++i) {
+    if (!axes_[i].element && axes_[i].type == QOTIMf3DAxisSystem::kOppositeDirection) axes[i] = -axes[i];
+  }
   return BodyOf(QOTMathAxis{*origin, axes[0], axes[1], axes[2]});
 }
 

@@ -5,6 +5,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
 #include <routing/QOTIRvxPort.h>
+#include <routing/QOTIWqmGeomRoute.h>
 #include <runtime/QOTObject.h>
 
 #include "host/authoring/Exchange.h"
@@ -217,8 +218,56 @@ TEST_F(AxisSystemFactoryTest, TheOrientationOfTheSupportsTurnsTheAxes) {
 
   const ScopedVariable correct("LA_HDV_InvertAxisSystemKVLT");
   EXPECT_TRUE(PointsAlong(firstAxisOn(PickRouteEnd(pipe_, 2, /*fromInside=*/true)), {-1, 0, 0}));
+  // The planes ask for X = (-1, 0, 0), Z = (0, 0, 1) and Y = Z x X = (0, -1, 0). Built, the frame is X = (1, 0, 0),
+  // reversed from the normal, and Y = Z x X = (0, 1, 0). Both oppose what is asked, so both axes change their types;
+  // axis 2 follows no element, so its type reverses the right-handed Y of the new X.
   firstAxisOn(facingBack);
-  EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+  EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  const QOTIMf3DAxisSystem_var turned(axis_);
+  for (const auto& [axis, type] : {std::pair{QOTIMf3DAxisSystem::kFirstAxis, QOTIMf3DAxisSystem::kSameDirection},
+                                   std::pair{QOTIMf3DAxisSystem::kSecondAxis, QOTIMf3DAxisSystem::kOppositeDirection},
+                                   std::pair{QOTIMf3DAxisSystem::kThirdAxis, QOTIMf3DAxisSystem::kSameDirection}}) {
+    QOTIMf3DAxisSystem::AxisType found = QOTIMf3DAxisSystem::kSameDirection;
+    turned->GetAxisType(axis, found);
+    EXPECT_EQ(found, type) << "axis " << axis;
+  }
+}
+
+TEST_F(AxisSystemFactoryTest, AThirdSupportThatFacesBackReversesAxisThree) {
+  // Its normal, (0, 0, 1) x (0, 1, 0) = (-1, 0, 0), runs against the X that a plane without an arrow is held to. So
+  // axis 3 runs the other way, (1, 0, 0), and Y = Z x X = (0, -1, 0).
+  const QOTISpecObject_var facingBack = Plane({}, {0, 0, 1}, {0, 1, 0});
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack,
+                                                      axis_.Put(), 0),
+            S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}}));
+}
+
+TEST_F(AxisSystemFactoryTest, BetweenSupportsGroupsTheOriginThenTheAxisSystemOnRequest) {
+  const auto create = [&](int grouping) {
+    EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Point({0, 7, 0}), Line({}, {0, 1, 0}),
+                                                        axis_.Put(), grouping),
+              S_OK);
+    QOTISpecObject_var origin;
+    QOTIMf3DAxisSystem_var(axis_)->GetOriginElement(origin);
+    EXPECT_FALSE(IsShown(origin));
+    EXPECT_FALSE(IsShown(axis_));
+    return origin;
+  };
+  const QOTISpecObject_var origin = create(1);
+  const QOTISpecObject_var group = QOTISpecObject_var(axis_)->GetFather();
+  QOTListValQOTISpecObject_var members;
+  QOTIDescendants_var(group)->GetDirectChildren(QOTISpecObject::ClassName(), members);
+  ASSERT_EQ(members.Size(), 2);
+  EXPECT_TRUE(members[1] == origin);
+  EXPECT_TRUE(members[2] == QOTISpecObject_var(axis_));
+  EXPECT_EQ(PortTypeOf(axis_), QOTIWqmGeomPort::kByDirection);
+  EXPECT_EQ(group->GetFather()->GetDisplayName(), "Axis_Systems_KVLT");
+
+  for (const int grouping : {0, 2}) {
+    create(grouping);
+    EXPECT_TRUE(QOTISpecObject_var(axis_)->GetFather() == PartOf(pipe_)) << grouping;
+  }
 }
 
 TEST_F(AxisSystemFactoryTest, AnOriginThatCannotBeBuiltIsRetriedOnAnOffsetPlaneAndHandedOut) {
