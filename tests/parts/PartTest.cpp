@@ -3,6 +3,7 @@
 #include <routing/QOTIRvxPart.h>
 
 #include "host/authoring/Parts.h"
+#include "host/product/Product.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/support/Fixture.h"
 
@@ -43,6 +44,12 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
   EXPECT_TRUE(AreAt({centre, low, high}, {{5, 10, 0}, {0, 0, 0}, {10, 20, 30}}));
   ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, true), S_OK);
   EXPECT_TRUE(IsAt(corners[6], {10, 20, 30}));
+
+  // The root's shift comes first, so the part's quarter turn carries it to (0, 7, 0).
+  As<Occurrence>(Root())->RootPosition() = QOTMathTransformation::Translation({7, 0, 0});
+  ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, false), S_OK);
+  EXPECT_TRUE(AreAt({corners[0], corners[6]}, {{100, 7, 0}, {80, 17, 30}}));
+  As<Occurrence>(Root())->RootPosition().reset();
 
   std::array<QOTMathPoint, 4> base;
   QOTMathPoint top;

@@ -90,6 +90,13 @@ TEST_F(MovableInOwnProcess, PlacesThroughTheInstanceForTheRestOfTheProcess) {
   ExpectToPlaceTheOccurrence();
   ScopedEnvironment::Undefine("FIX_BAD_PMR_DELEG_TO_INST");
 
+  // The father's position is taken with the root's. (5, 6, 7) lies at (6, 995, 7) in the skid, so the instance is put
+  // at (-1, 995, 7) behind the root's shift, which the skid carries to (5, -1, 7).
+  As<Occurrence>(Root())->RootPosition() = Shift({7, 0, 0});
+  EXPECT_EQ(movable_->SetAbsPosition(Shift({5, 6, 7})), S_OK);
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(), {5, -1, 7}));
+  As<Occurrence>(Root())->RootPosition().reset();
+
   // The root has no instance to be placed through.
   const QOTIFluMovable_var root(Root());
   EXPECT_EQ(root->SetAbsPosition({}), E_FAIL);

@@ -4,6 +4,7 @@
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTIWqmGeomRoute.h>
 
+#include "host/product/Product.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -35,6 +36,30 @@ TEST_F(PortTest, IsCarriedByThePlacementInItsContext) {
     EXPECT_EQ(port_->GetPortUpDirection(valve_, c.context, up), S_OK);
     EXPECT_TRUE(IsAt(origin, c.origin));
     EXPECT_TRUE(PointsAlong(direction, {0, 0, 1}));
+    EXPECT_TRUE(PointsAlong(up, c.up));
+  }
+}
+
+TEST_F(PortTest, WithoutAContextIsCarriedByThePlacementOfTheRootToo) {
+  struct Case {
+    QOTMathTransformation root;
+    QOTMathPoint origin;
+    QOTMathVector direction;
+    QOTMathVector up;
+  };
+  // The root's placement is the innermost: (10, 0, 0), Z and X go through it first, then the valve's and the skid's.
+  const QOTMathAxis turnAboutXThenUp{.origin = {0, 0, 5}, .first = {1, 0, 0}, .second = {0, 0, 1}, .third = {0, -1, 0}};
+  for (const Case& c : {Case{QOTMathTransformation(turnAboutXThenUp), {790, 0, 5}, {0, 1, 0}, {-1, 0, 0}},
+                        Case{QuarterTurnThen({}), {800, -10, 0}, {0, 0, 1}, {0, -1, 0}}}) {
+    As<Occurrence>(Root())->RootPosition() = c.root;
+    QOTMathPoint origin;
+    QOTMathVector direction;
+    QOTMathVector up;
+    EXPECT_EQ(port_->GetPortOrigin(valve_, nullptr, origin), S_OK);
+    EXPECT_EQ(port_->GetPortDirection(valve_, nullptr, direction), S_OK);
+    EXPECT_EQ(port_->GetPortUpDirection(valve_, nullptr, up), S_OK);
+    EXPECT_TRUE(IsAt(origin, c.origin));
+    EXPECT_TRUE(PointsAlong(direction, c.direction));
     EXPECT_TRUE(PointsAlong(up, c.up));
   }
 }
