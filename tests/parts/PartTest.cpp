@@ -123,13 +123,24 @@ TEST_F(PartTest, TheReferenceModeIsWrittenRuleFirst) {
   EXPECT_EQ(part->CheckInstantiationRule(mayMake, rule), S_OK);
   EXPECT_TRUE(mayMake);
   EXPECT_EQ(rule, "ReuseOrNewReference");
+  for (const auto& [text, may] : {std::pair{"ReuseReference", false}, {"NewReference", true}}) {
+    SetAttributes(elbow, {{"V_InstanciationRule", Value::Text(text)}});
+    mayMake = !may;
+    EXPECT_EQ(part->CheckInstantiationRule(mayMake, rule), S_OK);
+    EXPECT_EQ(mayMake, may) << text;
+    EXPECT_EQ(rule, text);
+  }
 
   const OccurrenceHandle pipe = AddRoute(Root(), {});
   EXPECT_EQ(QOTIRvxPart_var(pipe)->SetReferenceMode(1), S_OK);
   EXPECT_EQ(Read(pipe, "V_InstanciationRule"), "ReuseReference");
   EXPECT_EQ(QOTIRvxPart_var(pipe)->CheckInstantiationRule(mayMake, rule), S_OK);
   EXPECT_EQ(rule, "") << "a route is no part of its discipline";
+  mayMake = true;
+  rule = "NewReference";
   EXPECT_EQ(QOTIRvxPart_var(Root())->CheckInstantiationRule(mayMake, rule), E_FAIL);
+  EXPECT_FALSE(mayMake);
+  EXPECT_EQ(rule, "");
 }
 
 TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
@@ -141,11 +152,14 @@ TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
   };
   bool needsCut = false;
   for (const auto& [radians, expected] :
-       {std::pair{0.5, true}, {-1.2, true}, {1.5005, true}, {1.502, false}, {1.0005, false}, {0.0, false}}) {
+       {std::pair{0.5, true}, {0.0, false}, {-1.2, true}, {QOTPI, false}, {1.5005, true}, {1.502, false},
+        {1.0005, false}}) {
     EXPECT_EQ(elbow->CheckBendAngle(angle(radians), needsCut), S_OK);
     EXPECT_EQ(needsCut, expected) << radians;
   }
+  needsCut = true;
   EXPECT_EQ(valve->CheckBendAngle(angle(-QOTPI), needsCut), S_OK);
+  EXPECT_FALSE(needsCut);
   EXPECT_EQ(valve->CheckBendAngle(angle(0.5), needsCut), E_FAIL);
   EXPECT_EQ(elbow->CheckBendAngle(nullptr, needsCut), E_INVALIDARG);
 }
