@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTIPrtPart.h>
@@ -84,13 +86,24 @@ TEST_F(PortTest, NormalisesDirections) {
 }
 
 TEST_F(PortTest, FailuresLeaveThePresetOutputs) {
-  QOTMathPoint origin{1, 2, 3};
-  QOTMathVector direction{0, 1, 0};
-  EXPECT_EQ(port_->GetPortOrigin(nullptr, nullptr, origin), E_INVALIDARG);
-  EXPECT_EQ(port_->GetPortDirection(port_, nullptr, direction), E_INVALIDARG);
-  EXPECT_EQ(port_->GetPortOriginFromPoint(valve_, nullptr, origin), E_FAIL);
-  EXPECT_EQ(origin, QOTMathPoint{});
-  EXPECT_EQ(direction, QOTMathI);
+  using DirectionQuery = HRESULT (QOTIRvxPort::*)(QOTBaseUnknown*, const QOTIMovable_var&, QOTMathVector&);
+  // Neither a null placed object nor a product that is no movable, nor a port without an axis point, gives a result.
+  for (const auto& [query, placed, expected] :
+       {std::tuple{&QOTIRvxPort::GetPortOrigin, static_cast<QOTBaseUnknown*>(nullptr), E_INVALIDARG},
+        std::tuple{&QOTIRvxPort::GetPortOrigin, static_cast<QOTBaseUnknown*>(port_), E_INVALIDARG},
+        std::tuple{&QOTIRvxPort::GetPortOriginFromPoint, static_cast<QOTBaseUnknown*>(valve_), E_FAIL}}) {
+    QOTMathPoint origin{1, 2, 3};
+    EXPECT_EQ((port_.Get()->*query)(placed, nullptr, origin), expected);
+    EXPECT_EQ(origin, QOTMathPoint{});
+  }
+  for (const DirectionQuery query : {&QOTIRvxPort::GetPortDirection, &QOTIRvxPort::GetPortUpDirection}) {
+    for (QOTBaseUnknown* placed : {static_cast<QOTBaseUnknown*>(nullptr), static_cast<QOTBaseUnknown*>(port_)}) {
+      QOTMathVector direction{0, 1, 0};
+      EXPECT_EQ((port_.Get()->*query)(placed, nullptr, direction), E_INVALIDARG);
+      EXPECT_EQ(direction, QOTMathI);
+    }
+  }
+  QOTMathPoint origin;
 
   QOTISpecObject* occupied = PartOf(valve_);
   EXPECT_EQ(port_->GetOriginElement(&occupied), E_INVALIDARG);
