@@ -117,9 +117,11 @@ TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
             E_INVALIDARG);
   EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, pipe_, 0, 0, true),
             E_INVALIDARG);
-  EXPECT_EQ(
-      factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), axis_.Put(), nullptr, pipe_, 0, 0, false),
-      E_FAIL);
+  const QOTILinkableObject_var other(line);
+  QOTILinkableObject* given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), &given, nullptr, pipe_, 0, 0, false),
+            E_FAIL);
+  EXPECT_EQ(given, nullptr);
   // An axis system cannot follow a point of another part.
   EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(AddPoint(Root(), {}), line, axis_.Put(), nullptr, pipe_, 0, 0,
                                                           false),
@@ -296,9 +298,14 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
   const QOTISpecObject_var line = Line({}, {0, 0, 1});
   const QOTISpecObject_var wall = Plane({}, {0, 1, 0}, {0, 0, 1});
 
+  const QOTILinkableObject_var other(Point({}));
   const int before = ContentCount(pipe_);
-  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, axis_.Put(), 0), E_FAIL);
-  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, axis_.Put(), 0), E_FAIL);
+  QOTILinkableObject* given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, &given, 0), E_FAIL);
+  EXPECT_EQ(given, nullptr);
+  given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, &given, 0), E_FAIL);
+  EXPECT_EQ(given, nullptr);
   EXPECT_EQ(ContentCount(pipe_), before);
 
   // Each pass has a new part, which has no set for axis systems yet.
