@@ -64,6 +64,11 @@ TEST_F(AxisSystemFactoryTest, FromVectors) {
   MovePoint(aim, {-7, 0, 0});
   Update(pipe_);
   EXPECT_TRUE(HasFrame(axis, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+
+  // A port by a point is checked by the type of its first axis, as one aimed at a point is.
+  EXPECT_EQ(QOTIRvxPort_var(axis)->CheckPortAxisType(), E_FAIL);
+  QOTIMf3DAxisSystem_var(axis)->SetAxisType(QOTIMf3DAxisSystem::kFirstAxis, QOTIMf3DAxisSystem::kOppositeDirection);
+  EXPECT_EQ(QOTIRvxPort_var(axis)->CheckPortAxisType(), S_OK);
 }
 
 TEST_F(AxisSystemFactoryTest, FromVectorsRefusesBadArgumentsBeforeItMakesAnything) {
