@@ -79,6 +79,7 @@ TEST_F(ParallelTest, APlainPointBreaksTheChainAndALoneEndBecomesPlain) {
   const QOTIRvxRoute_var route(parallel);
   route->ReplacePoint(AddPoint(parallel, {1500, 1500, 0}), 4, nullptr, true, false);
   EXPECT_EQ(Chain(parallel), (Indices{0, 1, 2, -1, -1}));
+  EXPECT_FALSE(IsShown(RoutePoint(parallel, 5)));
 
   route->InsertPoint(AddPoint(parallel, {500, 300, 0}), 2, nullptr, 0, nullptr, true);
   EXPECT_EQ(Chain(parallel), (Indices{0, -1, 0, 3, -1, -1}));
