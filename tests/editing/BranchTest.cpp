@@ -151,6 +151,8 @@ TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {
   const QOTIRvxRoute_var route(source_);
   EXPECT_EQ(route->UpdateBranchConnection(nullptr, source, -1, -1, true), E_INVALIDARG);
   EXPECT_EQ(route->UpdateBranchConnection(rvx::ReferenceProductOf(target_), source, -1, -1, true), E_INVALIDARG);
+  EXPECT_EQ(route->UpdateBranchConnection(QOTIPrdObject_var(target_), rvx::ReferenceProductOf(source_), -1, -1, true),
+            E_INVALIDARG);
   EXPECT_EQ(MoveBranches(5), E_INVALIDARG);
   const QOTIPrdObject_var single(AddRoute(Root(), Straight(1)));
   EXPECT_EQ(route->UpdateBranchConnection(source, single, 1, -1, true), E_FAIL) << "A range needs two points.";

@@ -77,6 +77,13 @@ TEST_F(ConnectedTest, ListsInsulationsFirstAndPassesOverTheNodeAfterASupport) {
   const Listing listing = ListConnected(pipe_, true, true, true);
   EXPECT_TRUE((listing.objects == Components{insulation, first, third}));
   EXPECT_EQ(listing.supportNodes, (QOTRawCollint{2, 4}));
+
+  // Each kind of object is listed only when it is asked for.
+  const Listing supports = ListConnected(pipe_, false, true);
+  EXPECT_TRUE((supports.objects == Components{first, third}));
+  const Listing parts = ListConnected(pipe_, true, false);
+  EXPECT_TRUE(parts.objects.IsEmpty());
+  EXPECT_TRUE(parts.supportNodes.IsEmpty());
 }
 
 TEST_F(ConnectedTest, RefusesAnEmptyQuestionAndARouteWithoutTwoEnds) {

@@ -66,7 +66,7 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
 }
 
 TEST_F(PartTest, TheReferenceModeIsReadFromTwoAttributes) {
-  enum Kind { kPart, kFrozenPart, kRoute, kRouteWithoutSize };
+  enum Kind { kPart, kFrozenPart, kRoute, kRouteWithoutSize, kRouteWithAnEmptySize };
   struct Case {
     Kind kind;
     const char* origin;
@@ -87,11 +87,13 @@ TEST_F(PartTest, TheReferenceModeIsReadFromTwoAttributes) {
            {kRouteWithoutSize, "", "", 3, S_FALSE},
            {kRouteWithoutSize, "Copied", "NewReference", 3, S_OK},
            {kRouteWithoutSize, "NewFrom", "ReuseOrNewReference", 2, S_OK},
+           {kRouteWithAnEmptySize, "NewFrom", "ReuseReference", 3, S_OK},
        }) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.origin << " " << c.rule);
     const OccurrenceHandle object = c.kind >= kRoute ? AddRoute(Root(), {}) : PlacePart(Root(), {});
     if (c.kind == kFrozenPart) Freeze(object);
     if (c.kind == kRoute) SetAttributes(object, {{"V_NominalSize", Value::Text("100")}});
+    if (c.kind == kRouteWithAnEmptySize) SetAttributes(object, {{"V_NominalSize", Value::Text("")}});
     QOTLmvObjectAttrWriteServices::SetValueWithString(InstanceBehind(object), "V_ReferenceMode", c.origin);
     SetAttributes(object, {{"V_InstanciationRule", Value::Text(c.rule)}});
     int mode = 9;

@@ -46,6 +46,12 @@ TEST_F(MovableTest, ComposesWithTheRootOnRequest) {
   As<Occurrence>(Root())->RootPosition() = Shift({7, 0, 0});
   EXPECT_TRUE(IsAt(AbsoluteOrigin(false), {1000, 100, 0}));
   EXPECT_TRUE(IsAt(AbsoluteOrigin(true), {1000, 107, 0}));
+
+  // An instance knows no root, so the flag changes nothing for it.
+  const QOTIFluMovable_var instance = QOTIMovable_var::Adopt(movable_->GetInstanceMovable());
+  QOTMathTransformation position;
+  ASSERT_EQ(instance->GetAbsPosition(position, true), S_OK);
+  EXPECT_TRUE(IsAt(position * QOTMathPoint{}, {1000, 100, 0}));
 }
 
 TEST_F(MovableTest, Navigates) {
