@@ -61,6 +61,15 @@ TEST_F(ParallelTest, RemovingAPointThatTheMasterStillHasStartsANewChainSquareToT
   EXPECT_TRUE(IsDeleted(removed));
 }
 
+TEST_F(ParallelTest, ARemovedPointThatADirectionalPointCountsFromStaysInTheModel) {
+  const OccurrenceHandle parallel = AddParallel();
+  const QOTISpecObject_var held = RoutePoint(parallel, 3);
+  InsertDirectionalPoint(parallel, 4, 3, 100, QOTMathK);
+  Remove(parallel, {3});
+  EXPECT_FALSE(IsDeleted(held));
+  EXPECT_EQ(GlobalPoints(parallel).size(), 5);
+}
+
 TEST_F(ParallelTest, TheChainClosesOverPointsThatTheMasterHasLost) {
   const OccurrenceHandle parallel = AddParallel();
   Remove(master_, {2, 3});
