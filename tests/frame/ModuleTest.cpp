@@ -57,8 +57,8 @@ TEST_F(ModuleTest, TheTableRegistersItsRowsInOrderAndEachRowServesItsLateTypes) 
     const char* interfaceName;  ///< Empty for a creation by name.
     std::vector<const char*> lateTypes;
   };
-  const std::vector<const char*> tables = {"QOTEOrzWYDPipingExcelTable", "QOTEOrzWYDPipingTechnoTable",
-                                           "QOTEOrzWYDHvacExcelTable",   "QOTEOrzWYDHvacTechnoTable",
+  const std::vector<const char*> tables = {"QOTEOrzWYDPipingExcelTable",  "QOTEOrzWYDPipingTechnoTable",
+                                           "QOTEOrzWYDHvacExcelTable",    "QOTEOrzWYDHvacTechnoTable",
                                            "QOTEOrzWYDRacewayExcelTable", "QOTEOrzWYDRacewayTechnoTable"};
   const std::vector<const char*> flexCurve = {"QOTKibFlexCurve"};
   const std::vector<const char*> occurrence = {"ZEVOccurrence"};
@@ -68,7 +68,8 @@ TEST_F(ModuleTest, TheTableRegistersItsRowsInOrderAndEachRowServesItsLateTypes) 
       {"QOTEOrzConnectionTechnoTable", "QOTIOrzConnectionTechnoTable", {tables[0], tables[1]}},
       {"QOTEOrzDirectionalLengthTable", "QOTIOrzDirectionalLengthTable", tables},
       {"QOTEOrzSpoolRuleTable", "QOTIOrzSpoolRuleTable", tables},
-      {"QOTEFluMovable", "QOTIFluMovable",
+      {"QOTEFluMovable",
+       "QOTIFluMovable",
        {"PCCMemZEVInstance", "ZEVOccurrence", "PCCMemZEVReference", "ZEVLogicalOccurrence"}},
       {"QOTERvxAttAccGeoMod", "QOTIRvxAttAccGeoMod", {"ZEVOccurrence", "PCCMemZEVReference"}},
       {"QOTERvxAxisSystemFactory", "QOTIRvxAxisSystemFactory", container},
@@ -83,7 +84,8 @@ TEST_F(ModuleTest, TheTableRegistersItsRowsInOrderAndEachRowServesItsLateTypes) 
       {"QOTERvxFlexCurveInternalParameter", "QOTIFlexCurveInternalParameter", flexCurve},
       {"QOTERvxFlexParameter", "QOTIFlexCurveParameter", flexCurve},
       {"QOTERvxFlexWarningsAccess", "QOTIQuvBuildWarningsAccess", flexCurve},
-      {"QOTERvxGeomAttributesAccess", "QOTIRvxGeomAttributesAccess",
+      {"QOTERvxGeomAttributesAccess",
+       "QOTIRvxGeomAttributesAccess",
        {"ASMPRODUCT", "ZEVOccurrence", "PCCMemZEVReference"}},
       {"QOTERvxGeometryFactory", "QOTIRvxGeometryFactory", container},
       // Its own late type gets no instance from the dictionary: it is made by name only.

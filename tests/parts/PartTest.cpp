@@ -153,9 +153,13 @@ TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
     return QOTLmvGlobalFunctions::GetVolatileFactory()->CreateAngle("", radians);
   };
   bool needsCut = false;
-  for (const auto& [radians, expected] :
-       {std::pair{0.5, true}, {0.0, false}, {-1.2, true}, {QOTPI, false}, {1.5005, true}, {1.502, false},
-        {1.0005, false}}) {
+  for (const auto& [radians, expected] : {std::pair{0.5, true},
+                                          {0.0, false},
+                                          {-1.2, true},
+                                          {QOTPI, false},
+                                          {1.5005, true},
+                                          {1.502, false},
+                                          {1.0005, false}}) {
     EXPECT_EQ(elbow->CheckBendAngle(angle(radians), needsCut), S_OK);
     EXPECT_EQ(needsCut, expected) << radians;
   }

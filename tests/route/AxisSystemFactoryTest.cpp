@@ -244,9 +244,9 @@ TEST_F(AxisSystemFactoryTest, AThirdSupportThatFacesBackReversesAxisThree) {
   // Its normal, (0, 0, 1) x (0, 1, 0) = (-1, 0, 0), runs against the X that a plane without an arrow is held to. So
   // axis 3 runs the other way, (1, 0, 0), and Y = Z x X = (0, -1, 0).
   const QOTISpecObject_var facingBack = Plane({}, {0, 0, 1}, {0, 1, 0});
-  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack,
-                                                      axis_.Put(), 0),
-            S_OK);
+  ASSERT_EQ(
+      factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack, axis_.Put(), 0),
+      S_OK);
   EXPECT_TRUE(HasFrame(axis_, {{}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}}));
 }
 
