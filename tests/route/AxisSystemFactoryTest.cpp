@@ -99,7 +99,8 @@ TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
   };
   const Case cases[] = {
       {Line({}, {0, 5, 0}), 0, nullptr, {{1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
-      {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}}},
+      // Reversed, axis 1 leaves the frame left-handed: axis 2, which follows nothing, keeps its way.
+      {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}}},
       {Plane({}, {1, 0, 0}, {0, 1, 0}), 0, nullptr, {{1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
       {shapes_->CreateDirectionFromComponents(parameters->CreateLength("X", 3), zero, parameters->CreateLength("Z", 4)),
        0,
@@ -226,10 +227,10 @@ TEST_F(AxisSystemFactoryTest, TheOrientationOfTheSupportsTurnsTheAxes) {
   const ScopedVariable correct("LA_HDV_InvertAxisSystemKVLT");
   EXPECT_TRUE(PointsAlong(firstAxisOn(PickRouteEnd(pipe_, 2, /*fromInside=*/true)), {-1, 0, 0}));
   // The planes ask for X = (-1, 0, 0), Z = (0, 0, 1) and Y = Z x X = (0, -1, 0). Built, the frame is X = (1, 0, 0),
-  // reversed from the normal, and Y = Z x X = (0, 1, 0). Both oppose what is asked, so both axes change their types;
-  // axis 2 follows no element, so its type reverses the right-handed Y of the new X.
+  // reversed from the normal, and Y = Z x X = (0, 1, 0). Both oppose what is asked, so both axes change their types.
+  // Axis 2 follows no element and keeps its way when axis 1 turns, so its own type turns it.
   firstAxisOn(facingBack);
-  EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
   const QOTIMf3DAxisSystem_var turned(axis_);
   for (const auto& [axis, type] : {std::pair{QOTIMf3DAxisSystem::kFirstAxis, QOTIMf3DAxisSystem::kSameDirection},
                                    std::pair{QOTIMf3DAxisSystem::kSecondAxis, QOTIMf3DAxisSystem::kOppositeDirection},
@@ -242,7 +243,8 @@ TEST_F(AxisSystemFactoryTest, TheOrientationOfTheSupportsTurnsTheAxes) {
 
 TEST_F(AxisSystemFactoryTest, AThirdSupportThatFacesBackReversesAxisThree) {
   // Its normal, (0, 0, 1) x (0, 1, 0) = (-1, 0, 0), runs against the X that a plane without an arrow is held to. So
-  // axis 3 runs the other way, (1, 0, 0), and Y = Z x X = (0, -1, 0).
+  // axis 3 runs the other way, (1, 0, 0). Axis 2 keeps the way (0, 1, 0) of the frame that it was made from, which
+  // leaves the frame left-handed, until it is reversed: Y = Z x X = (0, -1, 0).
   const QOTISpecObject_var facingBack = Plane({}, {0, 0, 1}, {0, 1, 0});
   ASSERT_EQ(
       factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack, axis_.Put(), 0),
