@@ -178,7 +178,12 @@ Ref<Body> AxisSystem::Build() {
     if (bound.size() > 1 && !UnitAcross(axes[next], axes[lead])) return nullptr;
     axes[next] = PerpendicularTo(axes[lead], axes[next]);
     const QOTMathVector rightHanded = Cross(axes[(last + 1) % 3], axes[(last + 2) % 3]);
-    axes[last] = bound.size() == 3 && Dot(axes[last], rightHanded) < 0.0 ? -rightHanded : rightHanded;
+    axes[last] = Dot(axes[last], rightHanded) < 0.0 ? -rightHanded : rightHanded;
+  }
+  // An axis that follows no element keeps the way that it had in the frame, and its type reverses it: turning another
+  // axis leaves the frame left-handed.
+  for (int i = 0; i < 3; ++i) {
+    if (!axes_[i].element && axes_[i].type == QOTIMf3DAxisSystem::kOppositeDirection) axes[i] = -axes[i];
   }
   return BodyOf(QOTMathAxis{*origin, axes[0], axes[1], axes[2]});
 }

@@ -3,6 +3,7 @@
 
 #include "host/features/Datum.h"
 #include "host/geometry/Solid.h"
+#include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
 
 namespace host {
@@ -16,9 +17,14 @@ class SolidSweep final : public Class<SolidSweep, Feature, QOTISweep> {
 
  private:
   Ref<Body> Build() override {
+    // Like a sweep of a surface, it takes the profile where it lies, which must be across the start of the curve.
     const std::optional<Boundary> profile = ShapeOf<Boundary>(profile_.Get());
-    if (!profile) return nullptr;
-    return SweptSolid::Make(profile->face.outline, ResultOf<Curve>(curve_.Get()), profile->face.frame.third);
+    Curve* curve = ResultOf<Curve>(curve_.Get());
+    if (!profile || !curve) return nullptr;
+    const QOTMathAxis& frame = profile->face.frame;
+    const bool atStart = frame.origin.DistanceTo(curve->PointAt(0.0)) <= kContactTolerance;
+    const bool across = Cross(frame.first, curve->TangentAt(0.0)).Norm() <= kContactTolerance;
+    return atStart && across ? SweptSolid::Make(profile->face.outline, curve, frame.third) : nullptr;
   }
 
   LinkTo<Feature> profile_{*this};

@@ -103,13 +103,14 @@ using host::As;
 
 HRESULT QOTOrzProdServices::Import(const QOTISpecObject_var& source, QOTBaseUnknown* part, int mode,
                                    QOTISpecObject_var& import, const QOTIPLMProducts_var& sourceProduct,
-                                   const QOTIPLMProducts_var& targetProduct, bool /*keepLink*/, bool /*reuseSet*/,
-                                   bool /*show*/, bool /*update*/) {
+                                   const QOTIPLMProducts_var& targetProduct, bool keepLink, bool reuseSet, bool show,
+                                   bool update) {
   auto* original = As<host::Feature>(source);
   host::Occurrence* from = host::OccurrenceMeant(OwnerOf(original), sourceProduct);
   host::Occurrence* to = host::OccurrenceMeant(OwnerOf(As<host::Feature>(part)), targetProduct);
   import = nullptr;
-  if (mode != kContextualImport) return E_NOTIMPL;
+  // An import here always follows its source, lies hidden in the one set for imports and is born with its result.
+  if (mode != kContextualImport || !keepLink || !reuseSet || show || !update) return E_NOTIMPL;
   if (!from || !to) return E_INVALIDARG;
   if (to->MayEdit()) import = host::Import::Make(*original, *from, *to);
   return import ? S_OK : E_FAIL;

@@ -314,7 +314,11 @@ HRESULT GeomRoute::GetSecondSweepValue(double& length) {
   return S_OK;
 }
 
-HRESULT GeomRoute::GetRouteCurve(QOTISpecObject_var& curve, bool /*withBends*/) { return GetInput(centre_, curve); }
+/// The curve runs through the bends; there is no polyline of the points.
+HRESULT GeomRoute::GetRouteCurve(QOTISpecObject_var& curve, bool withBends) {
+  if (!withBends) return E_NOTIMPL;
+  return GetInput(centre_, curve);
+}
 
 HRESULT GeomRoute::Refresh() { return QOTOrzSpecUpdate::UpdateSP(this, true, ""); }
 

@@ -64,6 +64,7 @@ struct Registry {
   std::list<MetaClass> moduleClasses;  ///< One per request: a module keeps the metaclasses that it has built.
   std::unordered_map<std::uint64_t, InterfaceEntries> interfaces;
   std::map<std::string, QOTCreateFunction, std::less<>> creators;
+  RegistrationLog* log = nullptr;
 };
 
 /// Never destroyed: components may outlive every static object.
@@ -107,6 +108,16 @@ void* QueryDictionary(QOTBaseUnknown& object, const IID& iid) {
 
 bool Answers(QOTBaseUnknown& object, const IID& iid) {
   return iid == CLSID_QOTBaseUnknown || object.FindInterface(iid) || ExtensionFor(object, iid);
+}
+
+RegistrationLog::RegistrationLog() {
+  const qmx::internal::om_guard guard;
+  TheRegistry().log = this;
+}
+
+RegistrationLog::~RegistrationLog() {
+  const qmx::internal::om_guard guard;
+  TheRegistry().log = nullptr;
 }
 
 void AddToDictionary(const IID& iid, QOTFactoryFunction factory) { Enter(iid, {nullptr, factory, nullptr}); }
@@ -158,6 +169,9 @@ bool QOTBaseUnknown::IsAKindOf(const char* name) const { return GetMetaObject()-
 HRESULT QOTFillDictionary::Register(QOTMetaClass* extension, QOTMetaClass* interface, QOTFactoryFunction factory,
                                     QOTConditionFunction condition, int /*version*/) {
   if (!extension || !interface || !factory) return E_INVALIDARG;
+  if (const qmx::internal::om_guard guard; host::TheRegistry().log) {
+    host::TheRegistry().log->Add({extension->IsA(), interface->IsA()});
+  }
   host::Enter(IID(interface->IsA()), {static_cast<host::MetaClass*>(extension), factory, condition});
   return S_OK;
 }
@@ -165,6 +179,7 @@ HRESULT QOTFillDictionary::Register(QOTMetaClass* extension, QOTMetaClass* inter
 HRESULT QOTFillDictionary::RegisterFunctionCreation(const char* className, QOTCreateFunction create) {
   if (!className || !create) return E_INVALIDARG;
   const qmx::internal::om_guard guard;
+  if (host::TheRegistry().log) host::TheRegistry().log->Add({className, ""});
   host::TheRegistry().creators[className] = create;
   return S_OK;
 }

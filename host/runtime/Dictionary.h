@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <runtime/QOTDictionary.h>
 
@@ -13,6 +15,27 @@ namespace host {
 void* QueryDictionary(QOTBaseUnknown& object, const IID& iid);
 
 bool Answers(QOTBaseUnknown& object, const IID& iid);
+
+/// What the dictionary is asked to register while it lives, in order, also what it holds already: the class and the
+/// interface of each entry, with an empty interface for a creation by name.
+class RegistrationLog {
+ public:
+  struct Entry {
+    std::string className;
+    std::string interfaceName;
+  };
+
+  RegistrationLog();
+  ~RegistrationLog();
+  RegistrationLog(const RegistrationLog&) = delete;
+  RegistrationLog& operator=(const RegistrationLog&) = delete;
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+  void Add(Entry entry) { entries_.push_back(std::move(entry)); }
+
+ private:
+  std::vector<Entry> entries_;
+};
 
 /// Enters a factory that is tried on objects of every late type.
 void AddToDictionary(const IID& iid, QOTFactoryFunction factory);

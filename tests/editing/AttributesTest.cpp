@@ -31,6 +31,9 @@ TEST_F(AttributesTest, ReadsAndWritesInMetresWhateverTheCase) {
   EXPECT_FALSE(access_->IsInDesignMode());
   EXPECT_EQ(Read("NbPoints"), 3);
   EXPECT_TRUE(access_->IsInDesignMode());
+  QOTILmvParm_var count;
+  ASSERT_EQ(access_->GetAttribute("nbpoints", count), S_OK);
+  EXPECT_EQ(count->GetName(), "NbPoints");
   EXPECT_EQ(access_->SetAttribute("tz_mintangentlength", Length(0.25)), S_OK);
   EXPECT_EQ(Read("TZ_MinTangentLength"), 0.25);
   EXPECT_EQ(Read("TZ_BENDRADIUS"), 0.1);

@@ -52,8 +52,13 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
   const struct {
     BranchPortSpec spec;
     QOTMathPoint origin;
+    QOTMathVector up = {1, 2, -3};
   } cases[] = {
       {{.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}}, {1300, -30, 40}},
+      // Turned half way round from the up direction that a new port of that direction gets, (0, 0.8, 0.6).
+      {{.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}},
+       {1300, -30, 40},
+       {0, -0.8, -0.6}},
       {{.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}}, {2040, 730, 0}},
       {{.mode = kBranchAtNode, .index = 3, .direction = QOTMathI}, midBend + 50 * QOTMathI},
       {{.mode = kBranchAtNode, .index = 3, .direction = -QOTMathJ, .alongSecondLeg = true}, midBend - 50 * QOTMathJ},
@@ -63,9 +68,9 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
       {{.mode = kBranchAtNode, .index = 3, .alongSecondLeg = true}, midBend + 50 * QOTMathK},
   };
   int newNumber = kFirstBranchPort;
-  for (const auto& [spec, origin] : cases) {
-    SCOPED_TRACE(testing::Message() << "port at " << origin);
-    SetPortUp(source_, AddBranchPort(source_, spec), {1, 2, -3});
+  for (const auto& [spec, origin, up] : cases) {
+    SCOPED_TRACE(testing::Message() << "port at " << origin << " turned to " << up);
+    SetPortUp(source_, AddBranchPort(source_, spec), up);
     const QOTMathAxis frame = GlobalFrame(PortGeometryOf(source_, kFirstBranchPort));
     EXPECT_TRUE(IsAt(frame.origin, origin));
     EXPECT_TRUE(PointsAlong(frame.first, spec.direction));
@@ -146,6 +151,8 @@ TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {
   const QOTIRvxRoute_var route(source_);
   EXPECT_EQ(route->UpdateBranchConnection(nullptr, source, -1, -1, true), E_INVALIDARG);
   EXPECT_EQ(route->UpdateBranchConnection(rvx::ReferenceProductOf(target_), source, -1, -1, true), E_INVALIDARG);
+  EXPECT_EQ(route->UpdateBranchConnection(QOTIPrdObject_var(target_), rvx::ReferenceProductOf(source_), -1, -1, true),
+            E_INVALIDARG);
   EXPECT_EQ(MoveBranches(5), E_INVALIDARG);
   const QOTIPrdObject_var single(AddRoute(Root(), Straight(1)));
   EXPECT_EQ(route->UpdateBranchConnection(source, single, 1, -1, true), E_FAIL) << "A range needs two points.";

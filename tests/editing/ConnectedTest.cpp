@@ -22,9 +22,11 @@ struct Listing {
 };
 
 Listing ListConnected(QOTBaseUnknown* route, bool parts, bool supports, bool insulations = false) {
-  Listing listing;
+  // Each list that it is given holds something already, which is to go.
+  Listing listing{.pointIndices = {99}, .supportNodes = {99}};
   QOTListPtrQOTBaseUnknown* objects = nullptr;
   QOTRawCollPV connectors;
+  connectors.Append(nullptr);
   listing.result = Route(route)->ListConnectedObjects(parts, supports, insulations, objects, &listing.pointIndices,
                                                       &listing.supportNodes, &connectors, nullptr);
   if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{objects}) {
@@ -75,12 +77,23 @@ TEST_F(ConnectedTest, ListsInsulationsFirstAndPassesOverTheNodeAfterASupport) {
   const Listing listing = ListConnected(pipe_, true, true, true);
   EXPECT_TRUE((listing.objects == Components{insulation, first, third}));
   EXPECT_EQ(listing.supportNodes, (QOTRawCollint{2, 4}));
+
+  // Each kind of object is listed only when it is asked for.
+  const Listing supports = ListConnected(pipe_, false, true);
+  EXPECT_TRUE((supports.objects == Components{first, third}));
+  const Listing parts = ListConnected(pipe_, true, false);
+  EXPECT_TRUE(parts.objects.IsEmpty());
+  EXPECT_TRUE(parts.supportNodes.IsEmpty());
 }
 
 TEST_F(ConnectedTest, RefusesAnEmptyQuestionAndARouteWithoutTwoEnds) {
   EXPECT_EQ(ListConnected(pipe_, true, true).result, S_OK);
   EXPECT_EQ(ListConnected(pipe_, false, false).result, E_INVALIDARG);
-  EXPECT_EQ(ListConnected(AddRoute(Root(), Straight(1)), true, false).result, E_FAIL);
+  const Listing refused = ListConnected(AddRoute(Root(), Straight(1)), true, true);
+  EXPECT_EQ(refused.result, E_FAIL);
+  EXPECT_TRUE(refused.pointIndices.IsEmpty());
+  EXPECT_TRUE(refused.supportNodes.IsEmpty());
+  EXPECT_TRUE(refused.connectors.IsEmpty());
   QOTListPtrQOTBaseUnknown list;
   QOTListPtrQOTBaseUnknown* taken = &list;
   EXPECT_EQ(Route(pipe_)->ListConnectedObjects(true, true, true, taken, nullptr, nullptr, nullptr, nullptr),

@@ -109,6 +109,19 @@ TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {
   EXPECT_NEAR(CentreLineOf(branch)->Length(), 400, kTolerance);
 }
 
+TEST_F(CorrectionTest, GivesAnInsulationBackTheNodeThatItsEndLost) {
+  const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
+  const OccurrenceHandle insulation = Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 100});
+  Remove(pipe, {3});
+  int start = 0;
+  int end = 0;
+  ASSERT_EQ(QOTIRvxInsulationRoute_var(insulation)->GetSpan(start, end), E_FAIL);
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_EQ(SpanOf(insulation), std::pair(2, 3));
+  EXPECT_TRUE(AreAt(EndsOf(insulation), {{2100, 0, 0}, {3000, 0, 0}}));
+}
+
 TEST_F(CorrectionTest, WithNothingToRemoveItStillUpdatesTheBranchesOnTheCurveAndOnThePorts) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(3), {1, 2, 3});
   const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});

@@ -61,6 +61,15 @@ TEST_F(ParallelTest, RemovingAPointThatTheMasterStillHasStartsANewChainSquareToT
   EXPECT_TRUE(IsDeleted(removed));
 }
 
+TEST_F(ParallelTest, ARemovedPointThatADirectionalPointCountsFromStaysInTheModel) {
+  const OccurrenceHandle parallel = AddParallel();
+  const QOTISpecObject_var held = RoutePoint(parallel, 3);
+  InsertDirectionalPoint(parallel, 4, 3, 100, QOTMathK);
+  Remove(parallel, {3});
+  EXPECT_FALSE(IsDeleted(held));
+  EXPECT_EQ(GlobalPoints(parallel).size(), 5);
+}
+
 TEST_F(ParallelTest, TheChainClosesOverPointsThatTheMasterHasLost) {
   const OccurrenceHandle parallel = AddParallel();
   Remove(master_, {2, 3});
@@ -79,6 +88,7 @@ TEST_F(ParallelTest, APlainPointBreaksTheChainAndALoneEndBecomesPlain) {
   const QOTIRvxRoute_var route(parallel);
   route->ReplacePoint(AddPoint(parallel, {1500, 1500, 0}), 4, nullptr, true, false);
   EXPECT_EQ(Chain(parallel), (Indices{0, 1, 2, -1, -1}));
+  EXPECT_FALSE(IsShown(RoutePoint(parallel, 5)));
 
   route->InsertPoint(AddPoint(parallel, {500, 300, 0}), 2, nullptr, 0, nullptr, true);
   EXPECT_EQ(Chain(parallel), (Indices{0, -1, 0, 3, -1, -1}));
@@ -144,6 +154,26 @@ TEST_F(ParallelTest, IsRebuiltAgainstARouteThatHoldsTheMastersPointsBackwards) {
   EXPECT_TRUE(listed.IsEmpty());
 }
 
+TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
+  const OccurrenceHandle parallel = AddParallel();
+  const OccurrenceHandle successor = AddRoute(Root(), {.points = kStairs});
+  rvx::ParallelRoutes listed;
+  listed.ListOn(*Route(master_));
+  ASSERT_EQ(listed.RebuildOn(*Route(successor), {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}), S_OK);
+
+  QOTListValQOTISpecObject_var features;
+  QOTIDescendants_var(PartOf(parallel))->GetAllChildren(QOTISpecObject::ClassName(), features);
+  int followingSuccessor = 0;
+  for (const QOTISpecObject_var& feature : features) {
+    const std::optional<rvx::ImportSource> source = rvx::SourceOf(feature);
+    if (!source) continue;
+    EXPECT_FALSE(source->product == master_) << feature->GetDisplayName();
+    if (source->product == successor) ++followingSuccessor;
+  }
+  EXPECT_GT(followingSuccessor, 0);
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+}
+
 TEST_F(ParallelTest, PointsThatAreNotMappedKeepTheirMasterAndTheirSharedReference) {
   const OccurrenceHandle parallel = AddParallel();
   const OccurrenceHandle tail = AddRoute(Root(), {.points = {kStairs.begin() + 2, kStairs.end()}});
@@ -153,6 +183,18 @@ TEST_F(ParallelTest, PointsThatAreNotMappedKeepTheirMasterAndTheirSharedReferenc
   EXPECT_EQ(Masters(parallel, tail), (Indices{0, 0, 1, 2, 3}));
   EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 0, 0, 0}));
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+}
+
+TEST_F(ParallelTest, AnUnmappedSecondMasterBelowTheFirstIsThePointBeforeIt) {
+  // Against the master's order, so the middle point follows master point 3 towards 2.
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), master_, {.offset = {0, 0, 50}, .from = 4, .to = 2});
+  const OccurrenceHandle successor = AddRoute(Root(), {.points = kStairs});
+  rvx::ParallelRoutes listed;
+  listed.ListOn(*Route(master_));
+  ASSERT_EQ(listed.RebuildOn(*Route(successor), {3}, {3}), S_OK);
+  EXPECT_EQ(Masters(parallel, successor), (Indices{0, 3, 0}));
+  EXPECT_EQ(SecondMasters(parallel, successor), (Indices{0, 2, 0}));
+  EXPECT_TRUE(AreAt(Updated(parallel), {{2000, 1000, 50}, {1000, 1000, 50}, {1000, 0, 50}}));
 }
 
 TEST_F(ParallelTest, ASeriesOfPointsIsRecreatedOnAnotherRouteOrInPlace) {

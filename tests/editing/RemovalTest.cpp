@@ -70,6 +70,13 @@ TEST_F(RemovalTest, ADirectionalPointKeepsThePortOfARemovedPortPoint) {
   AddValve();
   EXPECT_EQ(Remove(pipe_, {3}), S_OK);
   EXPECT_TRUE(AreAt(Updated(pipe_), {{0, 0, 0}, {1000, 0, 0}, {1500, 0, 0}, {3000, 0, 0}, {4000, 0, 0}}));
+
+  // It now holds the port's vertex itself, and so stays in the model when it leaves the route.
+  const QOTISpecObject_var directional = RoutePoint(pipe_, 3);
+  EXPECT_EQ(Remove(pipe_, {3}), S_OK);
+  EXPECT_TRUE(AreAt(Updated(pipe_), {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}}));
+  EXPECT_FALSE(IsDeleted(directional));
+  EXPECT_FALSE(IsShown(directional));
 }
 
 TEST_F(RemovalTest, EveryCopyOfADeletedPointIsFrozenButABranchKeepsItsReferenceAlive) {

@@ -7,6 +7,7 @@
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTObject.h>
 
+#include "host/runtime/Dictionary.h"
 #include "support/Reports.h"
 #include "tests/support/Fixture.h"
 
@@ -48,6 +49,78 @@ TEST_F(ModuleTest, LateTypesAnswerWithTheirExtensions) {
     EXPECT_EQ(extension->GetImpl(), object.Get());
   }
   EXPECT_FALSE(QOTIRvxRoute_var(QOTMake<QOTObject>("PCCMemZEVInstance")));
+}
+
+TEST_F(ModuleTest, TheTableRegistersItsRowsInOrderAndEachRowServesItsLateTypes) {
+  struct Row {
+    const char* className;
+    const char* interfaceName;  ///< Empty for a creation by name.
+    std::vector<const char*> lateTypes;
+  };
+  const std::vector<const char*> tables = {"QOTEOrzWYDPipingExcelTable",  "QOTEOrzWYDPipingTechnoTable",
+                                           "QOTEOrzWYDHvacExcelTable",    "QOTEOrzWYDHvacTechnoTable",
+                                           "QOTEOrzWYDRacewayExcelTable", "QOTEOrzWYDRacewayTechnoTable"};
+  const std::vector<const char*> flexCurve = {"QOTKibFlexCurve"};
+  const std::vector<const char*> occurrence = {"ZEVOccurrence"};
+  const std::vector<const char*> container = {"QOTFeatCont"};
+  const Row rows[] = {
+      {"QOTEOrzAutomatedOffsetTable", "QOTIOrzAutomatedOffsetTable", tables},
+      {"QOTEOrzConnectionTechnoTable", "QOTIOrzConnectionTechnoTable", {tables[0], tables[1]}},
+      {"QOTEOrzDirectionalLengthTable", "QOTIOrzDirectionalLengthTable", tables},
+      {"QOTEOrzSpoolRuleTable", "QOTIOrzSpoolRuleTable", tables},
+      {"QOTEFluMovable",
+       "QOTIFluMovable",
+       {"PCCMemZEVInstance", "ZEVOccurrence", "PCCMemZEVReference", "ZEVLogicalOccurrence"}},
+      {"QOTERvxAttAccGeoMod", "QOTIRvxAttAccGeoMod", {"ZEVOccurrence", "PCCMemZEVReference"}},
+      {"QOTERvxAxisSystemFactory", "QOTIRvxAxisSystemFactory", container},
+      {"QOTERvxCablewaySegment", "QOTIRvxCablewaySegment", {"ElecBundleSegment", "SbmRepBranchSegment"}},
+      {"QOTERvxCutAndPastableRoute", "QOTICutAndPastable", {"PipRigidMainSuperSweep"}},
+      {"QOTERvxEngPointGlobalImport", "QOTIGlobalImport", {"EngPoint"}},
+      {"QOTERvxKORDABuild", "QOTIRvxKORDABuild", flexCurve},
+      {"QOTERvxKRDCableDefinition", "QOTIKRDCableDefinition", flexCurve},
+      {"QOTERvxKRDCableServices", "QOTIRvxKRDCableServices", flexCurve},
+      {"QOTERvxFlexCurveBuild", "QOTIBuild", flexCurve},
+      {"QOTERvxFlexCurveComputation", "QOTIFlexCurveBuild", flexCurve},
+      {"QOTERvxFlexCurveInternalParameter", "QOTIFlexCurveInternalParameter", flexCurve},
+      {"QOTERvxFlexParameter", "QOTIFlexCurveParameter", flexCurve},
+      {"QOTERvxFlexWarningsAccess", "QOTIQuvBuildWarningsAccess", flexCurve},
+      {"QOTERvxGeomAttributesAccess",
+       "QOTIRvxGeomAttributesAccess",
+       {"ASMPRODUCT", "ZEVOccurrence", "PCCMemZEVReference"}},
+      {"QOTERvxGeometryFactory", "QOTIRvxGeometryFactory", container},
+      // Its own late type gets no instance from the dictionary: it is made by name only.
+      {"QOTERvxGipRoute", "QOTIGipObject", {}},
+      {"QOTERvxGipRoute", "", {}},
+      {"QOTERvxInsulatedOcc", "QOTIRvxInsulated", occurrence},
+      {"QOTERvxInsulatedPart", "QOTIRvxInsulatedPart", occurrence},
+      {"QOTERvxInsulatedRouteOcc", "QOTIRvxInsulatedRoute", occurrence},
+      {"QOTERvxInsulationRouteOcc", "QOTIRvxInsulationRoute", occurrence},
+      {"QOTERvxManageBranchPosition", "QOTIRvxManageBranchPosition", {"ManageBranchPos"}},
+      {"QOTERvxMergeOcc", "QOTIRvxMerge", occurrence},
+      {"QOTERvxMultiBranchableInstance", "QOTIRvxMultiBranchableInstance", occurrence},
+      {"QOTERvxMultiBranchableReference", "QOTIRvxMultiBranchableReference", {"PCCMemZEVReference"}},
+      {"QOTERvxParallelMasterRouteElectrical", "QOTIRvxParallelMasterRoute", {"ElecBranchable"}},
+      {"QOTERvxParallelMasterRouteFluidic", "QOTIRvxParallelMasterRoute", occurrence},
+      {"QOTERvxPartOcc", "QOTIRvxPart", {"ASMPRODUCT", "ZEVOccurrence"}},
+      {"QOTERvxPartPrd", "QOTIRvxPart", {"PCCMemZEVReference"}},
+      {"QOTERvxPortAxis", "QOTIRvxPort", {"AxisSystem"}},
+      {"QOTERvxRoutePrd", "QOTIRvxRoute", {"ASMPRODUCT", "ZEVOccurrence", "PCCMemZEVReference"}},
+      {"QOTERvxSettings", "QOTIRvxSettings", {"QOTPiping", "QOTHVAC", "QOTRaceway"}},
+      {"QOTERvxSplitOcc", "QOTIRvxSplit", occurrence},
+  };
+
+  const RegistrationLog log;
+  TheModule().Register();
+  ASSERT_EQ(log.Entries().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(testing::Message() << "entry " << i + 1 << ", " << row.className);
+    EXPECT_EQ(log.Entries()[i].className, row.className);
+    EXPECT_EQ(log.Entries()[i].interfaceName, row.interfaceName);
+    for (const char* lateType : row.lateTypes) {
+      EXPECT_TRUE(Answers(*QOTMake<QOTObject>(lateType), IID(row.interfaceName))) << lateType;
+    }
+  }
 }
 
 TEST_F(ModuleTest, ADataExtensionIsSharedAndACodeExtensionIsNot) {

@@ -3,6 +3,7 @@
 #include <routing/QOTIRvxPart.h>
 
 #include "host/authoring/Parts.h"
+#include "host/product/Product.h"
 #include "host/runtime/FaultPoint.h"
 #include "tests/support/Fixture.h"
 
@@ -44,6 +45,12 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
   ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, true), S_OK);
   EXPECT_TRUE(IsAt(corners[6], {10, 20, 30}));
 
+  // The root's shift comes first, so the part's quarter turn carries it to (0, 7, 0).
+  As<Occurrence>(Root())->RootPosition() = QOTMathTransformation::Translation({7, 0, 0});
+  ASSERT_EQ(part->GetPartPosition(corners, centre, low, high, false), S_OK);
+  EXPECT_TRUE(AreAt({corners[0], corners[6]}, {{100, 7, 0}, {80, 17, 30}}));
+  As<Occurrence>(Root())->RootPosition().reset();
+
   std::array<QOTMathPoint, 4> base;
   QOTMathPoint top;
   ASSERT_EQ(part->GetPartAxis(base, top), S_OK);
@@ -59,7 +66,7 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
 }
 
 TEST_F(PartTest, TheReferenceModeIsReadFromTwoAttributes) {
-  enum Kind { kPart, kFrozenPart, kRoute, kRouteWithoutSize };
+  enum Kind { kPart, kFrozenPart, kRoute, kRouteWithoutSize, kRouteWithAnEmptySize };
   struct Case {
     Kind kind;
     const char* origin;
@@ -80,11 +87,13 @@ TEST_F(PartTest, TheReferenceModeIsReadFromTwoAttributes) {
            {kRouteWithoutSize, "", "", 3, S_FALSE},
            {kRouteWithoutSize, "Copied", "NewReference", 3, S_OK},
            {kRouteWithoutSize, "NewFrom", "ReuseOrNewReference", 2, S_OK},
+           {kRouteWithAnEmptySize, "NewFrom", "ReuseReference", 3, S_OK},
        }) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.origin << " " << c.rule);
     const OccurrenceHandle object = c.kind >= kRoute ? AddRoute(Root(), {}) : PlacePart(Root(), {});
     if (c.kind == kFrozenPart) Freeze(object);
     if (c.kind == kRoute) SetAttributes(object, {{"V_NominalSize", Value::Text("100")}});
+    if (c.kind == kRouteWithAnEmptySize) SetAttributes(object, {{"V_NominalSize", Value::Text("")}});
     QOTLmvObjectAttrWriteServices::SetValueWithString(InstanceBehind(object), "V_ReferenceMode", c.origin);
     SetAttributes(object, {{"V_InstanciationRule", Value::Text(c.rule)}});
     int mode = 9;
@@ -116,13 +125,24 @@ TEST_F(PartTest, TheReferenceModeIsWrittenRuleFirst) {
   EXPECT_EQ(part->CheckInstantiationRule(mayMake, rule), S_OK);
   EXPECT_TRUE(mayMake);
   EXPECT_EQ(rule, "ReuseOrNewReference");
+  for (const auto& [text, may] : {std::pair{"ReuseReference", false}, {"NewReference", true}}) {
+    SetAttributes(elbow, {{"V_InstanciationRule", Value::Text(text)}});
+    mayMake = !may;
+    EXPECT_EQ(part->CheckInstantiationRule(mayMake, rule), S_OK);
+    EXPECT_EQ(mayMake, may) << text;
+    EXPECT_EQ(rule, text);
+  }
 
   const OccurrenceHandle pipe = AddRoute(Root(), {});
   EXPECT_EQ(QOTIRvxPart_var(pipe)->SetReferenceMode(1), S_OK);
   EXPECT_EQ(Read(pipe, "V_InstanciationRule"), "ReuseReference");
   EXPECT_EQ(QOTIRvxPart_var(pipe)->CheckInstantiationRule(mayMake, rule), S_OK);
   EXPECT_EQ(rule, "") << "a route is no part of its discipline";
+  mayMake = true;
+  rule = "NewReference";
   EXPECT_EQ(QOTIRvxPart_var(Root())->CheckInstantiationRule(mayMake, rule), E_FAIL);
+  EXPECT_FALSE(mayMake);
+  EXPECT_EQ(rule, "");
 }
 
 TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
@@ -133,12 +153,19 @@ TEST_F(PartTest, AnElbowIsCutOnlyToAnotherAngleWithinItsUncutOne) {
     return QOTLmvGlobalFunctions::GetVolatileFactory()->CreateAngle("", radians);
   };
   bool needsCut = false;
-  for (const auto& [radians, expected] :
-       {std::pair{0.5, true}, {-1.2, true}, {1.5005, true}, {1.502, false}, {1.0005, false}, {0.0, false}}) {
+  for (const auto& [radians, expected] : {std::pair{0.5, true},
+                                          {0.0, false},
+                                          {-1.2, true},
+                                          {QOTPI, false},
+                                          {1.5005, true},
+                                          {1.502, false},
+                                          {1.0005, false}}) {
     EXPECT_EQ(elbow->CheckBendAngle(angle(radians), needsCut), S_OK);
     EXPECT_EQ(needsCut, expected) << radians;
   }
+  needsCut = true;
   EXPECT_EQ(valve->CheckBendAngle(angle(-QOTPI), needsCut), S_OK);
+  EXPECT_FALSE(needsCut);
   EXPECT_EQ(valve->CheckBendAngle(angle(0.5), needsCut), E_FAIL);
   EXPECT_EQ(elbow->CheckBendAngle(nullptr, needsCut), E_INVALIDARG);
 }

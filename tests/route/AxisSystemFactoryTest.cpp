@@ -5,6 +5,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
 #include <routing/QOTIRvxPort.h>
+#include <routing/QOTIWqmGeomRoute.h>
 #include <runtime/QOTObject.h>
 
 #include "host/authoring/Exchange.h"
@@ -63,6 +64,11 @@ TEST_F(AxisSystemFactoryTest, FromVectors) {
   MovePoint(aim, {-7, 0, 0});
   Update(pipe_);
   EXPECT_TRUE(HasFrame(axis, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+
+  // A port by a point is checked by the type of its first axis, as one aimed at a point is.
+  EXPECT_EQ(QOTIRvxPort_var(axis)->CheckPortAxisType(), E_FAIL);
+  QOTIMf3DAxisSystem_var(axis)->SetAxisType(QOTIMf3DAxisSystem::kFirstAxis, QOTIMf3DAxisSystem::kOppositeDirection);
+  EXPECT_EQ(QOTIRvxPort_var(axis)->CheckPortAxisType(), S_OK);
 }
 
 TEST_F(AxisSystemFactoryTest, FromVectorsRefusesBadArgumentsBeforeItMakesAnything) {
@@ -93,7 +99,8 @@ TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
   };
   const Case cases[] = {
       {Line({}, {0, 5, 0}), 0, nullptr, {{1, 2, 3}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
-      {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}}},
+      // Reversed, axis 1 leaves the frame left-handed: axis 2, which follows nothing, keeps its way.
+      {Line({}, {0, 5, 0}), 1, Line({}, {9, 0, 0}), {{1, 2, 3}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}}},
       {Plane({}, {1, 0, 0}, {0, 1, 0}), 0, nullptr, {{1, 2, 3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
       {shapes_->CreateDirectionFromComponents(parameters->CreateLength("X", 3), zero, parameters->CreateLength("Z", 4)),
        0,
@@ -116,9 +123,11 @@ TEST_F(AxisSystemFactoryTest, FromAPointAndAnElementOfEachKind) {
             E_INVALIDARG);
   EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), line, axis_.Put(), nullptr, pipe_, 0, 0, true),
             E_INVALIDARG);
-  EXPECT_EQ(
-      factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), axis_.Put(), nullptr, pipe_, 0, 0, false),
-      E_FAIL);
+  const QOTILinkableObject_var other(line);
+  QOTILinkableObject* given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(Point({}), Point({}), &given, nullptr, pipe_, 0, 0, false),
+            E_FAIL);
+  EXPECT_EQ(given, nullptr);
   // An axis system cannot follow a point of another part.
   EXPECT_EQ(factory_->CreateAxisSystemFromPointAndElement(AddPoint(Root(), {}), line, axis_.Put(), nullptr, pipe_, 0, 0,
                                                           false),
@@ -217,8 +226,57 @@ TEST_F(AxisSystemFactoryTest, TheOrientationOfTheSupportsTurnsTheAxes) {
 
   const ScopedVariable correct("LA_HDV_InvertAxisSystemKVLT");
   EXPECT_TRUE(PointsAlong(firstAxisOn(PickRouteEnd(pipe_, 2, /*fromInside=*/true)), {-1, 0, 0}));
+  // The planes ask for X = (-1, 0, 0), Z = (0, 0, 1) and Y = Z x X = (0, -1, 0). Built, the frame is X = (1, 0, 0),
+  // reversed from the normal, and Y = Z x X = (0, 1, 0). Both oppose what is asked, so both axes change their types.
+  // Axis 2 follows no element and keeps its way when axis 1 turns, so its own type turns it.
   firstAxisOn(facingBack);
   EXPECT_TRUE(HasFrame(axis_, {{}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}));
+  const QOTIMf3DAxisSystem_var turned(axis_);
+  for (const auto& [axis, type] : {std::pair{QOTIMf3DAxisSystem::kFirstAxis, QOTIMf3DAxisSystem::kSameDirection},
+                                   std::pair{QOTIMf3DAxisSystem::kSecondAxis, QOTIMf3DAxisSystem::kOppositeDirection},
+                                   std::pair{QOTIMf3DAxisSystem::kThirdAxis, QOTIMf3DAxisSystem::kSameDirection}}) {
+    QOTIMf3DAxisSystem::AxisType found = QOTIMf3DAxisSystem::kSameDirection;
+    turned->GetAxisType(axis, found);
+    EXPECT_EQ(found, type) << "axis " << axis;
+  }
+}
+
+TEST_F(AxisSystemFactoryTest, AThirdSupportThatFacesBackReversesAxisThree) {
+  // Its normal, (0, 0, 1) x (0, 1, 0) = (-1, 0, 0), runs against the X that a plane without an arrow is held to. So
+  // axis 3 runs the other way, (1, 0, 0). Axis 2 keeps the way (0, 1, 0) of the frame that it was made from, which
+  // leaves the frame left-handed, until it is reversed: Y = Z x X = (0, -1, 0).
+  const QOTISpecObject_var facingBack = Plane({}, {0, 0, 1}, {0, 1, 0});
+  ASSERT_EQ(
+      factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack, axis_.Put(), 0),
+      S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}}));
+}
+
+TEST_F(AxisSystemFactoryTest, BetweenSupportsGroupsTheOriginThenTheAxisSystemOnRequest) {
+  const auto create = [&](int grouping) {
+    EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Point({0, 7, 0}), Line({}, {0, 1, 0}),
+                                                        axis_.Put(), grouping),
+              S_OK);
+    QOTISpecObject_var origin;
+    QOTIMf3DAxisSystem_var(axis_)->GetOriginElement(origin);
+    EXPECT_FALSE(IsShown(origin));
+    EXPECT_FALSE(IsShown(axis_));
+    return origin;
+  };
+  const QOTISpecObject_var origin = create(1);
+  const QOTISpecObject_var group = QOTISpecObject_var(axis_)->GetFather();
+  QOTListValQOTISpecObject_var members;
+  QOTIDescendants_var(group)->GetDirectChildren(QOTISpecObject::ClassName(), members);
+  ASSERT_EQ(members.Size(), 2);
+  EXPECT_TRUE(members[1] == origin);
+  EXPECT_TRUE(members[2] == QOTISpecObject_var(axis_));
+  EXPECT_EQ(PortTypeOf(axis_), QOTIWqmGeomPort::kByDirection);
+  EXPECT_EQ(group->GetFather()->GetDisplayName(), "Axis_Systems_KVLT");
+
+  for (const int grouping : {0, 2}) {
+    create(grouping);
+    EXPECT_TRUE(QOTISpecObject_var(axis_)->GetFather() == PartOf(pipe_)) << grouping;
+  }
 }
 
 TEST_F(AxisSystemFactoryTest, AnOriginThatCannotBeBuiltIsRetriedOnAnOffsetPlaneAndHandedOut) {
@@ -247,9 +305,14 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
   const QOTISpecObject_var line = Line({}, {0, 0, 1});
   const QOTISpecObject_var wall = Plane({}, {0, 1, 0}, {0, 0, 1});
 
+  const QOTILinkableObject_var other(Point({}));
   const int before = ContentCount(pipe_);
-  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, axis_.Put(), 0), E_FAIL);
-  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, axis_.Put(), 0), E_FAIL);
+  QOTILinkableObject* given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(line, PickRouteEnd(pipe_, 1), wall, &given, 0), E_FAIL);
+  EXPECT_EQ(given, nullptr);
+  given = other;
+  EXPECT_EQ(factory_->CreateAxisSystemBetweenSupports(wall, line, nullptr, &given, 0), E_FAIL);
+  EXPECT_EQ(given, nullptr);
   EXPECT_EQ(ContentCount(pipe_), before);
 
   // Each pass has a new part, which has no set for axis systems yet.

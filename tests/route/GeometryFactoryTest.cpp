@@ -49,7 +49,9 @@ TEST_F(GeometryFactoryTest, HandsOutThePointThatCouldNotBeUpdated) {
 
 TEST_F(GeometryFactoryTest, FailsWithoutAPoint) {
   const int before = ContentCount(Root());
-  EXPECT_EQ(factory_->CreatePoint({}, nullptr, point_.Put(), 0, 1), E_INVALIDARG);
+  QOTISpecObject* given = set_;
+  EXPECT_EQ(factory_->CreatePoint({}, nullptr, &given, 0, 1), E_INVALIDARG);
+  EXPECT_EQ(given, nullptr);
   EXPECT_EQ(factory_->CreatePoint({}, set_, nullptr, 0, 1), E_INVALIDARG);
   EXPECT_EQ(ContentCount(Root()), before);
 

@@ -46,6 +46,12 @@ TEST_F(MovableTest, ComposesWithTheRootOnRequest) {
   As<Occurrence>(Root())->RootPosition() = Shift({7, 0, 0});
   EXPECT_TRUE(IsAt(AbsoluteOrigin(false), {1000, 100, 0}));
   EXPECT_TRUE(IsAt(AbsoluteOrigin(true), {1000, 107, 0}));
+
+  // An instance knows no root, so the flag changes nothing for it.
+  const QOTIFluMovable_var instance = QOTIMovable_var::Adopt(movable_->GetInstanceMovable());
+  QOTMathTransformation position;
+  ASSERT_EQ(instance->GetAbsPosition(position, true), S_OK);
+  EXPECT_TRUE(IsAt(position * QOTMathPoint{}, {1000, 100, 0}));
 }
 
 TEST_F(MovableTest, Navigates) {
@@ -89,6 +95,13 @@ using MovableInOwnProcess = MovableTest;
 TEST_F(MovableInOwnProcess, PlacesThroughTheInstanceForTheRestOfTheProcess) {
   ExpectToPlaceTheOccurrence();
   ScopedEnvironment::Undefine("FIX_BAD_PMR_DELEG_TO_INST");
+
+  // The father's position is taken with the root's. (5, 6, 7) lies at (6, 995, 7) in the skid, so the instance is put
+  // at (-1, 995, 7) behind the root's shift, which the skid carries to (5, -1, 7).
+  As<Occurrence>(Root())->RootPosition() = Shift({7, 0, 0});
+  EXPECT_EQ(movable_->SetAbsPosition(Shift({5, 6, 7})), S_OK);
+  EXPECT_TRUE(IsAt(AbsoluteOrigin(), {5, -1, 7}));
+  As<Occurrence>(Root())->RootPosition().reset();
 
   // The root has no instance to be placed through.
   const QOTIFluMovable_var root(Root());

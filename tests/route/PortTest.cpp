@@ -1,9 +1,12 @@
+#include <tuple>
+
 #include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTIPrtPart.h>
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTIWqmGeomRoute.h>
 
+#include "host/product/Product.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -39,6 +42,30 @@ TEST_F(PortTest, IsCarriedByThePlacementInItsContext) {
   }
 }
 
+TEST_F(PortTest, WithoutAContextIsCarriedByThePlacementOfTheRootToo) {
+  struct Case {
+    QOTMathTransformation root;
+    QOTMathPoint origin;
+    QOTMathVector direction;
+    QOTMathVector up;
+  };
+  // The root's placement is the innermost: (10, 0, 0), Z and X go through it first, then the valve's and the skid's.
+  const QOTMathAxis turnAboutXThenUp{.origin = {0, 0, 5}, .first = {1, 0, 0}, .second = {0, 0, 1}, .third = {0, -1, 0}};
+  for (const Case& c : {Case{QOTMathTransformation(turnAboutXThenUp), {790, 0, 5}, {0, 1, 0}, {-1, 0, 0}},
+                        Case{QuarterTurnThen({}), {800, -10, 0}, {0, 0, 1}, {0, -1, 0}}}) {
+    As<Occurrence>(Root())->RootPosition() = c.root;
+    QOTMathPoint origin;
+    QOTMathVector direction;
+    QOTMathVector up;
+    EXPECT_EQ(port_->GetPortOrigin(valve_, nullptr, origin), S_OK);
+    EXPECT_EQ(port_->GetPortDirection(valve_, nullptr, direction), S_OK);
+    EXPECT_EQ(port_->GetPortUpDirection(valve_, nullptr, up), S_OK);
+    EXPECT_TRUE(IsAt(origin, c.origin));
+    EXPECT_TRUE(PointsAlong(direction, c.direction));
+    EXPECT_TRUE(PointsAlong(up, c.up));
+  }
+}
+
 TEST_F(PortTest, NormalisesDirections) {
   struct Case {
     QOTMathAxis frame;
@@ -59,13 +86,24 @@ TEST_F(PortTest, NormalisesDirections) {
 }
 
 TEST_F(PortTest, FailuresLeaveThePresetOutputs) {
-  QOTMathPoint origin{1, 2, 3};
-  QOTMathVector direction{0, 1, 0};
-  EXPECT_EQ(port_->GetPortOrigin(nullptr, nullptr, origin), E_INVALIDARG);
-  EXPECT_EQ(port_->GetPortDirection(port_, nullptr, direction), E_INVALIDARG);
-  EXPECT_EQ(port_->GetPortOriginFromPoint(valve_, nullptr, origin), E_FAIL);
-  EXPECT_EQ(origin, QOTMathPoint{});
-  EXPECT_EQ(direction, QOTMathI);
+  using DirectionQuery = HRESULT (QOTIRvxPort::*)(QOTBaseUnknown*, const QOTIMovable_var&, QOTMathVector&);
+  // Neither a null placed object nor a product that is no movable, nor a port without an axis point, gives a result.
+  for (const auto& [query, placed, expected] :
+       {std::tuple{&QOTIRvxPort::GetPortOrigin, static_cast<QOTBaseUnknown*>(nullptr), E_INVALIDARG},
+        std::tuple{&QOTIRvxPort::GetPortOrigin, static_cast<QOTBaseUnknown*>(port_), E_INVALIDARG},
+        std::tuple{&QOTIRvxPort::GetPortOriginFromPoint, static_cast<QOTBaseUnknown*>(valve_), E_FAIL}}) {
+    QOTMathPoint origin{1, 2, 3};
+    EXPECT_EQ((port_.Get()->*query)(placed, nullptr, origin), expected);
+    EXPECT_EQ(origin, QOTMathPoint{});
+  }
+  for (const DirectionQuery query : {&QOTIRvxPort::GetPortDirection, &QOTIRvxPort::GetPortUpDirection}) {
+    for (QOTBaseUnknown* placed : {static_cast<QOTBaseUnknown*>(nullptr), static_cast<QOTBaseUnknown*>(port_)}) {
+      QOTMathVector direction{0, 1, 0};
+      EXPECT_EQ((port_.Get()->*query)(placed, nullptr, direction), E_INVALIDARG);
+      EXPECT_EQ(direction, QOTMathI);
+    }
+  }
+  QOTMathPoint origin;
 
   QOTISpecObject* occupied = PartOf(valve_);
   EXPECT_EQ(port_->GetOriginElement(&occupied), E_INVALIDARG);

@@ -90,14 +90,35 @@ TEST_F(RouteTest, WithoutADelegateFailsWithResetOutputs) {
   QOTMathVector direction{0, 0, 1};
   QOTMathPoint position{1, 2, 3};
 
+  QOTISpecObject_var geometry = GeomRouteFeatureOf(pipe_);
+  QOTRawColldouble reals{1.5};
+  QOTRawCollint integers{7};
+  QOTListValQOTISpecObject_var related{RoutePoint(pipe_, 2)};
+  QOTRawCollint relatedIndices{2};
+  int segment = 5;
+  QOTMathPoint start{1, 1, 1};
+  QOTMathPoint end{2, 2, 2};
+
   EXPECT_EQ(bare->GetNbPoints(&count), E_FAIL);
   EXPECT_EQ(bare->ListPoints(points), E_FAIL);
   EXPECT_EQ(bare->QueryPointDirection(nullptr, &index, direction), E_FAIL);
   EXPECT_EQ(bare->QueryPointValue(nullptr, &index, position), E_FAIL);
+  EXPECT_EQ(bare->GetGeomRoute(geometry), E_FAIL);
+  EXPECT_EQ(bare->LocateSegment(pipe_, &position, &segment, start, end, false), E_FAIL);
+  EXPECT_EQ(bare->ListRealValues(reals), E_FAIL);
+  EXPECT_EQ(bare->ListIntegerValues(integers), E_FAIL);
+  EXPECT_EQ(bare->ListRelatedFeatures(RoutePoint(pipe_, 1), related, relatedIndices), E_FAIL);
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(points.IsEmpty());
   EXPECT_EQ(direction, QOTMathI);
   EXPECT_EQ(position, QOTMathPoint{});
+  EXPECT_FALSE(geometry);
+  EXPECT_EQ(segment, 0);
+  EXPECT_TRUE(AreAt({start, end}, {{}, {}}));
+  EXPECT_TRUE(reals.IsEmpty());
+  EXPECT_TRUE(integers.IsEmpty());
+  EXPECT_TRUE(related.IsEmpty());
+  EXPECT_TRUE(relatedIndices.IsEmpty());
 }
 
 struct RecordingDelegate final : QOTARvxRoute {
