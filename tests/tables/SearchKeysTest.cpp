@@ -75,7 +75,10 @@ TEST_F(SearchKeysTest, OffsetKeysFindTheRowOfTheNeighbourOrTheOneForAll) {
   const QOTIOrzWYDTable_var table = MakeTable(
       {.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
        .rows = {
-           {"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}, {"DN50", "Steel", "Water", "HVAC"}}});
+           {"DN50", "Steel", "Steam", "ALL"},
+           {"DN50", "Steel", "Steam", "HVAC"},
+           {"DN50", "Steel", "Water", "HVAC"},
+           {"DN50", "Brass", "Steam", "HVAC"}}});
   const QOTIOrzAutomatedOffsetTable_var offsets(table);
   SetAttributes(valve_, TextAttributes({{"V_Fluid", "Steam"}}));
 
@@ -95,6 +98,9 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
 
   SetAttributes(tray_, {{"V_Shape", Value::Unset(Value::kText)}});
   EXPECT_EQ(offsets->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
+  SetAttributes(valve_, {{"V_Fluid", Value::Unset(Value::kText)}});
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, valve_, keys_), S_OK);
   EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
 
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, Root(), nullptr, keys_), E_FAIL);

@@ -62,6 +62,7 @@ struct OwnerlessPort final : StandIn<QOTIPLMPort> {
 
 TEST_F(SpoolRulesTest, MissingDataBehindAPortIsForbidden) {
   EXPECT_EQ(BehaviorAtPortOf(Part("Valve", "Flanged", "SharedSupportPart")), 3);
+  EXPECT_EQ(BehaviorAtPortOf(Part("Valve", "Flanged", "SharedEquipmentPart")), 3);
   EXPECT_EQ(BehaviorAtPortOf(PlacePart(Root(), {.ports = {{}}})), 3);
 
   int behavior = -1;
@@ -86,6 +87,10 @@ TEST_F(SpoolRulesTest, ARouteIsLookedUpByItsTypeAtTheStyleOfTheEnd) {
   EXPECT_EQ(behaviorAt(1), 2);
   EXPECT_EQ(behaviorAt(2), 3);
   EXPECT_EQ(behaviorAt(3), 1);
+
+  // Styles that differ only in case are two styles, so a point between the ends has neither.
+  SetAttributes(PortOf(pipe, 2), {{"V_EndStyle", Value::Text("FLANGED")}});
+  EXPECT_EQ(behaviorAt(2), 3);
 }
 
 TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
@@ -101,6 +106,14 @@ TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
     EXPECT_EQ(rules_->IsAllowedInSpool(c.object, allowed), c.result);
     EXPECT_EQ(allowed, c.allowed);
   }
+
+  // A rule without a behaviour says nothing either way.
+  QOTBoolean allowed = 7;
+  EXPECT_EQ(Rules({{"Pump", "*", ""}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
+  EXPECT_EQ(allowed, 0);
+  EXPECT_EQ(Rules({{"Pump", "*", ""}, {"Pump", "Welded", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed),
+            S_OK);
+  EXPECT_EQ(allowed, 1);
 }
 
 TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
@@ -141,13 +154,17 @@ TEST_F(SpoolRulesInOwnProcess, TheCheckReportsOnTheConsole) {
   rules_->CheckTable();
   std::string report = testing::internal::GetCapturedStdout();
   std::erase(report, '\r');
-  EXPECT_TRUE(report.starts_with(
-      "===================ORZ ERROR (see QOTOrzServErrorMacro)===================\n SpoolRuleCheckError error in "
-      "function QOTEOrzSpoolRuleTable::CheckTable at line "))
-      << report;
-  EXPECT_NE(report.find("\nError request : The spool rule table is not consistent.\n Error Diagnostic : The allowed"),
-            std::string::npos);
-  EXPECT_TRUE(report.ends_with("\n Error Advice : Correct the table and check it again.\n"));
+  // Where the error was raised is the module's own affair; the report must name the same place.
+  const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(report,
+            "===================ORZ ERROR (see QOTOrzServErrorMacro)===================\n SpoolRuleCheckError error in "
+            "function QOTEOrzSpoolRuleTable::CheckTable at line " +
+                std::to_string(error->GetSourceLine()) + " of file : \n " + error->GetSourceFile().ConvertToChar() +
+                "\nError request : The spool rule table is not consistent.\n Error Diagnostic : The allowed "
+                "behaviours are \"Inside the spool\", \"Forbidden in spool\", \"Border of spool\" and \"Inside spool "
+                "with different specification\". Rows with another value: [1, 2]. Some rows have the same part "
+                "sub-type and end style.\n Error Advice : Correct the table and check it again.\n");
 }
 
 }  // namespace
