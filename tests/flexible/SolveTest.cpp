@@ -68,7 +68,20 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
     EXPECT_NE(console_.find("\nFinal RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
     EXPECT_EQ(Warnings().size(), 1U) << "A retry would have asked for the material again.";
   }
-  EXPECT_NE(console_.find("\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
+  // Each of the three points prints its six lines. At the first, the outward direction is reversed into the cable.
+  for (const char* label : {"Coordinates", "TangentVectors", "AuxiliaryVectors"}) {
+    for (const char* stage : {"\nipInitial", "\nipFinal"}) {
+      const std::string line = stage + std::string(label) + "List: ";
+      int count = 0;
+      for (std::size_t at = console_.find(line); at != std::string::npos; at = console_.find(line, at + 1)) ++count;
+      EXPECT_EQ(count, 3) << line;
+    }
+  }
+  EXPECT_NE(console_.find("\nipInitialTangentVectorsList: 0.00000E+00 \"  \" 1.00000E+00 \"  \" 0.00000E+00\n"
+                          "\nipFinalTangentVectorsList: 0.00000E+00 \"  \" 1.00000E+00 \"  \" 0.00000E+00\n"),
+            std::string::npos);
+  EXPECT_NE(console_.find("\nipInitialCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"
+                          "\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
             std::string::npos);
   EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
 }
