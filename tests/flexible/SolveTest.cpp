@@ -167,6 +167,22 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
   EXPECT_GE(gap(), 15);
 }
 
+TEST_F(SolveTest, ACableTooShortToGoAroundAnObstacleIsSolvedAtLastWithoutContact) {
+  const ScopedVariable reveal(kReveal);
+  const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  // The way around is more than 1060 mm long, so no retry that keeps the contact can solve it.
+  const Box wall{{400, -2000, -150}, {600, 2000, 150}};
+  ASSERT_EQ(Build({.length = 1010,
+                   .diameter = 0.05,
+                   .wallThickness = 0.025,
+                   .settings = {.algorithm = kSolver, .obstacles = {wall}, .clearance = 5}}),
+            S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  // A catenary through the wall: a sinh(500 / a) = 505 gives a = 2044.30 and a sag of 61.45.
+  EXPECT_TRUE(IsAt(Middle(), {500, 0, -61.45}, 0.1)) << Middle();
+  EXPECT_NEAR(Shape()->Length(), 1010, 0.05);
+}
+
 TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
   const ScopedVariable reveal(kReveal);
   const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver}};

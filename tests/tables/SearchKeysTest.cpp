@@ -72,13 +72,11 @@ class SearchKeysTest : public ModelTest {
 };
 
 TEST_F(SearchKeysTest, OffsetKeysFindTheRowOfTheNeighbourOrTheOneForAll) {
-  const QOTIOrzWYDTable_var table = MakeTable(
-      {.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
-       .rows = {
-           {"DN50", "Steel", "Steam", "ALL"},
-           {"DN50", "Steel", "Steam", "HVAC"},
-           {"DN50", "Steel", "Water", "HVAC"},
-           {"DN50", "Brass", "Steam", "HVAC"}}});
+  const QOTIOrzWYDTable_var table = MakeTable({.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
+                                               .rows = {{"DN50", "Steel", "Steam", "ALL"},
+                                                        {"DN50", "Steel", "Steam", "HVAC"},
+                                                        {"DN50", "Steel", "Water", "HVAC"},
+                                                        {"DN50", "Brass", "Steam", "HVAC"}}});
   const QOTIOrzAutomatedOffsetTable_var offsets(table);
   SetAttributes(valve_, TextAttributes({{"V_Fluid", "Steam"}}));
 

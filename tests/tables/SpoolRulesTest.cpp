@@ -111,8 +111,7 @@ TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
   QOTBoolean allowed = 7;
   EXPECT_EQ(Rules({{"Pump", "*", ""}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
   EXPECT_EQ(allowed, 0);
-  EXPECT_EQ(Rules({{"Pump", "*", ""}, {"Pump", "Welded", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed),
-            S_OK);
+  EXPECT_EQ(Rules({{"Pump", "*", ""}, {"Pump", "Welded", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
   EXPECT_EQ(allowed, 1);
 }
 
