@@ -36,13 +36,16 @@ struct Simulation final : Class<Simulation, Object> {
 std::optional<Rod> Simulation::RodOf(const Cable& cable) const {
   if (elementsPerSpan.size() != cable.spanLengths.size()) return std::nullopt;
 
+  // Among obstacles the cable may have been given more slack than its definition has.
+  const bool isLetOut = obstacles && obstacles->spanLengths.size() == cable.spanLengths.size();
   Rod rod;
   const double warming = condition.withTemperature ? condition.temperature - cable.temperature : 0.0;
   std::vector<int> nodes{0};
   for (std::size_t span = 0; span < cable.spanLengths.size(); ++span) {
     const int count = std::max(elementsPerSpan[span], kLeastElementsPerSpan);
     if (count > kMostElements - nodes.back()) return std::nullopt;
-    const double length = cable.spanLengths[span] * kMillimetresPerMetre * (1.0 + cable.expansion * warming);
+    const double unwarmed = isLetOut ? obstacles->spanLengths[span] : cable.spanLengths[span] * kMillimetresPerMetre;
+    const double length = unwarmed * (1.0 + cable.expansion * warming);
     rod.lengths.insert(rod.lengths.end(), count, length / count);
     nodes.push_back(nodes.back() + count);
   }

@@ -167,20 +167,35 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
   EXPECT_GE(gap(), 15);
 }
 
-TEST_F(SolveTest, ACableTooShortToGoAroundAnObstacleIsSolvedAtLastWithoutContact) {
+TEST_F(SolveTest, ARetryLetsOutATenthMoreSoThatTheCableGoesAroundAWall) {
   const ScopedVariable reveal(kReveal);
   const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
-  // The way around is more than 1060 mm long, so no retry that keeps the contact can solve it.
-  const Box wall{{400, -2000, -150}, {600, 2000, 150}};
-  ASSERT_EQ(Build({.length = 1010,
-                   .diameter = 0.05,
-                   .wallThickness = 0.025,
-                   .settings = {.algorithm = kSolver, .obstacles = {wall}, .clearance = 5}}),
-            S_OK);
+  const auto build = [&](double height) {
+    const Box wall{{400, -2000, -height}, {600, 2000, height}};
+    return Build({.length = 1010,
+                  .diameter = 0.05,
+                  .wallThickness = 0.025,
+                  .settings = {.algorithm = kSolver, .obstacles = {wall}, .clearance = 5}});
+  };
+  const auto gapTo = [&](double height) {
+    double least = Box::kFar;
+    for (int along = 0; along < Shape()->Length(); ++along)
+      least = std::min(least, OffsetFrom({{400, -2000, -height}, {600, 2000, height}}, Shape()->PointAt(along)).Norm());
+    return least;
+  };
+
+  // The way around a wall 300 mm high is about 1062 mm long: too long for the cable, not for a tenth more of it.
+  ASSERT_EQ(build(150), S_OK);
   EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
-  // A catenary through the wall: a sinh(500 / a) = 505 gives a = 2044.30 and a sag of 61.45.
-  EXPECT_TRUE(IsAt(Middle(), {500, 0, -61.45}, 0.1)) << Middle();
-  EXPECT_NEAR(Shape()->Length(), 1010, 0.05);
+  EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
+  EXPECT_GE(gapTo(150), 5);
+
+  // Around one 500 mm high it is about 1149 mm, so no retry that keeps the contact can solve it. The last lets the
+  // cable, a tenth longer, hang through the wall: a sinh(500 / a) = 555.5 gives a = 622.63 and a sag of 211.79.
+  ASSERT_EQ(build(250), S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  EXPECT_TRUE(IsAt(Middle(), {500, 0, -211.79}, 0.1)) << Middle();
+  EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
 }
 
 TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
