@@ -53,6 +53,22 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
 }
 
+TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
+  MaterialLibrary library;
+  Material& rubber = library.Add("Rubber");
+  AddSimulationDomain(rubber, {5e7, 0.48, 1150, 0});
+  Add({.length = 1100, .settings = {.algorithm = kSolver}});
+  ApplyMaterial(hose_, rubber);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  // The tube of 20 by 14 mm weighs w = 1150 x 9.81 x 51 pi mm² = 1.8075 N/m and has EI = 50 MPa x 7599 pi / 4 mm⁴ =
+  // 0.29841 N m², so w L³ / EI = 8.06. Pinned ends take no moment; by symmetry the middle is level and carries no
+  // shear. Shooting from an end on the two unknowns, the slope there and the horizontal force, until the middle is
+  // level and 500 mm along gives a slope of -0.6122, a push of 1.362 N and a sag of 204.76. The catenary sags 200.30.
+  EXPECT_NEAR(Middle().z, -204.76, 0.005 * 204.76);
+  EXPECT_NEAR(Middle().x, 500, 0.5);
+  EXPECT_NEAR(Shape()->Length(), 1100, 0.5);
+}
+
 TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
   for (const short version : {2150, 2089}) {
     Add({.points = {{{0, 0, 0}, QOTMathJ}, {{700, 0, -100}}, {{1400, 0, 0}}},
