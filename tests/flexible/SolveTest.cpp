@@ -102,6 +102,31 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
   EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
 }
 
+TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) {
+  const ScopedVariable reveal(kReveal);
+  // With four points of which only the second has a direction, the last is the one that is held whole.
+  Add({.points = {{{0, 0, 0}}, {{300, 0, 0}, QOTMathI}, {{600, 0, 0}}, {{1000, 0, 0}}},
+       .slack = 10,
+       .settings = {.algorithm = kSolver}});
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000111 000000 ")) << console_;
+  EXPECT_TRUE(PointsAlong(Shape()->TangentAt(Shape()->Length()), -QOTMathK)) << Shape()->TangentAt(Shape()->Length());
+
+  // A point that lies too close after a span without slack is held as if it hung, whatever its direction.
+  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, QOTMathI}, {{1000, 0, 0}}},
+       .slack = 10,
+       .diameter = 0.05,
+       .wallThickness = 0.025,
+       .settings = {.algorithm = kSolver}});
+  SetSpanRule(hose_, 2, "LocalSlack", -1);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000000 000111 ")) << console_;
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  // The span between the two is a little longer than their distance, and so bows between two downward clamps.
+  const QOTMathVector there = Shape()->TangentAt(Shape()->Locate({500, 0, -10}));
+  EXPECT_GT(Dot(there, -QOTMathK), 0.95) << there;
+}
+
 TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
   Add({.points = {{{0, 0, 0}, QOTMathI}, {{500, 0, 0}, QOTMathI}, {{1000, 0, 0}, QOTMathI}},
        .slack = 5,
