@@ -127,6 +127,23 @@ TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) 
   EXPECT_GT(Dot(there, -QOTMathK), 0.95) << there;
 }
 
+TEST_F(SolveTest, ASolveClearsTheCheckOfTheStandardCurveWhereWarningsAreRevealed) {
+  ASSERT_EQ(Build({.length = 1200, .settings = {.algorithm = kSolver}}), S_OK);
+  // Shorter than the way between its ends, the standard curve fails, notes why, and leaves the last one in place.
+  Attribute(QOTKib::kLength).SetRealValue(0.9);
+  EXPECT_EQ(UpdateCurve(), E_FAIL);
+  ASSERT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kLengthNotMet);
+
+  const QOTIRvxKORDABuild_var solve(curve_);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(solve->BuildFlexCurve(), S_OK);
+  EXPECT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kLengthNotMet);
+  const ScopedVariable reveal(kReveal);
+  EXPECT_EQ(solve->BuildFlexCurve(), S_OK);
+  EXPECT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kNoAlgoError);
+  testing::internal::GetCapturedStdout();
+}
+
 TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
   Add({.points = {{{0, 0, 0}, QOTMathI}, {{500, 0, 0}, QOTMathI}, {{1000, 0, 0}, QOTMathI}},
        .slack = 5,
