@@ -144,6 +144,12 @@ TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) 
     EXPECT_EQ(table->GetKeyParametersAtPort(c.object, c.port, attributes_, columns_, keys_), c.result) << c.keys;
     EXPECT_EQ(Describe(keys_), c.keys);
   }
+
+  // A route that starts on the port of a part takes the style of its first end there.
+  ConnectToPort(pipe_, 1, valve_, 1);
+  const QOTIOrzConnectionTechnoTable_var table(MakeTable({}));
+  EXPECT_EQ(table->GetKeyParametersAtPort(pipe_, PortOf(valve_, 1), attributes_, columns_, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), ofPipe("Welded"));
 }
 
 /// A piping table whose column names cannot be read.
