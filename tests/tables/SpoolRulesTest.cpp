@@ -39,6 +39,7 @@ class SpoolRulesTest : public ModelTest {
                                                   {"*", "*", kForbidden},
                                                   {"Rigid Pipe", "Flanged", kBorder},
                                                   {"Rigid Pipe", "Glued", kForbidden},
+                                                  {"Flexible Pipe", "Flanged", kForbidden},
                                                   {"Simple Bead Fastener", "*", kBorder}});
 };
 
@@ -91,6 +92,20 @@ TEST_F(SpoolRulesTest, ARouteIsLookedUpByItsTypeAtTheStyleOfTheEnd) {
   // Styles that differ only in case are two styles, so a point between the ends has neither.
   SetAttributes(PortOf(pipe, 2), {{"V_EndStyle", Value::Text("FLANGED")}});
   EXPECT_EQ(behaviorAt(2), 3);
+
+  // A port is not the point that the lookup expects: it is reported, and the lookup goes on.
+  int behavior = -1;
+  TakeTraces();
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, PortOf(pipe, 1), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
+  const std::vector<Trace> traces = TakeTraces();
+  ASSERT_EQ(traces.size(), 1U);
+  EXPECT_EQ(traces[0].condition, "NULL_var == spPort");
+
+  const OccurrenceHandle hose = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}, .flexible = true});
+  SetAttributes(hose, {{"V_EndStyle", Value::Text("Flanged")}});
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(hose, RoutePoint(hose, 1), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
 }
 
 TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
@@ -113,6 +128,9 @@ TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
   EXPECT_EQ(allowed, 0);
   EXPECT_EQ(Rules({{"Pump", "*", ""}, {"Pump", "Welded", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
   EXPECT_EQ(allowed, 1);
+  EXPECT_EQ(Rules({{"Pump", "Glued", kForbidden}, {"Pump", "*", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed),
+            S_OK);
+  EXPECT_EQ(allowed, 0);
 }
 
 TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
