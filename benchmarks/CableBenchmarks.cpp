@@ -5,6 +5,9 @@
 namespace benchmarks {
 namespace {
 
+/// The parameters of a curve's first solve without obstacles.
+constexpr host::Solution kFirstSolve{.tolerance = 1e-7, .steps = 4, .substeps = 4, .relaxation = 0.5};
+
 /// A rubber hose of 20 mm and 3 m, clamped askew at both ends. The solver is called directly: a build prints its input.
 void CableSolve(benchmark::State& state) {
   const int elements = static_cast<int>(state.range());
@@ -14,7 +17,7 @@ void CableSolve(benchmark::State& state) {
                       .axialStiffness = 8e3,
                       .weight = {0, 0, -1.8e-3}};
   for (auto _ : state) {
-    if (!host::RestShapeOf(rod, 1e-7)) state.SkipWithError("The solve failed.");
+    if (!host::RestShapeOf(rod, kFirstSolve)) state.SkipWithError("The solve failed.");
   }
 }
 BENCHMARK(CableSolve)->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,9 @@ constexpr int kLeastElementsPerSpan = 4;
 /// Bounds the time of a solve, and the rounding in its stiffness.
 constexpr int kMostElements = 5000;
 constexpr double kFinestTolerance = 1e-8;
+constexpr int kWithoutContact = 0;
+/// The contact scale at which the obstacles first push back as stiffly as the cable's own springs.
+constexpr double kUsualContactScale = 800.0;
 
 struct Simulation final : Class<Simulation, Object> {
   /// Nothing when the settings do not fit the cable.
@@ -25,20 +28,24 @@ struct Simulation final : Class<Simulation, Object> {
   KRDOperatingCondition condition;
   std::vector<Rod::Support> supports;  ///< At nodes of the definition, from 0.
   std::vector<int> elementsPerSpan;
-  double tolerance = kFinestTolerance;
+  Solution solution{.tolerance = kFinestTolerance};
+  bool withContact = true;
   Ref<ObstacleDefinition> obstacles;
 };
 
 std::optional<Rod> Simulation::RodOf(const Cable& cable) const {
   if (elementsPerSpan.size() != cable.spanLengths.size()) return std::nullopt;
 
+  // Among obstacles the cable may have been given more slack than its definition has.
+  const bool isLetOut = obstacles && obstacles->spanLengths.size() == cable.spanLengths.size();
   Rod rod;
   const double warming = condition.withTemperature ? condition.temperature - cable.temperature : 0.0;
   std::vector<int> nodes{0};
   for (std::size_t span = 0; span < cable.spanLengths.size(); ++span) {
     const int count = std::max(elementsPerSpan[span], kLeastElementsPerSpan);
     if (count > kMostElements - nodes.back()) return std::nullopt;
-    const double length = cable.spanLengths[span] * kMillimetresPerMetre * (1.0 + cable.expansion * warming);
+    const double unwarmed = isLetOut ? obstacles->spanLengths[span] : cable.spanLengths[span] * kMillimetresPerMetre;
+    const double length = unwarmed * (1.0 + cable.expansion * warming);
     rod.lengths.insert(rod.lengths.end(), count, length / count);
     nodes.push_back(nodes.back() + count);
   }
@@ -55,7 +62,7 @@ std::optional<Rod> Simulation::RodOf(const Cable& cable) const {
   rod.axialStiffness = cable.stretchingModulus * area;
   rod.bendingStiffness = cable.bendingModulus * inertia * kMillimetresPerMetre * kMillimetresPerMetre;
   if (condition.withGravity) rod.weight = cable.density * area / kMillimetresPerMetre * condition.gravity;
-  if (obstacles) {
+  if (obstacles && withContact) {
     rod.obstacles = obstacles->boxes;
     rod.clearance = obstacles->clearance + cable.outerRadius * kMillimetresPerMetre;
   }
@@ -119,7 +126,12 @@ class SimulationView final : public View<QOTBaseUnknown, QOTIKRDCableSimulation>
     const CableState* state = CableState::Of(Setup().state);
     if (!state || !state->cable) return E_FAIL;
     Setup().elementsPerSpan.assign(elementsPerSpan, elementsPerSpan + state->cable->spanLengths.size());
-    Setup().tolerance = std::max(kFinestTolerance, parameters.Tolerance);
+    Setup().solution = {.tolerance = std::max(kFinestTolerance, parameters.Tolerance),
+                        .steps = parameters.StepCount,
+                        .substeps = parameters.SubstepCount,
+                        .relaxation = parameters.RelaxationFactor,
+                        .contactScale = parameters.ContactScale1 / kUsualContactScale};
+    Setup().withContact = parameters.ContactMode != kWithoutContact;
     return S_OK;
   }
 
@@ -133,7 +145,7 @@ class SimulationView final : public View<QOTBaseUnknown, QOTIKRDCableSimulation>
     CableState* state = CableState::Of(Setup().state);
     if (!state || !state->cable) return E_FAIL;
     const std::optional<Rod> rod = Setup().RodOf(*state->cable);
-    const auto nodes = rod ? RestShapeOf(*rod, Setup().tolerance) : std::nullopt;
+    const auto nodes = rod ? RestShapeOf(*rod, Setup().solution) : std::nullopt;
     state->nodes = nodes.value_or(std::vector<Curve::Station>());
     solved = Setup().state;
     return nodes ? S_OK : E_FAIL;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cable/QOTIFluKRDObstacles.h>
+#include <cable/QOTIRvxKRDCableServices.h>
 
 #include "host/cable/Detour.h"
 #include "host/cable/FlexCurve.h"
@@ -24,6 +25,7 @@ struct PointData {
   QOTListValQOTMathVector tangents;
   QOTListValQOTMathVector auxiliaryVectors;
   bool hasDetour = false;
+  Ref<ObstacleDefinition> definition;  ///< The last that was handed out.
 };
 
 struct StoredPointData final : Class<StoredPointData, Object>, PointData {};
@@ -54,6 +56,7 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
     made->boxes = Settings().obstacles;
     made->clearance = Settings().clearance;
     definition = made->boxes.empty() ? nullptr : made;
+    if (definition) Data().definition = made;
     return S_OK;
   }
 
@@ -88,19 +91,23 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
                        const QOTOmxArray<QOTMathVector>& auxiliaryVectors,
                        const QOTOmxArray<QOTMathPoint>& path) override {
     if (types.size() != coordinates.size()) return E_INVALIDARG;
-    Data() = {coordinates, ListOf(types), ListOf(tangents), ListOf(auxiliaryVectors), path.size() > 2};
+    Data() = {coordinates,     ListOf(types),    ListOf(tangents), ListOf(auxiliaryVectors),
+              path.size() > 2, Data().definition};
     return S_OK;
   }
 
   void ResetObstacleData() override { Data() = {}; }
 
-  /// A cable that goes around something bends more sharply than one that hangs.
+  /// A cable that goes around something bends more sharply than one that hangs. The counts are asked for each sending,
+  /// so the definition takes the lengths of the spans from there on as the positions along the cable then give them:
+  /// a solve that lets out more slack moves the positions.
   HRESULT RefineElementsPerSpan(const int* counts, int spanCount, int*& refined, int& refinedCount) override {
     if (!counts || spanCount < 1) return E_INVALIDARG;
     refined = new int[spanCount];
     refinedCount = spanCount;
     const int factor = Data().hasDetour ? 2 : 1;
     std::transform(counts, counts + spanCount, refined, [&](int count) { return factor * count; });
+    if (Data().definition) Data().definition->spanLengths = SpanLengthsAlong(spanCount);
     return S_OK;
   }
 
@@ -132,6 +139,16 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
   HRESULT SetFinalRelaxedDOF(const bool*) override { return E_NOTIMPL; }
 
  private:
+  /// Empty unless every passing point has its position.
+  std::vector<double> SpanLengthsAlong(int spanCount) const {
+    const QOTIRvxKRDCableServices_var services(&Subject());
+    const QOTRawColldouble* positions = services ? services->GetCurvePositions() : nullptr;
+    if (!positions || positions->Size() != spanCount + 1) return {};
+    std::vector<double> lengths;
+    for (int i = 1; i <= spanCount; ++i) lengths.push_back((*positions)[i + 1] - (*positions)[i]);
+    return lengths;
+  }
+
   const FlexSettings& Settings() const { return Subject().Settings(); }
   PointData& Data() const { return AttachmentOf<StoredPointData>(Subject()); }
 };

@@ -27,12 +27,26 @@ struct Rod {
   double clearance = 0.0;  ///< Between the centre line and every obstacle.
 };
 
+/// How a solve goes from the shape that it starts from to the rest under the full load.
+struct Solution {
+  double tolerance = 1e-8;  ///< Of each element's length, relative.
+  /// The load grows in `steps` equal steps, after each of which the rod is brought to a balance. Within a step it
+  /// grows in `substeps`, and the rod follows each by one Newton step.
+  int steps = 1;
+  int substeps = 1;
+  double relaxation = 1.0;    ///< The share of a Newton step that is taken, at most.
+  double contactScale = 1.0;  ///< Of the stiffness with which the obstacles push back, at first.
+};
+
 /// A shape from which to look for the rod's rest: it meets the supports and goes around the obstacles. Empty when
 /// nothing holds the rod or there is no way around.
 std::vector<QOTMathPoint> StartingShapeOf(const Rod& rod);
 
-/// The nodes of the rod in a stable rest, each element within `tolerance` of its due length. Nothing when no such rest
-/// is found, and when the rod would be stretched or squeezed beyond what is elastic.
-std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, double tolerance);
+/// The nodes of the rod in a stable rest, each element within the tolerance of its due length. Nothing when no such
+/// rest is found, and when the rod would be stretched or squeezed beyond what is elastic.
+std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, const Solution& solution);
+inline std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, double tolerance) {
+  return RestShapeOf(rod, Solution{.tolerance = tolerance});
+}
 
 }  // namespace host

@@ -52,9 +52,10 @@ class RodEnergy::Assembly {
   BandMatrix& stiffness_;
 };
 
-RodEnergy::RodEnergy(const Rod& rod, const QOTMathPoint& origin)
+RodEnergy::RodEnergy(const Rod& rod, const QOTMathPoint& origin, double contactScale)
     : rod_(rod),
       origin_(origin),
+      contactScale_(contactScale),
       length_(std::reduce(rod.lengths.begin(), rod.lengths.end())),
       forceScale_(rod.weight.Norm() * length_ + rod.bendingStiffness / (length_ * length_)) {
   AddSprings();
@@ -116,7 +117,7 @@ double RodEnergy::TensionOf(const Spring& spring, double chord) const {
 
 double RodEnergy::StiffnessOf(const Contact& contact) const {
   const Spring& spring = springs_[std::max(contact.node - 1, 0)];
-  return spring.stiffness / spring.length;
+  return contactScale_ * spring.stiffness / spring.length;
 }
 
 double RodEnergy::ForceOf(const Contact& contact, double distance) const {
@@ -148,6 +149,11 @@ double RodEnergy::Evaluate(const Field& shape, Assembly* assembly) const {
     if (after != 0.0) turn = turn - after * (shape[i + 2] - shape[i + 1]);
     energy += stiffness / 2.0 * turn.SquareNorm();
     if (assembly) assembly->Add(i, {-before, before + after, -after}, -stiffness * turn, Block::Isotropic(stiffness));
+  }
+
+  for (std::size_t i = 0; heldShare_ != 0.0 && i < holding_.size(); ++i) {
+    energy -= heldShare_ * Dot(holding_[i], shape[i]);
+    if (assembly) assembly->Add(static_cast<int>(i), {1.0}, heldShare_ * holding_[i], {});
   }
 
   for (const Contact& contact : contacts_) {
@@ -189,6 +195,14 @@ void RodEnergy::LetOut(const Field& taut, double share) {
   for (std::size_t i = 0; i < springs_.size(); ++i) {
     springs_[i].chord = std::lerp((taut[i + 1] - taut[i]).Norm(), springs_[i].length, share);
   }
+}
+
+void RodEnergy::LoadFrom(const Field& start) {
+  heldShare_ = 0.0;
+  BandMatrix stiffness(3 * static_cast<int>(start.size()), kReach);
+  holding_ = Linearize(start, 0.0, stiffness);
+  for (QOTMathVector& force : holding_) force = -force;
+  heldShare_ = 1.0;
 }
 
 double RodEnergy::Tighten(const Field& shape) {

@@ -20,7 +20,7 @@ class RodEnergy {
   /// A bending term ties a node to the two after it, each with three coordinates.
   static constexpr int kReach = 8;
 
-  RodEnergy(const Rod& rod, const QOTMathPoint& origin);
+  RodEnergy(const Rod& rod, const QOTMathPoint& origin, double contactScale = 1.0);
 
   double At(const Field& shape) const { return Evaluate(shape, nullptr); }
   /// Gives the forces on the nodes and fills in their stiffness. `damping` is a tension that only stiffens.
@@ -30,6 +30,9 @@ class RodEnergy {
 
   /// Gives the springs lengths between those that they have in `taut`, at 0, and their own, at 1.
   void LetOut(const Field& taut, double share);
+  /// Loads the rod with a share of its load. The rest is made up by forces that hold `start` in balance.
+  void LoadFrom(const Field& start);
+  void SetLoad(double share) { heldShare_ = 1.0 - share; }
   /// Moves the preloads towards the real tensions, and gives the largest relative error that the shape had.
   double Tighten(const Field& shape);
   /// For when Tighten gains too little.
@@ -82,6 +85,9 @@ class RodEnergy {
 
   const Rod& rod_;
   QOTMathPoint origin_;
+  double contactScale_;
+  Field holding_;  ///< The forces that balance the start shape.
+  double heldShare_ = 0.0;
   double length_;
   double forceScale_;
   std::vector<Spring> springs_;

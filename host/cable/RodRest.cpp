@@ -10,9 +10,11 @@ namespace {
 using Field = RodEnergy::Field;
 
 constexpr int kMostSteps = 4000;
+/// Each Newton step that follows the load, and each balance after a load step, may take this many more.
+constexpr int kStepsPerIncrement = 4;
+constexpr int kMostIncrements = 2000;
 constexpr int kMostTightenings = 60;
 constexpr int kMostHalvings = 30;
-constexpr int kLetOutStages = 16;
 constexpr double kMostStrain = 0.02;
 /// Changes of energy below this share of its scale are lost in rounding.
 constexpr double kEnergyResolution = 1e-12;
@@ -32,12 +34,14 @@ double Work(const Field& forces, const Field& move) {
 /// Damped Newton steps towards the nearest minimum of the energy. All calls draw on one budget of steps.
 class Descent {
  public:
-  Descent(const Rod& rod, const RodEnergy& energy, Field shape)
+  Descent(const Rod& rod, const RodEnergy& energy, Field shape, double relaxation, int increments)
       : energy_(energy),
         shape_(std::move(shape)),
         stiffness_(3 * static_cast<int>(shape_.size()), RodEnergy::kReach),
+        relaxation_(relaxation),
         leastDamping_(kLeastDamping * energy.ForceScale()),
-        damping_(energy.ForceScale()) {
+        damping_(energy.ForceScale()),
+        stepsLeft_(kMostSteps + kStepsPerIncrement * increments) {
     for (const Rod::Support& support : rod.supports) {
       for (int axis = 0; axis < 3; ++axis) {
         if (support.held[axis]) held_.push_back(3 * support.node + axis);
@@ -46,6 +50,15 @@ class Descent {
   }
 
   const Field& Shape() const { return shape_; }
+
+  /// One relaxed Newton step, unchecked, after the load has grown a little.
+  bool Follow() {
+    if (!Factorize()) return false;
+    const Field step = MoveUnder(forces_);
+    if (!std::isfinite(Work(forces_, step))) return false;
+    shape_ = Moved(std::move(shape_), std::min(relaxation_, energy_.SafeShareOf(step, shape_)), step);
+    return true;
+  }
 
   bool Settle() {
     while (stepsLeft_ > 0) {
@@ -59,12 +72,13 @@ class Descent {
 
       if (gain > resolution) {
         constexpr double kShareOfGain = 1e-4;
-        const double share = Advance(step, kShareOfGain * gain, 0.0);
-        damping_ = share == 1.0 ? std::max(damping_ / kDampingFactor, leastDamping_) : damping_ * kDampingFactor;
+        const double share = Advance(step, kShareOfGain * gain, 0.0, relaxation_);
+        damping_ =
+            share == relaxation_ ? std::max(damping_ / kDampingFactor, leastDamping_) : damping_ * kDampingFactor;
         continue;
       }
       shape_ = Moved(std::move(shape_), 1.0, step);
-      if (unstable ? Advance(WeakestMode(), 0.0, resolution) == 0.0 : damping_ == leastDamping_) return true;
+      if (unstable ? Advance(WeakestMode(), 0.0, resolution, 1.0) == 0.0 : damping_ == leastDamping_) return true;
       if (!unstable) damping_ = leastDamping_;
     }
     return false;
@@ -91,10 +105,11 @@ class Descent {
     return forces;
   }
 
-  /// Takes as much of the move as lowers the energy by its share of `gain` and by `margin`; gives that share.
-  double Advance(const Field& move, double gain, double margin) {
+  /// Takes as much of the move, up to `most` of it, as lowers the energy by its share of `gain` and by `margin`; gives
+  /// that share.
+  double Advance(const Field& move, double gain, double margin, double most) {
     const double before = energy_.At(shape_);
-    double share = energy_.SafeShareOf(move, shape_);
+    double share = std::min(most, energy_.SafeShareOf(move, shape_));
     for (int halving = 0; halving < kMostHalvings; ++halving, share /= 2.0) {
       Field trial = Moved(shape_, share, move);
       if (energy_.At(trial) < before - share * gain - margin) {
@@ -125,9 +140,10 @@ class Descent {
   Field forces_;
   BandMatrix stiffness_;
   std::vector<int> held_;
+  double relaxation_;
   double leastDamping_;
   double damping_;
-  int stepsLeft_ = kMostSteps;
+  int stepsLeft_;
 };
 
 bool IsSound(const Rod& rod) {
@@ -142,17 +158,26 @@ bool IsSound(const Rod& rod) {
 
 }  // namespace
 
-std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, double tolerance) {
-  const std::vector<QOTMathPoint> points = IsSound(rod) ? StartingShapeOf(rod) : std::vector<QOTMathPoint>();
+std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, const Solution& solution) {
+  const auto [tolerance, steps, substeps, relaxation, contactScale] = solution;
+  const bool isPlanned = steps >= 1 && substeps >= 1 && steps <= kMostIncrements / substeps && relaxation > 0.0 &&
+                         relaxation <= 1.0 && contactScale > 0.0 && std::isfinite(contactScale);
+  const std::vector<QOTMathPoint> points =
+      isPlanned && IsSound(rod) ? StartingShapeOf(rod) : std::vector<QOTMathPoint>();
   if (points.empty()) return std::nullopt;
   Field start;
   for (const QOTMathPoint& point : points) start.push_back(point - points.front());
 
-  RodEnergy energy(rod, points.front());
-  Descent descent(rod, energy, start);
-  for (int stage = 1; stage <= kLetOutStages && !rod.obstacles.empty(); ++stage) {
-    energy.LetOut(start, 1.0 * stage / kLetOutStages);
-    if (!descent.Settle()) return std::nullopt;
+  // Among obstacles the start is taut, and the slack is let out with the load.
+  RodEnergy energy(rod, points.front(), contactScale);
+  const int increments = steps * substeps;
+  Descent descent(rod, energy, start, relaxation, increments);
+  energy.LoadFrom(start);
+  for (int increment = 1; increment <= increments; ++increment) {
+    const double share = 1.0 * increment / increments;
+    energy.SetLoad(share);
+    if (!rod.obstacles.empty()) energy.LetOut(start, share);
+    if (!descent.Follow() || (increment % substeps == 0 && !descent.Settle())) return std::nullopt;
   }
 
   constexpr double kExpectedProgress = 0.25;

@@ -57,7 +57,7 @@ struct KRDOperatingCondition {
   double pressure = 0.0;  ///< The host's solver takes no account of it.
 };
 
-/// The host's solver controls its own steps and never lets go of an obstacle: it heeds the tolerance alone.
+/// The host's solver heeds the tolerance, the load steps, the relaxation, the contact mode and the first contact scale.
 struct QOTKRDComputationalParametersStruct {
   int SolverVariant = 0;
   int StepCount = 1;

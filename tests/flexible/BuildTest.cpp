@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <features/QOTIPVQFactory.h>
+#include <knowledge/QOTILmvParmFactory.h>
 
 #include "host/cable/Warnings.h"
 #include "host/runtime/Errors.h"
@@ -171,6 +172,22 @@ TEST_F(BuildTest, ACustomCurveIsCopiedAndMeasured) {
     EXPECT_EQ(Warnings(),
               (Texts{"SolverWarnings/ExternalCurve_Succeeded/OK", std::string("InputPoints/") + expected,
                      "BendRadius/BendRadiusOK/OK", "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
+  }
+}
+
+TEST_F(BuildTest, ACustomCurveThatBendsAsTightlyAsAllowedIsInOrder) {
+  const ScopedVariable reveal(kReveal);
+  const QOTIPVQFactory_var shapes(ContainerOf(hose_ = AddHose(Root(), {.points = {{{0, 0, 0}}, {{1000, 0, 0}}}})));
+  curve_ = FlexCurveOf(hose_);
+  const QOTILmvParm_var radius = QOTLmvGlobalFunctions::GetVolatileFactory()->CreateReal("Radius", 250);
+  SetCustomCurve(hose_, shapes->CreatePolyline(
+                            {AddPoint(hose_, {0, 0, 0}), AddPoint(hose_, {500, 500, 0}), AddPoint(hose_, {1000, 0, 0})},
+                            {nullptr, radius, nullptr}));
+  for (const auto& [allowed, verdict] :
+       {std::pair(0.25, "BendRadius/BendRadiusOK/OK"), std::pair(0.2501, "BendRadius/ComputedBRSmaller/P1")}) {
+    Attribute(QOTKib::kMinBendRadius).SetRealValue(allowed);
+    ASSERT_EQ(UpdateCurve(), S_OK);
+    EXPECT_EQ(Warnings()[2], verdict) << allowed;
   }
 }
 

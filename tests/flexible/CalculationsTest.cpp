@@ -100,6 +100,9 @@ TEST(PointDataTest, SpansWithoutSlackTypeAndDirectTheirEnds) {
       {Along({{0, -1}, {19.99, 0}, {500, -1.5}}), 2141, {2, 6, 1}, {19.99, 0, 0}},
       {Along({{0, -1}, {100, -1}, {300, 0}}), 2150, {2, 4, 1}, {100, 0, 0}},
       {Along({{0, 0}, {100, 0}, {200, -1}, {350, -1}, {600, 0}}), 2150, {1, 1, 4, 1, 1}, {0, 0, 150, 0, 0}},
+      {Along({{0, 0}, {100, -1}, {110, -1}, {500, 0}}), 2150, {1, 2, 6, 1}, {0, 10, 0, 0}},
+      // Held only once the chords are laid, so that the later pass does not take it for a point after a span.
+      {Along({{0, 0}, {100, 0}, {200, -1}, {210, 0}, {600, 0}}), 2141, {1, 1, 2, 6, 1}, {0, 0, 10, 0, 0}},
   };
   for (const Case& c : cases) {
     Counts types;

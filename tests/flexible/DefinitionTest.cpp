@@ -120,6 +120,13 @@ TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
       {2150, 3, {{.density = 5}}, S_FALSE, {}, polyamide},
       {2150, 3, {{1e9}, whole, {.density = 5}}, S_OK, {"Material/MaterialOK/OK"}, {2e9, 2e9, 8e8, 0.25, 900, 1e-5}},
       {2150, 0, {{2e9, 0.25, 900}}, E_FAIL, {"Material/Incomplete_Material/P1"}, {2e9, 2e9, 8e8, 0.25, 900, 8e-5}},
+      // Only the last domain with an elasticity counts, even where an earlier one has what it lacks.
+      {2150,
+       0,
+       {whole, {3e9, 0.3}},
+       E_FAIL,
+       {"Material/Incomplete_Material/P1"},
+       {3e9, 3e9, 3e9 / 2.6, 0.3, 1200, 8e-5}},
       {2150,
        0,
        {{.poissonsRatio = 0.25}},

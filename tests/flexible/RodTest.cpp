@@ -71,6 +71,19 @@ TEST(RodTest, FindsNoRestWhereThereIsNone) {
   for (const Rod& rod : rods) EXPECT_FALSE(RestShapeOf(rod, 1e-7)) << &rod - rods;
 }
 
+TEST(RodTest, TheLoadMayComeInRelaxedStepsButNotInMoreThanTwoThousand) {
+  const Rod thread = RodOf(1200, kLimp, kWeight, {{0, {}}, {kElements, {1000, 0, 0}}});
+  for (const Solution& plan : {Solution{1e-7, 4, 4, 0.5}, Solution{1e-7, 8, 4, 0.8}, Solution{1e-7, 500, 4, 1.0}}) {
+    const auto nodes = RestShapeOf(thread, plan);
+    ASSERT_TRUE(nodes) << plan.steps;
+    EXPECT_NEAR((*nodes)[kElements / 2].position.z, -292.34, 0.005 * 292.34) << plan.steps;
+  }
+  for (const Solution& plan : {Solution{1e-7, 0, 4, 1.0}, Solution{1e-7, 4, 0, 1.0}, Solution{1e-7, 501, 4, 1.0},
+                               Solution{1e-7, 4, 4, 0.0}, Solution{1e-7, 4, 4, 1.5}, Solution{1e-7, 4, 4, 1.0, 0.0}}) {
+    EXPECT_FALSE(RestShapeOf(thread, plan)) << plan.steps << " " << plan.relaxation;
+  }
+}
+
 TEST(RodTest, APathTakesTheShortWayAroundABox) {
   const std::vector<Box> wall{{{400, -900, -900}, {600, 900, 90}}};
   EXPECT_TRUE(AreAt(PathAround(wall, {}, {1000, 0, 0}, 10), {{0, 0, 0}, {390, 0, 100}, {610, 0, 100}, {1000, 0, 0}}));

@@ -53,6 +53,22 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
 }
 
+TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
+  MaterialLibrary library;
+  Material& rubber = library.Add("Rubber");
+  AddSimulationDomain(rubber, {5e7, 0.48, 1150, 0});
+  Add({.length = 1100, .settings = {.algorithm = kSolver}});
+  ApplyMaterial(hose_, rubber);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  // The tube of 20 by 14 mm weighs w = 1150 x 9.81 x 51 pi mm² = 1.8075 N/m and has EI = 50 MPa x 7599 pi / 4 mm⁴ =
+  // 0.29841 N m², so w L³ / EI = 8.06. Pinned ends take no moment; by symmetry the middle is level and carries no
+  // shear. Shooting from an end on the two unknowns, the slope there and the horizontal force, until the middle is
+  // level and 500 mm along gives a slope of -0.6122, a push of 1.362 N and a sag of 204.76. The catenary sags 200.30.
+  EXPECT_NEAR(Middle().z, -204.76, 0.005 * 204.76);
+  EXPECT_NEAR(Middle().x, 500, 0.5);
+  EXPECT_NEAR(Shape()->Length(), 1100, 0.5);
+}
+
 TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
   for (const short version : {2150, 2089}) {
     Add({.points = {{{0, 0, 0}, QOTMathJ}, {{700, 0, -100}}, {{1400, 0, 0}}},
@@ -68,9 +84,64 @@ TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
     EXPECT_NE(console_.find("\nFinal RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
     EXPECT_EQ(Warnings().size(), 1U) << "A retry would have asked for the material again.";
   }
-  EXPECT_NE(console_.find("\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
+  // Each of the three points prints its six lines. At the first, the outward direction is reversed into the cable.
+  for (const char* label : {"Coordinates", "TangentVectors", "AuxiliaryVectors"}) {
+    for (const char* stage : {"\nipInitial", "\nipFinal"}) {
+      const std::string line = stage + std::string(label) + "List: ";
+      int count = 0;
+      for (std::size_t at = console_.find(line); at != std::string::npos; at = console_.find(line, at + 1)) ++count;
+      EXPECT_EQ(count, 3) << line;
+    }
+  }
+  EXPECT_NE(console_.find("\nipInitialTangentVectorsList: 0.00000E+00 \"  \" 1.00000E+00 \"  \" 0.00000E+00\n"
+                          "\nipFinalTangentVectorsList: 0.00000E+00 \"  \" 1.00000E+00 \"  \" 0.00000E+00\n"),
+            std::string::npos);
+  EXPECT_NE(console_.find("\nipInitialCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"
+                          "\nipFinalCoordinatesList: 7.00000E-01 \"  \" 0.00000E+00 \"  \" -1.00000E-01\n"),
             std::string::npos);
   EXPECT_NE(console_.find("\nInit RelaxedDOFList: 000000 000111 000100 "), std::string::npos);
+}
+
+TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) {
+  const ScopedVariable reveal(kReveal);
+  // With four points of which only the second has a direction, the last is the one that is held whole.
+  Add({.points = {{{0, 0, 0}}, {{300, 0, 0}, QOTMathI}, {{600, 0, 0}}, {{1000, 0, 0}}},
+       .slack = 10,
+       .settings = {.algorithm = kSolver}});
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000111 000000 ")) << console_;
+  EXPECT_TRUE(PointsAlong(Shape()->TangentAt(Shape()->Length()), -QOTMathK)) << Shape()->TangentAt(Shape()->Length());
+
+  // A point that lies too close after a span without slack is held as if it hung, whatever its direction.
+  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, QOTMathI}, {{1000, 0, 0}}},
+       .slack = 10,
+       .diameter = 0.05,
+       .wallThickness = 0.025,
+       .settings = {.algorithm = kSolver}});
+  SetSpanRule(hose_, 2, "LocalSlack", -1);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000000 000111 ")) << console_;
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  // The span between the two is a little longer than their distance, and so bows between two downward clamps.
+  const QOTMathVector there = Shape()->TangentAt(Shape()->Locate({500, 0, -10}));
+  EXPECT_GT(Dot(there, -QOTMathK), 0.95) << there;
+}
+
+TEST_F(SolveTest, ASolveClearsTheCheckOfTheStandardCurveWhereWarningsAreRevealed) {
+  ASSERT_EQ(Build({.length = 1200, .settings = {.algorithm = kSolver}}), S_OK);
+  // Shorter than the way between its ends, the standard curve fails, notes why, and leaves the last one in place.
+  Attribute(QOTKib::kLength).SetRealValue(0.9);
+  EXPECT_EQ(UpdateCurve(), E_FAIL);
+  ASSERT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kLengthNotMet);
+
+  const QOTIRvxKORDABuild_var solve(curve_);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(solve->BuildFlexCurve(), S_OK);
+  EXPECT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kLengthNotMet);
+  const ScopedVariable reveal(kReveal);
+  EXPECT_EQ(solve->BuildFlexCurve(), S_OK);
+  EXPECT_EQ(Attribute(QOTKib::kBendRadiusCheck).Number(), kNoAlgoError);
+  testing::internal::GetCapturedStdout();
 }
 
 TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
@@ -152,6 +223,37 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1100, 0, 50}));
   EXPECT_GE(gap(), 15);
+}
+
+TEST_F(SolveTest, ARetryLetsOutATenthMoreSoThatTheCableGoesAroundAWall) {
+  const ScopedVariable reveal(kReveal);
+  const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  const auto build = [&](double height) {
+    const Box wall{{400, -2000, -height}, {600, 2000, height}};
+    return Build({.length = 1010,
+                  .diameter = 0.05,
+                  .wallThickness = 0.025,
+                  .settings = {.algorithm = kSolver, .obstacles = {wall}, .clearance = 5}});
+  };
+  const auto gapTo = [&](double height) {
+    double least = Box::kFar;
+    for (int along = 0; along < Shape()->Length(); ++along)
+      least = std::min(least, OffsetFrom({{400, -2000, -height}, {600, 2000, height}}, Shape()->PointAt(along)).Norm());
+    return least;
+  };
+
+  // The way around a wall 300 mm high is about 1062 mm long: too long for the cable, not for a tenth more of it.
+  ASSERT_EQ(build(150), S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
+  EXPECT_GE(gapTo(150), 5);
+
+  // Around one 500 mm high it is about 1149 mm, so no retry that keeps the contact can solve it. The last lets the
+  // cable, a tenth longer, hang through the wall: a sinh(500 / a) = 555.5 gives a = 622.63 and a sag of 211.79.
+  ASSERT_EQ(build(250), S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  EXPECT_TRUE(IsAt(Middle(), {500, 0, -211.79}, 0.1)) << Middle();
+  EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
 }
 
 TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {

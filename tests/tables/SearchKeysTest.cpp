@@ -73,10 +73,11 @@ class SearchKeysTest : public ModelTest {
 };
 
 TEST_F(SearchKeysTest, OffsetKeysFindTheRowOfTheNeighbourOrTheOneForAll) {
-  const QOTIOrzWYDTable_var table = MakeTable(
-      {.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
-       .rows = {
-           {"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}, {"DN50", "Steel", "Water", "HVAC"}}});
+  const QOTIOrzWYDTable_var table = MakeTable({.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
+                                               .rows = {{"DN50", "Steel", "Steam", "ALL"},
+                                                        {"DN50", "Steel", "Steam", "HVAC"},
+                                                        {"DN50", "Steel", "Water", "HVAC"},
+                                                        {"DN50", "Brass", "Steam", "HVAC"}}});
   const QOTIOrzAutomatedOffsetTable_var offsets(table);
   SetAttributes(valve_, TextAttributes({{"V_Fluid", "Steam"}}));
 
@@ -96,6 +97,9 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
 
   SetAttributes(tray_, {{"V_Shape", Value::Unset(Value::kText)}});
   EXPECT_EQ(offsets->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
+  SetAttributes(valve_, {{"V_Fluid", Value::Unset(Value::kText)}});
+  EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, valve_, keys_), S_OK);
   EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
 
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, Root(), nullptr, keys_), E_FAIL);
@@ -141,6 +145,12 @@ TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) 
     EXPECT_EQ(table->GetKeyParametersAtPort(c.object, c.port, attributes_, columns_, keys_), c.result) << c.keys;
     EXPECT_EQ(Describe(keys_), c.keys);
   }
+
+  // A route that starts on the port of a part takes the style of its first end there.
+  ConnectToPort(pipe_, 1, valve_, 1);
+  const QOTIOrzConnectionTechnoTable_var table(MakeTable({}));
+  EXPECT_EQ(table->GetKeyParametersAtPort(pipe_, PortOf(valve_, 1), attributes_, columns_, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), ofPipe("Welded"));
 }
 
 /// A piping table whose column names cannot be read.

@@ -39,6 +39,7 @@ class SpoolRulesTest : public ModelTest {
                                                   {"*", "*", kForbidden},
                                                   {"Rigid Pipe", "Flanged", kBorder},
                                                   {"Rigid Pipe", "Glued", kForbidden},
+                                                  {"Flexible Pipe", "Flanged", kForbidden},
                                                   {"Simple Bead Fastener", "*", kBorder}});
 };
 
@@ -62,6 +63,7 @@ struct OwnerlessPort final : StandIn<QOTIPLMPort> {
 
 TEST_F(SpoolRulesTest, MissingDataBehindAPortIsForbidden) {
   EXPECT_EQ(BehaviorAtPortOf(Part("Valve", "Flanged", "SharedSupportPart")), 3);
+  EXPECT_EQ(BehaviorAtPortOf(Part("Valve", "Flanged", "SharedEquipmentPart")), 3);
   EXPECT_EQ(BehaviorAtPortOf(PlacePart(Root(), {.ports = {{}}})), 3);
 
   int behavior = -1;
@@ -86,6 +88,24 @@ TEST_F(SpoolRulesTest, ARouteIsLookedUpByItsTypeAtTheStyleOfTheEnd) {
   EXPECT_EQ(behaviorAt(1), 2);
   EXPECT_EQ(behaviorAt(2), 3);
   EXPECT_EQ(behaviorAt(3), 1);
+
+  // Styles that differ only in case are two styles, so a point between the ends has neither.
+  SetAttributes(PortOf(pipe, 2), {{"V_EndStyle", Value::Text("FLANGED")}});
+  EXPECT_EQ(behaviorAt(2), 3);
+
+  // A port is not the point that the lookup expects: it is reported, and the lookup goes on.
+  int behavior = -1;
+  TakeTraces();
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, PortOf(pipe, 1), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
+  const std::vector<Trace> traces = TakeTraces();
+  ASSERT_EQ(traces.size(), 1U);
+  EXPECT_EQ(traces[0].condition, "NULL_var == spPort");
+
+  const OccurrenceHandle hose = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}, .flexible = true});
+  SetAttributes(hose, {{"V_EndStyle", Value::Text("Flanged")}});
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(hose, RoutePoint(hose, 1), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
 }
 
 TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
@@ -101,6 +121,16 @@ TEST_F(SpoolRulesTest, OneForbiddingRuleKeepsASubTypeOutOfSpools) {
     EXPECT_EQ(rules_->IsAllowedInSpool(c.object, allowed), c.result);
     EXPECT_EQ(allowed, c.allowed);
   }
+
+  // A rule without a behaviour says nothing either way.
+  QOTBoolean allowed = 7;
+  EXPECT_EQ(Rules({{"Pump", "*", ""}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
+  EXPECT_EQ(allowed, 0);
+  EXPECT_EQ(Rules({{"Pump", "*", ""}, {"Pump", "Welded", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed), S_OK);
+  EXPECT_EQ(allowed, 1);
+  EXPECT_EQ(Rules({{"Pump", "Glued", kForbidden}, {"Pump", "*", kBorder}})->IsAllowedInSpool(Part("Pump", ""), allowed),
+            S_OK);
+  EXPECT_EQ(allowed, 0);
 }
 
 TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
@@ -141,13 +171,17 @@ TEST_F(SpoolRulesInOwnProcess, TheCheckReportsOnTheConsole) {
   rules_->CheckTable();
   std::string report = testing::internal::GetCapturedStdout();
   std::erase(report, '\r');
-  EXPECT_TRUE(report.starts_with(
-      "===================ORZ ERROR (see QOTOrzServErrorMacro)===================\n SpoolRuleCheckError error in "
-      "function QOTEOrzSpoolRuleTable::CheckTable at line "))
-      << report;
-  EXPECT_NE(report.find("\nError request : The spool rule table is not consistent.\n Error Diagnostic : The allowed"),
-            std::string::npos);
-  EXPECT_TRUE(report.ends_with("\n Error Advice : Correct the table and check it again.\n"));
+  // Where the error was raised is the module's own affair; the report must name the same place.
+  const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(report,
+            "===================ORZ ERROR (see QOTOrzServErrorMacro)===================\n SpoolRuleCheckError error in "
+            "function QOTEOrzSpoolRuleTable::CheckTable at line " +
+                std::to_string(error->GetSourceLine()) + " of file : \n " + error->GetSourceFile().ConvertToChar() +
+                "\nError request : The spool rule table is not consistent.\n Error Diagnostic : The allowed "
+                "behaviours are \"Inside the spool\", \"Forbidden in spool\", \"Border of spool\" and \"Inside spool "
+                "with different specification\". Rows with another value: [1, 2]. Some rows have the same part "
+                "sub-type and end style.\n Error Advice : Correct the table and check it again.\n");
 }
 
 }  // namespace
