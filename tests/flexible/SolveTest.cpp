@@ -302,6 +302,21 @@ struct StubbornSolver final : StandIn<QOTIKRDCableSimulation> {
   QOTKRDComputationalParametersStruct last;
 };
 
+/// Notes in a record each time that it is made anew from the definition.
+struct NotedState final : StandIn<QOTIKRDCableState> {
+  explicit NotedState(std::ostringstream& record) : StandIn("MyStateCable"), calls(record) {}
+
+  HRESULT InitFromDefinition(const QOTIKRDCableDefinition_var&) override {
+    calls << "init, ";
+    return S_OK;
+  }
+  HRESULT GetNodeCount(int&) override { return E_NOTIMPL; }
+  HRESULT GetNodePositions(double*&) override { return E_NOTIMPL; }
+  HRESULT GetNodeFrames(double*&) override { return E_NOTIMPL; }
+
+  std::ostringstream& calls;
+};
+
 TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
   struct Case {
     short version;
@@ -312,17 +327,17 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
   };
   const Case cases[] = {
       {2089, false, 9, false, "4 0.5 0 1 1 0 7, solve; "},
-      {2090, false, 9, false, "4 0.5 0 1 1 0 7, solve; 4 0.8 0 1 1 0 7, solve; "},
-      {2150, true, 1, true, "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, solve; "},
+      {2090, false, 9, false, "4 0.5 0 1 1 0 7, solve; 4 0.8 0 1 1 0 7, init, solve; "},
+      {2150, true, 1, true, "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, init, solve; "},
       // The last position is 280 and a tenth, so the steps are tripled, and then multiplied by 100 / 6.
       {2150, true, 9, false,
-       "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, solve; 8 0.5 2 800 200 0 14, solve; "
+       "200 1 2 800 200 0 7, obstacles, solve; 200 0.8 2 800 200 0 14, init, solve; 8 0.5 2 800 200 0 14, solve; "
        "24 1 2 2400 600 0 14, solve; 384 1 2 38400 9600 1 14, solve; 4 1 0 38400 9600 1 14, solve; "},
   };
   for (const Case& c : cases) {
     Add({.points = {{{0, 0, 0}}, {{280, 0, 0}}}, .settings = {.obstacles = {{{0, 50, 0}, {9, 59, 9}}}}});
     const auto solver = QOTMake<StubbornSolver>(c.failures);
-    rvx::CableSolve solve{solver, QOTMake<QOTObject>("MyStateCable"), curve_, curve_, {curve_}, {7}, c.version};
+    rvx::CableSolve solve{solver, QOTMake<NotedState>(solver->calls), curve_, curve_, {curve_}, {7}, c.version};
     solve.services->ComputePointData();
     if (c.obstacles) solve.obstacles.provider->GetObstacleDefinition(solve.obstacles.definition);
     solve.obstacles.provider->SetPointData({}, {}, {}, {}, {}, Points(3));
@@ -336,6 +351,21 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
     EXPECT_EQ(solver->first.ContactSubdivision, c.obstacles ? 4 : 1);
     EXPECT_EQ(solver->first.ObstacleContact, c.obstacles ? 1 : 0);
   }
+}
+
+TEST_F(SolveTest, RetriesFromTwoHundredStepsOnMultiplyThemByAHundred) {
+  // 2300 and a tenth make 2530, so the steps of the fourth try are 8 times 25: 200, which the fifth multiplies by 100.
+  Add({.points = {{{0, 0, 0}}, {{2300, 0, 0}}}, .settings = {.obstacles = {{{0, 50, 0}, {9, 59, 9}}}}});
+  const auto solver = QOTMake<StubbornSolver>(9);
+  rvx::CableSolve solve{solver, QOTMake<NotedState>(solver->calls), curve_, curve_, {curve_}, {7}, 2150};
+  solve.services->ComputePointData();
+  solve.obstacles.provider->GetObstacleDefinition(solve.obstacles.definition);
+  solve.obstacles.provider->SetPointData({}, {}, {}, {}, {}, Points(3));
+
+  EXPECT_FALSE(solve.Run());
+  const std::string calls = solver->calls.str();
+  EXPECT_NE(calls.find("; 200 1 2 20000 5000 0 "), std::string::npos) << calls;
+  EXPECT_NE(calls.find("; 20000 1 2 2e+06 500000 1 "), std::string::npos) << calls;
 }
 
 }  // namespace
