@@ -182,6 +182,21 @@ TEST_F(MergedPointTest, WhatIsOnTheJunctionPortDoesNotGoToTheFarEndWithIt) {
             S_FALSE);
 }
 
+TEST_F(MergedPointTest, ARouteOnTheAbsorbedJunctionPortStaysWhereItIs) {
+  // The junction is at the start of the absorbed route, or, reversed, at its end.
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    const OccurrenceHandle absorbed = Pipe(Reversed({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}, reversed));
+    const OccurrenceHandle below = Pipe({{0, 0, -900}, {0, 0, 0}});
+    ConnectToPort(below, 2, absorbed, reversed ? 2 : 1);
+
+    MergeAndUpdate(survivor, absorbed, {.atStart2 = !reversed});
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}));
+    EXPECT_TRUE(AreAt(GlobalPoints(below), {{0, 0, -900}, {0, 0, 0}}));
+  }
+}
+
 TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {
   const OccurrenceHandle next = Pipe({{1000, 1000, 0}, {2000, 2000, 0}});
   ConnectToPort(next, 1, absorbed_, 2);
