@@ -79,7 +79,9 @@ TEST_F(MergeOutcomeTest, RoutesThatDoNotGoTogetherAreRefusedWithTheReasons) {
   EXPECT_TRUE(incompatible_ == 1 && warning_ == 1);
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
 
+  // Without the check, neither flag stays set from the last merge.
   MergeAndUpdate(survivor_, wider, {.check = 0});
+  EXPECT_TRUE(incompatible_ == 0 && warning_ == 0);
 }
 
 TEST_F(MergeOutcomeTest, LayersThatDifferStayApartAndKeepTheirJunctionPoints) {

@@ -59,6 +59,23 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
                                               {300, 2000, 5}}));
 }
 
+TEST_F(MergedPointTest, ABranchThatCountsFromTheStartOfTheSurvivorCountsFromTheNewStart) {
+  // The absorbed route comes before the surviving one, reversed, and the merged route starts at its far end.
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {-1000, 0, 0}});
+  const QOTIPVQPointOnCurve_var branch = BranchFrom(Pipe({{-300, 0, 0}, {-300, 0, 900}}), 1, survivor, 0, 300);
+
+  MergeAndUpdate(survivor, absorbed_, {.atStart1 = 1});
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}, {-1000, 0, 0}}));
+  QOTISpecObject_var reference;
+  branch->GetReferencePoint(reference);
+  EXPECT_EQ(Followed(reference), RoutePoint(survivor, 1));
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {-300, 0, 0}));
+  // It keeps its length along the curve from there.
+  MovePoint(RoutePoint(survivor, 1), {1500, 1000, 0});
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 200, 0}));
+}
+
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
   for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
