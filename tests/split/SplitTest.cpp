@@ -65,6 +65,26 @@ TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   }
 }
 
+TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
+  // Points 2 and 6 leave the ports of the pump and the tank, from vertices that are filed under them.
+  const OccurrenceHandle route = AddRoute(Root(), Straight(5));
+  ConnectToPort(route, 1, PlacePart(Root(), {.ports = {{.origin = {0, 0, 0}}}}), 1);
+  ConnectToPort(route, 5, PlacePart(Root(), {.ports = {{.origin = {4000, 0, 0}, .direction = -QOTMathI}}}), 1);
+  InsertDirectionalPoint(route, 5, 5, 200);
+  InsertDirectionalPoint(route, 2, 1, 200);
+  const OccurrenceHandle copy = CopyRoute(route);
+  std::vector<QOTISpecObject_var> moved;
+  std::vector<QOTISpecObject_var> surplus;
+  for (int index = 4; index <= 7; ++index) moved.push_back(RoutePoint(route, index));
+  for (int index = 1; index <= 3; ++index) surplus.push_back(RoutePoint(copy, index));
+
+  ASSERT_EQ(Split(route, copy, 3, 4), S_OK);
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {200, 0, 0}, {1000, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {3800, 0, 0}, {4000, 0, 0}}));
+  for (const QOTISpecObject_var& point : surplus) EXPECT_TRUE(IsDeleted(point));
+  for (const QOTISpecObject_var& point : moved) EXPECT_FALSE(IsShown(point));
+}
+
 TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   const OccurrenceHandle route = AddRoute(Root(), Straight(5));
   const OccurrenceHandle insulation = Insulate(route, {.start = 1, .end = 5});
