@@ -34,8 +34,8 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   const QOTISpecObject_var plane = shapes->CreatePlaneFromPointAndVectors({0, 500, 70}, QOTMathJ, -QOTMathI);
   const QOTISpecObject_var curve = rvx::RouteCurveOf(QOTIWqmGeomRoute_var(GeomRouteFeatureOf(frame)));
 
-  const OccurrenceHandle kinds =
-      Pipe({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0}, {0, 7, 0}, {0, 8, 0}});
+  const OccurrenceHandle kinds = Pipe(
+      {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0}, {0, 7, 0}, {0, 8, 0}, {0, 9, 0}});
   BuildRoutePoint(kinds, 2, kImported, {frame, a});
   BuildRoutePoint(kinds, 3, kDirectional, {frame, b, line});
   BuildRoutePoint(kinds, 4, kBetween, {frame, a, b});
@@ -43,7 +43,9 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   BuildRoutePoint(kinds, 6, kOnSurface, {frame, plane, b});
   BuildRoutePoint(kinds, 7, kCentre, {frame, curve});
   BuildRoutePoint(kinds, 8, kTangent, {frame, curve, line});
-  BranchFrom(kinds, 9, frame, 1, 300);
+  // Halfway between the two points, and then onto the plane.
+  QOTIPVQPointBetween_var(BuildRoutePoint(kinds, 9, kBetween, {frame, a, b}))->SetInput3(ImportFeature(plane, frame, kinds));
+  BranchFrom(kinds, 10, frame, 1, 300);
 
   MergeAndUpdate(survivor_, kinds);
   Lift(frame, 5);
@@ -56,6 +58,7 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
                                               {1000, 2000, 75},
                                               {800, 2200, 5},
                                               {800, 2000, 5},
+                                              {500, 2000, 75},
                                               {300, 2000, 5}}));
 }
 

@@ -242,19 +242,24 @@ TEST_F(SplitTest, EveryKindOfPointStillFollowsItsSupports) {
     PointConstruction construction;
     PointSupports supports;
     QOTMathPoint lifted;
+    QOTISpecObject_var plane = nullptr;  ///< Onto which a point between is laid.
   } cases[] = {
       {kDirectional, {frame, b, line}, {1100, 2000, 5}}, {kBetween, {frame, a, b}, {500, 2000, 5}},
       {kOnPlane, {frame, plane, line}, {100, 500, 75}},  {kOnSurface, {frame, plane, b}, {1000, 2000, 75}},
       {kCentre, {frame, curve}, {800, 2200, 5}},         {kTangent, {frame, curve, line}, {800, 2000, 5}},
+      {kBetween, {frame, a, b}, {500, 2000, 75}, plane},
   };
-  for (const auto& [construction, supports, lifted] : cases) {
+  for (const auto& [construction, supports, lifted, onto] : cases) {
     SCOPED_TRACE(static_cast<int>(construction));
     QOTIFluMovable_var(frame)->SetAbsPosition({});
     RouteSpec spec = Straight(4);
     spec.placement = QuarterTurnThen({5, 6, 7});
     const OccurrenceHandle route = AddRoute(Root(), spec);
-    BuildRoutePoint(route, 1, construction, supports);
-    BuildRoutePoint(route, 4, construction, supports);
+    for (const int index : {1, 4}) {
+      const QOTISpecObject_var point = BuildRoutePoint(route, index, construction, supports);
+      if (onto) QOTIPVQPointBetween_var(point)->SetInput3(ImportFeature(onto, frame, route));
+    }
+    Update(Root());
 
     const OccurrenceHandle copy = SplitOff(route, 2, 3);
     QOTIFluMovable_var(frame)->SetAbsPosition(QOTMathTransformation::Translation({0, 0, 5}));
@@ -315,10 +320,13 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     QOTError::QOTCleanLastError();
 
     const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
-    // Whatever the outcome, no insulation is left on a node that its route has lost.
+    // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
+    // between the points that it has.
     for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
       for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
     }
+    const Points points = GlobalPoints(copy);
+    EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
     if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
       ++userErrors;
       EXPECT_TRUE(FAILED(result));
