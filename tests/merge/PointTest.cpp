@@ -45,7 +45,8 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   BuildRoutePoint(kinds, 8, kTangent, {frame, curve, line});
   // Halfway between the two points, and then onto the plane.
   QOTIPVQPointBetween_var(BuildRoutePoint(kinds, 9, kBetween, {frame, a, b}))->SetInput3(ImportFeature(plane, frame, kinds));
-  BranchFrom(kinds, 10, frame, 1, 300);
+  // From the middle of the bend at the frame's second point, a quarter of its circle and then up the second leg.
+  BranchFrom(kinds, 10, frame, 2, 300);
 
   MergeAndUpdate(survivor_, kinds);
   Lift(frame, 5);
@@ -59,7 +60,7 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
                                               {800, 2200, 5},
                                               {800, 2000, 5},
                                               {500, 2000, 75},
-                                              {300, 2000, 5}}));
+                                              {1000, 2200 + 300 - 200 * QOTPI / 4, 5}}));
 }
 
 TEST_F(MergedPointTest, ABranchThatCountsFromTheStartOfTheSurvivorCountsFromTheNewStart) {
