@@ -25,6 +25,10 @@ TEST_F(FacadeTest, AnUnchangedThicknessResizesNothing) {
   QOTUnicodeString type;
   QOTIRvxInsulationRoute_var(outer_)->GetInsulationType(type);
   EXPECT_EQ(type, "Foam");
+
+  // A change of a little more than a tenth of a millimetre counts, and lays the layer over the two below it.
+  EXPECT_EQ(facade_->SetInsulationAttributes(outer_, "Foam", 0.05015), S_OK);
+  EXPECT_NEAR(DiameterOf(outer_), 100 + 2 * (20 + 10 + 50.15), kTolerance);
 }
 
 TEST_F(FacadeTest, AWriteThatFailsIsReported) {
