@@ -262,6 +262,15 @@ TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
   EXPECT_EQ(QOTIRvxInsulatedRoute_var(AddPipe(true))->SyncInsulationSweepParameters(), E_INVALIDARG);
 }
 
+TEST_F(SpanGeometryTest, AnInsulationThatTakesOnTheRoutesBendIsLaidAgain) {
+  const OccurrenceHandle elbow = AddRoute(Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}}});
+  const OccurrenceHandle insulation = Insulate(elbow, {1, 3});
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(elbow))->SetDefaultBendRadius(300);
+
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(elbow)->SyncInsulationSweepParameters(), S_OK);
+  EXPECT_NEAR(CentreLineOf(insulation)->Length(), 4000 - 300 * (2 - QOTPI / 2), kTolerance);
+}
+
 TEST_F(SpanGeometryTest, AMigratedFlexibleRouteIsAddressedByControlPoints) {
   const QOTIRvxInsulatedRoute_var hose = AddPipe(true);
   QOTOmxBaseVector<QOTIEbmControlPoint_var> listed;
