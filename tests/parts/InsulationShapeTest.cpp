@@ -79,12 +79,18 @@ struct Case {
   int shapes = 1;
   std::optional<Box> bounds;  ///< In the coordinates of the part.
   bool hasEndLengths = true;
+  /// How far each end spans along a direction, in the coordinates of the part; the last serves the rest. Empty for
+  /// none to check.
+  std::vector<std::pair<QOTMathVector, double>> spans = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Fittings() {
   const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
+  // It turns upward, so its top turns back.
+  const PartSpec uprightElbow =
+      DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 0, 500}, QOTMathK, 400, 200, -QOTMathI)});
   return {
       {"Valve", Valve(), kRound, kSwept, {{450, 450}}, 1, Box{{-200, -225, -225}, {200, 225, 225}}},
       {"SweptElbow", Elbow(300, 200), kRound, kSwept, {{150, 150}}, 1, Box{{-300, -75, -75}, {75, 200, 75}}},
@@ -101,13 +107,42 @@ std::vector<Case> Fittings() {
        1,
        Box{{-500, -226, -126}, {226, 500, 126}}},
       {"RoundOnDuct", ductElbow, kRound, kSwept, {{452, 452}}, 1, Box{{-500, -226, -226}, {226, 500, 226}}},
+      {"UprightDuctElbow",
+       uprightElbow,
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       1,
+       Box{{-500, -226, -126}, {126, 226, 500}},
+       true,
+       {{QOTMathK, 252}, {QOTMathI, 252}}},
+      {"UprightMitredDuctElbow",
+       uprightElbow,
+       kRectangular,
+       kMitred,
+       {{452, 252}},
+       2,
+       Box{{-500, -226, -126}, {126, 226, 500}},
+       true,
+       {{QOTMathK, 252}, {QOTMathI, 252}}},
+      {"DuctElbowUprightByItsSecondPort",
+       DuctFitting({Duct({-500, 0, 0}, -QOTMathI, 400, 200, QOTMathJ), Duct({0, 500, 0}, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       1,
+       Box{{-500, -226, -126}, {226, 500, 126}},
+       true,
+       {{QOTMathK, 252}}},
       {"DuctOnItsSideByItsSecondPort",
        DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}),
        kRectangular,
        kSwept,
        {{252, 452}},
        1,
-       Box{{0, -126, -226}, {600, 126, 226}}},
+       Box{{0, -126, -226}, {600, 126, 226}},
+       true,
+       {{QOTMathJ, 252}}},
       {"Reducer",
        Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60},
                {200, 60, 60}),
@@ -122,6 +157,15 @@ std::vector<Case> Fittings() {
        kRound,
        kSwept,
        {{50, 50}, {100, 100}}},
+      {"RoundTransition",
+       {.discipline = kHvacDiscipline,
+        .ports = {Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI, 300, 150)},
+        .body = {{{0, -200, -100}, {300, 200, 100}}}},
+       kRound,
+       kSwept,
+       {{450, 450}, {337.5, 337.5}},
+       1,
+       Box{{0, -225, -225}, {300, 225, 225}}},
       {"Transition",
        DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 100, 0}, QOTMathI, 300, 150)}),
        kRectangular,
@@ -185,16 +229,20 @@ class InsulationShapeTest : public ModelTest {
     return shapes;
   }
 
-  /// The outline of the end that lies `beyond` a port and faces its way.
-  std::optional<Outline> EndAt(int number, double beyond = 0) const {
+  /// The end that lies `beyond` a port and faces its way.
+  std::optional<Face> EndFaceAt(int number, double beyond = 0) const {
     const QOTMathAxis port = GlobalFrame(PortGeometryOf(part_, number));
     for (const Ref<Solid>& shape : Shapes()) {
-      for (const auto& [frame, outline] : shape->EndFaces()) {
-        if (IsAt(frame.origin, port.origin + beyond * port.first) && PointsAlong(frame.first, port.first))
-          return outline;
+      for (const Face& face : shape->EndFaces()) {
+        if (IsAt(face.frame.origin, port.origin + beyond * port.first) && PointsAlong(face.frame.first, port.first))
+          return face;
       }
     }
     return std::nullopt;
+  }
+  std::optional<Outline> EndAt(int number, double beyond = 0) const {
+    const std::optional<Face> face = EndFaceAt(number, beyond);
+    return face ? std::optional(face->outline) : std::nullopt;
   }
 
   const QOTMathTransformation skidPlacement_ = QuarterTurnThen({1000, 0, 0});
@@ -225,12 +273,19 @@ TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
     }
 
     for (int port = 1; port <= PortCount(); ++port) {
-      const std::optional<Outline> end = EndAt(port);
-      ASSERT_TRUE(end) << "at port " << port;
+      const std::optional<Face> face = EndFaceAt(port);
+      ASSERT_TRUE(face) << "at port " << port;
+      const Outline& end = face->outline;
       const auto [width, height] = c.ends[std::min<int>(port, std::ssize(c.ends)) - 1];
-      EXPECT_NEAR(end->width, width, kTolerance);
-      EXPECT_NEAR(end->height, height, kTolerance);
-      EXPECT_EQ(end->shape, width == height ? Outline::kEllipse : Outline::kRectangle);
+      EXPECT_NEAR(end.width, width, kTolerance);
+      EXPECT_NEAR(end.height, height, kTolerance);
+      EXPECT_EQ(end.shape, width == height ? Outline::kEllipse : Outline::kRectangle);
+      if (c.spans.empty()) continue;
+      const auto [along, span] = c.spans[std::min<int>(port, std::ssize(c.spans)) - 1];
+      const QOTMathVector direction = skidPlacement_ * placement * along;
+      EXPECT_NEAR(2 * end.Reach(Dot(direction, face->frame.second), Dot(direction, face->frame.third)), span,
+                  kTolerance)
+          << "at port " << port;
     }
 
     Box bounds;
