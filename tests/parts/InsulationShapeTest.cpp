@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <features/QOTISketch.h>
 #include <geometry/QOTEngTopoServices.h>
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulated.h>
@@ -253,14 +254,15 @@ class InsulationShapeTest : public ModelTest {
 
 class FittingTest : public InsulationShapeTest, public testing::WithParamInterface<Case> {
  protected:
+  const QOTMathTransformation kAskew =
+      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
+
   int PortCount() const { return static_cast<int>(GetParam().part.ports.size()); }
 };
 
 TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
   const Case& c = GetParam();
-  const auto askew =
-      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
-  for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), askew}) {
+  for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), kAskew}) {
     PartSpec spec = c.part;
     spec.placement = placement;
     ASSERT_EQ(Wrap(spec, c.shapeType, c.bendMode), S_OK);
@@ -270,6 +272,11 @@ TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
       EXPECT_EQ(AppearanceOf(shape).GetColor(), (QOTVisPropertiesValues::Color{177, 78, 231}));
       EXPECT_EQ(AppearanceOf(shape).GetOpacity(), 125);
       EXPECT_EQ(shape->GetFather()->GetDisplayName(), "System Defined Shape");
+    }
+    QOTListValQOTISpecObject_var sketches;
+    QOTIDescendants_var(PartOf(insulation_))->GetAllChildren(QOTISketch::ClassName(), sketches);
+    for (const QOTISpecObject_var& sketch : sketches) {
+      EXPECT_EQ(sketch->GetFather()->GetDisplayName(), "System Defined Shape");
     }
 
     for (int port = 1; port <= PortCount(); ++port) {
@@ -304,18 +311,24 @@ TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
 }
 
 TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
-  ASSERT_EQ(Wrap(GetParam().part, GetParam().shapeType, GetParam().bendMode), S_OK);
-  const QOTListValQOTILmvParm_var lengths = ParametersOf(insulation_, "SystemDefinedShapeParameterSet");
-  ASSERT_EQ(lengths.Size(), GetParam().hasEndLengths ? PortCount() : 0);
+  for (const QOTMathTransformation& placement : {QOTMathTransformation(), kAskew}) {
+    PartSpec spec = GetParam().part;
+    spec.placement = placement;
+    ASSERT_EQ(Wrap(spec, GetParam().shapeType, GetParam().bendMode), S_OK);
+    const QOTListValQOTILmvParm_var lengths = ParametersOf(insulation_, "SystemDefinedShapeParameterSet");
+    ASSERT_EQ(lengths.Size(), GetParam().hasEndLengths ? PortCount() : 0);
 
-  for (int moved = 1; moved <= lengths.Size(); ++moved) {
-    // Each run of a cross numbers its own ends.
-    EXPECT_EQ(lengths[moved]->GetName(),
-              "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
-    lengths[moved]->SetRealValue(0.03);
-    Update(insulation_);
-    for (int port = 1; port <= PortCount(); ++port) EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
-    lengths[moved]->SetRealValue(0);
+    for (int moved = 1; moved <= lengths.Size(); ++moved) {
+      // Each run of a cross numbers its own ends.
+      EXPECT_EQ(lengths[moved]->GetName(),
+                "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
+      lengths[moved]->SetRealValue(0.03);
+      Update(insulation_);
+      for (int port = 1; port <= PortCount(); ++port) {
+        EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
+      }
+      lengths[moved]->SetRealValue(0);
+    }
   }
 }
 
