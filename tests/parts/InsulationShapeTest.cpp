@@ -373,14 +373,38 @@ TEST_F(InsulationShapeTest, TheLegsOfAMitreShareOneFace) {
 
 TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
   const PartSpec stub = Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({240, 0, 0}, QOTMathI)}, {0, 0, 0}, {100, 50, 50});
+  // The rim of the second port, 70 mm across, is what the sphere reaches.
+  PartSpec narrowing = stub;
+  narrowing.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}, {"V_OutsideDiameter", Value::Length(0.07)}};
   const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
-  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0}, {Valve(), 0, 225}, {damper, 150, 250}}) {
+  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0},
+                                             {narrowing, 120, 125},
+                                             {Valve(), 0, 225},
+                                             {damper, 150, 250}}) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);
     const double band = radius * std::sqrt(0.5);
     EXPECT_TRUE(
         Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
   }
+}
+
+TEST_F(InsulationShapeTest, AnEccentricReducerIsTurnedAboutTheAxisOfItsSecondPort) {
+  // The smaller end is 250 mm across and the larger 125 mm, offset from it by 25 mm along the second port's up.
+  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")},
+                         {0, -60, -85}, {200, 60, 60})),
+            S_OK);
+  ASSERT_EQ(Shapes().size(), 1U);
+  const std::vector<Face> ends = Shapes()[0]->EndFaces();
+  ASSERT_EQ(ends.size(), 2U);
+  const auto diameterAt = [&](const QOTMathPoint& centre) {
+    for (const Face& end : ends) {
+      if (IsAt(end.frame.origin, skidPlacement_ * centre)) return end.outline.width;
+    }
+    return 0.0;
+  };
+  EXPECT_NEAR(diameterAt({0, 0, -25}), 2 * (125 + 25), kTolerance);
+  EXPECT_NEAR(diameterAt({200, 0, -25}), 125, kTolerance);
 }
 
 TEST_F(InsulationShapeTest, APlacedRootDoesNotMoveTheInsulationOffItsPart) {
