@@ -89,15 +89,18 @@ TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
 }
 
 TEST_F(MergedPointTest, PointsKeepTheirBendRadii) {
-  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {-1000, 0, 0}}, 40);
-  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {1000, 2000, 0}}, 50);
-  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->SetBendRadiusAtPoint(3, 80);
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart);
+    const OccurrenceHandle survivor = Pipe(Reversed({{-1000, 0, 0}, {0, 0, 0}}, atStart), 40);
+    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {1000, 2000, 0}}, 50);
+    QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->SetBendRadiusAtPoint(3, 80);
 
-  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1});
-  EXPECT_NEAR(CentreLineOf(survivor)->Length(), 4000 - (80 + 50 + 40) * (2 - QOTPI / 2), kTolerance);
-  double radius = 0.0;
-  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(survivor))->GetBendRadiusAtPoint(2, radius);
-  EXPECT_EQ(radius, 80);
+    MergeAndUpdate(survivor, absorbed, {.atStart1 = atStart});
+    EXPECT_NEAR(CentreLineOf(survivor)->Length(), 4000 - (80 + 50 + 40) * (2 - QOTPI / 2), kTolerance);
+    double radius = 0.0;
+    QOTIWqmGeomRoute_var(GeomRouteFeatureOf(survivor))->GetBendRadiusAtPoint(atStart ? 2 : 4, radius);
+    EXPECT_EQ(radius, 80);
+  }
 }
 
 TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
@@ -140,14 +143,22 @@ TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {
 }
 
 TEST_F(MergedPointTest, APofPointFollowsTheSurvivingSectionUnlessThatIsLarger) {
-  for (const auto& [diameter, height] : {std::pair{60.0, 30.0}, {100.5, 50.25}, {102.0, 50.0}}) {
+  // Larger by a millimetre or more.
+  const struct {
+    double diameter;
+    double absorbedDiameter;
+    bool follows;
+  } cases[] = {{60, 100, true}, {100.5, 100, true}, {102, 100, false}, {8, 7, false}};
+  for (const auto& [diameter, absorbedDiameter, follows] : cases) {
+    SCOPED_TRACE(diameter);
     const OccurrenceHandle survivor = AddRoute(Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}, .diameter = diameter});
-    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+    const OccurrenceHandle absorbed =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}, .diameter = absorbedDiameter});
     StandOffRoutePoint(absorbed, 2, QOTMathK);
 
     MergeAndUpdate(survivor, absorbed, {.check = 0});
-    EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {0, 1000, height}));
-    EXPECT_EQ(QOTRvxCreateGeoServices::IsPOFPoint(RoutePoint(survivor, 3)), diameter < 101);
+    EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {0, 1000, (follows ? diameter : absorbedDiameter) / 2}));
+    EXPECT_EQ(QOTRvxCreateGeoServices::IsPOFPoint(RoutePoint(survivor, 3)), follows);
   }
 }
 
