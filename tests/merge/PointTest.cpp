@@ -1,9 +1,11 @@
 #include <features/QOTIPVQFactory.h>
+#include <features/QOTIPrtPart.h>
 #include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxCreateGeoServices.h>
+#include <runtime/QOTIAlias.h>
 
 #include "host/authoring/PointKinds.h"
 #include "support/ParallelRoutes.h"
@@ -12,6 +14,19 @@
 
 namespace test {
 namespace {
+
+/// How many features of the product's part follow nothing any more.
+int IsolatedIn(QOTBaseUnknown* product) {
+  QOTListValQOTISpecObject_var sets;
+  QOTIDescendants_var(PartOf(product))->GetAllChildren(QOTIMmiGeometricalSet::ClassName(), sets);
+  for (const QOTIAlias_var set : sets) {
+    if (set->GetAlias() != "Isolated External References") continue;
+    QOTListValQOTISpecObject_var isolated;
+    QOTIDescendants_var(set)->GetAllChildren(QOTISpecObject::ClassName(), isolated);
+    return isolated.Size();
+  }
+  return 0;
+}
 
 class MergedPointTest : public MergeTest {
  protected:
@@ -78,6 +93,23 @@ TEST_F(MergedPointTest, ABranchThatCountsFromTheStartOfTheSurvivorCountsFromTheN
   MovePoint(RoutePoint(survivor, 1), {1500, 1000, 0});
   Update(Root());
   EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 200, 0}));
+}
+
+TEST_F(MergedPointTest, ABranchBeforeItsNewReferenceCountsBackFromIt) {
+  // It counts from the start of the absorbed route's curve, which is no point of the merged route's any more. It takes
+  // the merged route's curve in the place of the absorbed one's, and a reference.
+  const OccurrenceHandle branch = Pipe({{0, 300, 0}, {0, 300, 900}});
+  const QOTIPVQPointOnCurve_var point = BranchFrom(branch, 1, absorbed_, 0, 300);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 300, 0}));
+  QOTListValQOTISpecObject_var imports;
+  QOTIDescendants_var(PartOf(branch))->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  EXPECT_EQ(imports.Size(), 2);
+  EXPECT_EQ(IsolatedIn(branch), 0) << "the absorbed route's curve is left behind";
+  MovePoint(RoutePoint(survivor_, 3), {0, 1200, 0});
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 500, 0}));
 }
 
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
@@ -202,11 +234,14 @@ TEST_F(MergedPointTest, WhatIsOnTheJunctionPortDoesNotGoToTheFarEndWithIt) {
   const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 0, 900}, {-1000, 0, 0}});
   ConnectToPort(third, 1, survivor_, 2);
   ConnectToPort(third, 3, survivor_, 1);
+  const OccurrenceHandle spur = Pipe({{0, 0, 0}, {0, -900, 0}});
+  ConnectToPort(spur, 1, survivor_, 2);
   Assemble(PlacePart(Root(), {.ports = {{}}}), 1, survivor_, 2, 0.0);
 
   MergeAndUpdate(survivor_, absorbed_);
   Lift(survivor_, 5);
   EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 0, 900}, {-1000, 0, 5}}));
+  EXPECT_TRUE(AreAt(GlobalPoints(spur), {{0, 0, 0}, {0, -900, 0}}));
   QOTIPrdObject_var product;
   QOTIPLMPort_var port;
   QOTBaseUnknown_var found;
