@@ -174,14 +174,18 @@ TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
 }
 
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
-  enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird };
-  for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird}) {
+  enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor };
+  for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor}) {
     SCOPED_TRACE(loop);
     const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
     const OccurrenceHandle absorbed = Pipe({{2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}});
     const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 1000, 0}});
     QOTMathPoint start;
-    if (loop == kSurvivorOnBranchPort) {
+    QOTMathPoint end{0, 1000, 0};
+    if (loop == kAbsorbedOnSurvivor) {
+      BranchFrom(absorbed, 3, survivor, 1, 1000);
+      end = {1000, 0, 0};
+    } else if (loop == kSurvivorOnBranchPort) {
       ConnectToPort(survivor, 1, absorbed, AddBranchPort(absorbed, {.index = 2, .point = {0, 1500, 0}}));
       start = {0, 1500, 50};
     } else if (loop == kAbsorbedOnThird) {
@@ -193,7 +197,7 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
     }
 
     MergeAndUpdate(survivor, absorbed);
-    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}}));
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, end}));
     EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
   }
 }

@@ -140,9 +140,11 @@ TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
   InsertComputedPoint(absorbed, 2, QOTMathI);
   InsertComputedPoint(absorbed, 4, QOTMathI);
   const OccurrenceHandle insulation = Insulate(absorbed, {.start = 4, .end = 6});
-  const QOTIPVQPointOnCurve_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 5, 500);
+  const OccurrenceHandle tap = Pipe({{0, 0, 0}, {0, 0, 900}});
+  const QOTIPVQPointOnCurve_var branch = BranchFrom(tap, 1, absorbed, 5, 500);
 
   MergeAndUpdate(survivor_, absorbed, {.transferInsulation = 0});
+  EXPECT_EQ(IsolatedIn(tap), 0) << "the old curve or reference is left behind";
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_),
                     {{-1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}, {3000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}}));
   EXPECT_EQ(SpanOf(insulation), Nodes(4, 6));
