@@ -212,9 +212,13 @@ TEST_F(SplitTest, CopiedPointsFollowWhatTheirOriginalsFollowed) {
   BranchFrom(route, 4, header, 1, 500);
   Route(route)->ReplacePoint(ImportFeature(mark, frame, route), 5, nullptr, true, false);
   InsertOffsetPoint(route, 6, 5, {500, 0, 0});
+  const OccurrenceHandle copy = CopyRoute(route);
+  // What the copy has of the imported point, which follows nothing.
+  const QOTISpecObject_var frozen = RoutePoint(copy, 5);
 
-  const OccurrenceHandle copy = SplitOff(route, 2, 3);
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}, {4500, 0, 0}}));
+  EXPECT_TRUE(IsDeleted(frozen));
   MovePoint(RoutePoint(header, 1), {3000, -400, 0});
   MovePoint(mark, {4000, 0, 70});
   EXPECT_TRUE(AreAt(Stretch(Updated(copy), 2, 3), {{3000, 100, 0}, {4000, 0, 70}}));
