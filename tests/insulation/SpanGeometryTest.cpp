@@ -147,6 +147,9 @@ TEST_F(SpanGeometryTest, DuctLayersWrapTheProfile) {
   double size = 0;
   QOTIRvxInsulationRoute_var(outer)->GetSectionOuterSize(size);
   EXPECT_NEAR(size, 0.5, 1e-9);
+  double wall = 0;
+  EXPECT_EQ(QOTIRvxInsulationRoute_var(outer)->GetSectionThickness(wall), S_OK);
+  EXPECT_NEAR(wall, 0.02, 1e-9);
 
   ASSERT_EQ(QOTIRvxInsulated_var(duct)->RemoveInsulations({inner}), S_OK);
   EXPECT_TRUE(Spans(SweepOf(outer)->Bounds(), {0, -220, -120}, {1000, 220, 120}));
