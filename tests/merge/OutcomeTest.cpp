@@ -1,4 +1,8 @@
+#include <set>
+#include <string>
+
 #include <product/QOTIPrdObject.h>
+#include <runtime/QOTIAlias.h>
 #include <routing/QOTIOrzRoute.h>
 
 #include "host/knowledge/Preferences.h"
@@ -148,6 +152,12 @@ TEST_F(MergeOutcomeTest, AnInsulationKeepsItsNodesThoughItsRouteWasPlacedOtherwi
   EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}));
   EXPECT_EQ(SpanOf(insulation), Nodes(3, 4));
   EXPECT_TRUE(AreAt(FacesOf(insulation), {{1000, 0, 0}, {1000, 1000, 0}}));
+  // Its copies of the merged route keep their names.
+  QOTListValQOTISpecObject_var imports;
+  QOTIDescendants_var(PartOf(insulation))->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  std::multiset<std::string> names;
+  for (const QOTIAlias_var import : imports) names.insert(import->GetAlias().Utf8());
+  EXPECT_EQ(names, (std::multiset<std::string>{"InsulationEndOne", "InsulationEndTwo", "InsulationPipeCurve"}));
 }
 
 TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
