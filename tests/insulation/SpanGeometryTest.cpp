@@ -115,6 +115,10 @@ TEST_F(SpanGeometryTest, ThePartShowsOnlyTheGreenSweep) {
   EXPECT_EQ(AppearanceOf(geometry).GetColor(), (QOTVisPropertiesValues::Color{33, 119, 61}));
   EXPECT_EQ(AppearanceOf(geometry).GetOpacity(), 150);
 
+  {
+    const ScopedEnvironment empty("Yq2_Fluidic_Show_Insulation_Split", "");
+    EXPECT_TRUE(NamesIn(Insulate(pipe_, {}), "QOTIPVQSplit").empty());
+  }
   const ScopedEnvironment show("Yq2_Fluidic_Show_Insulation_Split");
   EXPECT_EQ(NamesIn(Insulate(pipe_, {}), "QOTIPVQSplit"), std::vector<std::string>{"InsulationSplit"});
 }
