@@ -89,6 +89,10 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Fittings() {
   const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
+  PortSpec thickWalled = Duct({-500, 0, 0}, -QOTMathI);
+  for (auto& [name, value] : thickWalled.attributes) {
+    if (name == "V_WallThickness") value = Value::Length(0.003);
+  }
   // It turns upward, so its top turns back.
   const PartSpec uprightElbow =
       DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 0, 500}, QOTMathK, 400, 200, -QOTMathI)});
@@ -100,6 +104,11 @@ std::vector<Case> Fittings() {
       {"MitredElbow", Elbow(300, 200), kRound, kMitred, {{150, 150}}, 2, Box{{-300, -75, -75}, {75, 200, 75}}},
       {"SweptDuctElbow", ductElbow, kRectangular, kSwept, {{452, 252}}, 1, Box{{-500, -226, -126}, {226, 500, 126}}},
       {"MitredDuctElbow", ductElbow, kRectangular, kMitred, {{452, 252}}, 2, Box{{-500, -226, -126}, {226, 500, 126}}},
+      {"DuctElbowWithAThickerWallAtOnePort",
+       DuctFitting({thickWalled, Duct({0, 500, 0}, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{456, 256}}},
       {"ReducingDuctElbow",
        DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ, 300, 150)}),
        kRectangular,
@@ -439,6 +448,10 @@ TEST_F(InsulationShapeTest, WhatCannotBeWrappedFailsAndStaysUninsulated) {
     EXPECT_TRUE(Shapes().empty());
     EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
   }
+
+  PartSpec ductManifold = DuctFitting({Duct({-200, 0, 0}, -QOTMathI), Duct({200, 0, 0}, QOTMathI)});
+  for (const double x : {-100.0, 0.0, 100.0}) ductManifold.ports.push_back(Duct({x, 0, x == 0 ? 80.0 : 0.0}, QOTMathK));
+  EXPECT_EQ(Wrap(ductManifold), E_FAIL) << "five ports that are no row";
 
   EXPECT_EQ(Wrap(DuctFitting({Duct({}, QOTMathI)})), S_OK) << "a duct cap gets its port, and no shape";
   EXPECT_TRUE(Shapes().empty());
