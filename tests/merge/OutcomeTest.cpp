@@ -2,8 +2,8 @@
 #include <string>
 
 #include <product/QOTIPrdObject.h>
-#include <runtime/QOTIAlias.h>
 #include <routing/QOTIOrzRoute.h>
+#include <runtime/QOTIAlias.h>
 
 #include "host/knowledge/Preferences.h"
 #include "host/product/Product.h"

@@ -59,7 +59,8 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   BuildRoutePoint(kinds, 7, kCentre, {frame, curve});
   BuildRoutePoint(kinds, 8, kTangent, {frame, curve, line});
   // Halfway between the two points, and then onto the plane.
-  QOTIPVQPointBetween_var(BuildRoutePoint(kinds, 9, kBetween, {frame, a, b}))->SetInput3(ImportFeature(plane, frame, kinds));
+  QOTIPVQPointBetween_var(BuildRoutePoint(kinds, 9, kBetween, {frame, a, b}))
+      ->SetInput3(ImportFeature(plane, frame, kinds));
   // From the middle of the bend at the frame's second point, a quarter of its circle and then up the second leg.
   BranchFrom(kinds, 10, frame, 2, 300);
 

@@ -386,10 +386,8 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
   PartSpec narrowing = stub;
   narrowing.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}, {"V_OutsideDiameter", Value::Length(0.07)}};
   const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
-  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0},
-                                             {narrowing, 120, 125},
-                                             {Valve(), 0, 225},
-                                             {damper, 150, 250}}) {
+  for (const auto& [spec, middle, radius] :
+       {std::tuple{stub, 120.0, 130.0}, {narrowing, 120, 125}, {Valve(), 0, 225}, {damper, 150, 250}}) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);
     const double band = radius * std::sqrt(0.5);
@@ -400,8 +398,8 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
 
 TEST_F(InsulationShapeTest, AnEccentricReducerIsTurnedAboutTheAxisOfItsSecondPort) {
   // The smaller end is 250 mm across and the larger 125 mm, offset from it by 25 mm along the second port's up.
-  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")},
-                         {0, -60, -85}, {200, 60, 60})),
+  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")}, {0, -60, -85},
+                         {200, 60, 60})),
             S_OK);
   ASSERT_EQ(Shapes().size(), 1U);
   const std::vector<Face> ends = Shapes()[0]->EndFaces();
