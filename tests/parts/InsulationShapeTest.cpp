@@ -397,7 +397,8 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
 }
 
 TEST_F(InsulationShapeTest, AnEccentricReducerIsTurnedAboutTheAxisOfItsSecondPort) {
-  // The smaller end is 250 mm across and the larger 125 mm, offset from it by 25 mm along the second port's up.
+  // Ends of 250 and 125 mm about their own axes, the second 25 mm lower. Turned about the second axis, the first end
+  // reaches 25 mm further from it.
   ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")}, {0, -60, -85},
                          {200, 60, 60})),
             S_OK);
