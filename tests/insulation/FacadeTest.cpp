@@ -15,6 +15,12 @@ TEST_F(FacadeTest, ANewThicknessMovesTheLayersAboveIt) {
   EXPECT_NEAR(DiameterOf(inner_), 300, kTolerance);
   EXPECT_NEAR(DiameterOf(middle_), 320, kTolerance);
   EXPECT_NEAR(DiameterOf(outer_), 380, kTolerance);
+  // Each layer's wall is its own thickness, whatever lies beneath it.
+  for (const auto& [layer, wall] : {std::pair{inner_, 0.1}, {middle_, 0.01}, {outer_, 0.03}}) {
+    double thickness = 0;
+    EXPECT_EQ(QOTIRvxInsulationRoute_var(layer)->GetSectionThickness(thickness), S_OK);
+    EXPECT_NEAR(thickness, wall, 1e-9);
+  }
 }
 
 TEST_F(FacadeTest, AnUnchangedThicknessResizesNothing) {
@@ -25,6 +31,10 @@ TEST_F(FacadeTest, AnUnchangedThicknessResizesNothing) {
   QOTUnicodeString type;
   QOTIRvxInsulationRoute_var(outer_)->GetInsulationType(type);
   EXPECT_EQ(type, "Foam");
+
+  // A change of a little more than a tenth of a millimetre counts, and lays the layer over the two below it.
+  EXPECT_EQ(facade_->SetInsulationAttributes(outer_, "Foam", 0.05015), S_OK);
+  EXPECT_NEAR(DiameterOf(outer_), 100 + 2 * (20 + 10 + 50.15), kTolerance);
 }
 
 TEST_F(FacadeTest, AWriteThatFailsIsReported) {

@@ -57,6 +57,7 @@ TEST_F(LookupTest, EndingAtANode) {
   EXPECT_EQ(route_->CheckNodeIsInsulationEnd(1), E_FAIL);
   EXPECT_EQ(route_->CheckNodeIsInsulationEnd(2), S_OK);
   EXPECT_EQ(route_->CheckNodeIsInsulationEnd(0), E_INVALIDARG);
+  EXPECT_EQ(route_->CheckNodeIsInsulationEnd(9), E_FAIL) << "a node that the route lacks cannot be vouched for";
 }
 
 TEST_F(LookupTest, AtAPickedPoint) {

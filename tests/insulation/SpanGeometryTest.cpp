@@ -115,6 +115,10 @@ TEST_F(SpanGeometryTest, ThePartShowsOnlyTheGreenSweep) {
   EXPECT_EQ(AppearanceOf(geometry).GetColor(), (QOTVisPropertiesValues::Color{33, 119, 61}));
   EXPECT_EQ(AppearanceOf(geometry).GetOpacity(), 150);
 
+  {
+    const ScopedEnvironment empty("Yq2_Fluidic_Show_Insulation_Split", "");
+    EXPECT_TRUE(NamesIn(Insulate(pipe_, {}), "QOTIPVQSplit").empty());
+  }
   const ScopedEnvironment show("Yq2_Fluidic_Show_Insulation_Split");
   EXPECT_EQ(NamesIn(Insulate(pipe_, {}), "QOTIPVQSplit"), std::vector<std::string>{"InsulationSplit"});
 }
@@ -147,6 +151,9 @@ TEST_F(SpanGeometryTest, DuctLayersWrapTheProfile) {
   double size = 0;
   QOTIRvxInsulationRoute_var(outer)->GetSectionOuterSize(size);
   EXPECT_NEAR(size, 0.5, 1e-9);
+  double wall = 0;
+  EXPECT_EQ(QOTIRvxInsulationRoute_var(outer)->GetSectionThickness(wall), S_OK);
+  EXPECT_NEAR(wall, 0.02, 1e-9);
 
   ASSERT_EQ(QOTIRvxInsulated_var(duct)->RemoveInsulations({inner}), S_OK);
   EXPECT_TRUE(Spans(SweepOf(outer)->Bounds(), {0, -220, -120}, {1000, 220, 120}));
@@ -260,6 +267,15 @@ TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
   EXPECT_EQ(radius, 300);
   EXPECT_EQ(own->GetBendRadiusAtPoint(1, radius), E_FAIL);
   EXPECT_EQ(QOTIRvxInsulatedRoute_var(AddPipe(true))->SyncInsulationSweepParameters(), E_INVALIDARG);
+}
+
+TEST_F(SpanGeometryTest, AnInsulationThatTakesOnTheRoutesBendIsLaidAgain) {
+  const OccurrenceHandle elbow = AddRoute(Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}}});
+  const OccurrenceHandle insulation = Insulate(elbow, {1, 3});
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(elbow))->SetDefaultBendRadius(300);
+
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(elbow)->SyncInsulationSweepParameters(), S_OK);
+  EXPECT_NEAR(CentreLineOf(insulation)->Length(), 4000 - 300 * (2 - QOTPI / 2), kTolerance);
 }
 
 TEST_F(SpanGeometryTest, AMigratedFlexibleRouteIsAddressedByControlPoints) {

@@ -1,5 +1,9 @@
+#include <set>
+#include <string>
+
 #include <product/QOTIPrdObject.h>
 #include <routing/QOTIOrzRoute.h>
+#include <runtime/QOTIAlias.h>
 
 #include "host/knowledge/Preferences.h"
 #include "host/product/Product.h"
@@ -79,7 +83,9 @@ TEST_F(MergeOutcomeTest, RoutesThatDoNotGoTogetherAreRefusedWithTheReasons) {
   EXPECT_TRUE(incompatible_ == 1 && warning_ == 1);
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
 
+  // Without the check, neither flag stays set from the last merge.
   MergeAndUpdate(survivor_, wider, {.check = 0});
+  EXPECT_TRUE(incompatible_ == 0 && warning_ == 0);
 }
 
 TEST_F(MergeOutcomeTest, LayersThatDifferStayApartAndKeepTheirJunctionPoints) {
@@ -146,6 +152,12 @@ TEST_F(MergeOutcomeTest, AnInsulationKeepsItsNodesThoughItsRouteWasPlacedOtherwi
   EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}));
   EXPECT_EQ(SpanOf(insulation), Nodes(3, 4));
   EXPECT_TRUE(AreAt(FacesOf(insulation), {{1000, 0, 0}, {1000, 1000, 0}}));
+  // Its copies of the merged route keep their names.
+  QOTListValQOTISpecObject_var imports;
+  QOTIDescendants_var(PartOf(insulation))->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  std::multiset<std::string> names;
+  for (const QOTIAlias_var import : imports) names.insert(import->GetAlias().Utf8());
+  EXPECT_EQ(names, (std::multiset<std::string>{"InsulationEndOne", "InsulationEndTwo", "InsulationPipeCurve"}));
 }
 
 TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
@@ -172,14 +184,18 @@ TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
 }
 
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
-  enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird };
-  for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird}) {
+  enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor };
+  for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor}) {
     SCOPED_TRACE(loop);
     const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
     const OccurrenceHandle absorbed = Pipe({{2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}});
     const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 1000, 0}});
     QOTMathPoint start;
-    if (loop == kSurvivorOnBranchPort) {
+    QOTMathPoint end{0, 1000, 0};
+    if (loop == kAbsorbedOnSurvivor) {
+      BranchFrom(absorbed, 3, survivor, 1, 1000);
+      end = {1000, 0, 0};
+    } else if (loop == kSurvivorOnBranchPort) {
       ConnectToPort(survivor, 1, absorbed, AddBranchPort(absorbed, {.index = 2, .point = {0, 1500, 0}}));
       start = {0, 1500, 50};
     } else if (loop == kAbsorbedOnThird) {
@@ -191,7 +207,7 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
     }
 
     MergeAndUpdate(survivor, absorbed);
-    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}}));
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, end}));
     EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
   }
 }

@@ -1,9 +1,11 @@
 #include <features/QOTIPVQFactory.h>
+#include <features/QOTIPrtPart.h>
 #include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTOrzAsmServices.h>
 #include <routing/QOTRvxCreateGeoServices.h>
+#include <runtime/QOTIAlias.h>
 
 #include "host/authoring/PointKinds.h"
 #include "support/ParallelRoutes.h"
@@ -12,6 +14,19 @@
 
 namespace test {
 namespace {
+
+/// How many features of the product's part follow nothing any more.
+int IsolatedIn(QOTBaseUnknown* product) {
+  QOTListValQOTISpecObject_var sets;
+  QOTIDescendants_var(PartOf(product))->GetAllChildren(QOTIMmiGeometricalSet::ClassName(), sets);
+  for (const QOTIAlias_var set : sets) {
+    if (set->GetAlias() != "Isolated External References") continue;
+    QOTListValQOTISpecObject_var isolated;
+    QOTIDescendants_var(set)->GetAllChildren(QOTISpecObject::ClassName(), isolated);
+    return isolated.Size();
+  }
+  return 0;
+}
 
 class MergedPointTest : public MergeTest {
  protected:
@@ -34,8 +49,8 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   const QOTISpecObject_var plane = shapes->CreatePlaneFromPointAndVectors({0, 500, 70}, QOTMathJ, -QOTMathI);
   const QOTISpecObject_var curve = rvx::RouteCurveOf(QOTIWqmGeomRoute_var(GeomRouteFeatureOf(frame)));
 
-  const OccurrenceHandle kinds =
-      Pipe({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0}, {0, 7, 0}, {0, 8, 0}});
+  const OccurrenceHandle kinds = Pipe(
+      {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0}, {0, 6, 0}, {0, 7, 0}, {0, 8, 0}, {0, 9, 0}});
   BuildRoutePoint(kinds, 2, kImported, {frame, a});
   BuildRoutePoint(kinds, 3, kDirectional, {frame, b, line});
   BuildRoutePoint(kinds, 4, kBetween, {frame, a, b});
@@ -43,7 +58,11 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
   BuildRoutePoint(kinds, 6, kOnSurface, {frame, plane, b});
   BuildRoutePoint(kinds, 7, kCentre, {frame, curve});
   BuildRoutePoint(kinds, 8, kTangent, {frame, curve, line});
-  BranchFrom(kinds, 9, frame, 1, 300);
+  // Halfway between the two points, and then onto the plane.
+  QOTIPVQPointBetween_var(BuildRoutePoint(kinds, 9, kBetween, {frame, a, b}))
+      ->SetInput3(ImportFeature(plane, frame, kinds));
+  // From the middle of the bend at the frame's second point, a quarter of its circle and then up the second leg.
+  BranchFrom(kinds, 10, frame, 2, 300);
 
   MergeAndUpdate(survivor_, kinds);
   Lift(frame, 5);
@@ -56,7 +75,42 @@ TEST_F(MergedPointTest, EveryKindOfPointStillFollowsItsSupports) {
                                               {1000, 2000, 75},
                                               {800, 2200, 5},
                                               {800, 2000, 5},
-                                              {300, 2000, 5}}));
+                                              {500, 2000, 75},
+                                              {1000, 2200 + 300 - 200 * QOTPI / 4, 5}}));
+}
+
+TEST_F(MergedPointTest, ABranchThatCountsFromTheStartOfTheSurvivorCountsFromTheNewStart) {
+  // The absorbed route comes before the surviving one, reversed, and the merged route starts at its far end.
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {-1000, 0, 0}});
+  const QOTIPVQPointOnCurve_var branch = BranchFrom(Pipe({{-300, 0, 0}, {-300, 0, 900}}), 1, survivor, 0, 300);
+
+  MergeAndUpdate(survivor, absorbed_, {.atStart1 = 1});
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}, {-1000, 0, 0}}));
+  QOTISpecObject_var reference;
+  branch->GetReferencePoint(reference);
+  EXPECT_EQ(Followed(reference), RoutePoint(survivor, 1));
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {-300, 0, 0}));
+  // It keeps its length along the curve from there.
+  MovePoint(RoutePoint(survivor, 1), {1500, 1000, 0});
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 200, 0}));
+}
+
+TEST_F(MergedPointTest, ABranchBeforeItsNewReferenceCountsBackFromIt) {
+  // It counts from the start of the absorbed route's curve, which is no point of the merged route's any more. It takes
+  // the merged route's curve in the place of the absorbed one's, and a reference.
+  const OccurrenceHandle branch = Pipe({{0, 300, 0}, {0, 300, 900}});
+  const QOTIPVQPointOnCurve_var point = BranchFrom(branch, 1, absorbed_, 0, 300);
+
+  MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 300, 0}));
+  QOTListValQOTISpecObject_var imports;
+  QOTIDescendants_var(PartOf(branch))->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  EXPECT_EQ(imports.Size(), 2);
+  EXPECT_EQ(IsolatedIn(branch), 0) << "the absorbed route's curve is left behind";
+  MovePoint(RoutePoint(survivor_, 3), {0, 1200, 0});
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 500, 0}));
 }
 
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
@@ -68,15 +122,18 @@ TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
 }
 
 TEST_F(MergedPointTest, PointsKeepTheirBendRadii) {
-  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {-1000, 0, 0}}, 40);
-  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {1000, 2000, 0}}, 50);
-  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->SetBendRadiusAtPoint(3, 80);
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart);
+    const OccurrenceHandle survivor = Pipe(Reversed({{-1000, 0, 0}, {0, 0, 0}}, atStart), 40);
+    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {1000, 2000, 0}}, 50);
+    QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->SetBendRadiusAtPoint(3, 80);
 
-  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1});
-  EXPECT_NEAR(CentreLineOf(survivor)->Length(), 4000 - (80 + 50 + 40) * (2 - QOTPI / 2), kTolerance);
-  double radius = 0.0;
-  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(survivor))->GetBendRadiusAtPoint(2, radius);
-  EXPECT_EQ(radius, 80);
+    MergeAndUpdate(survivor, absorbed, {.atStart1 = atStart});
+    EXPECT_NEAR(CentreLineOf(survivor)->Length(), 4000 - (80 + 50 + 40) * (2 - QOTPI / 2), kTolerance);
+    double radius = 0.0;
+    QOTIWqmGeomRoute_var(GeomRouteFeatureOf(survivor))->GetBendRadiusAtPoint(atStart ? 2 : 4, radius);
+    EXPECT_EQ(radius, 80);
+  }
 }
 
 TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
@@ -84,9 +141,11 @@ TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
   InsertComputedPoint(absorbed, 2, QOTMathI);
   InsertComputedPoint(absorbed, 4, QOTMathI);
   const OccurrenceHandle insulation = Insulate(absorbed, {.start = 4, .end = 6});
-  const QOTIPVQPointOnCurve_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 5, 500);
+  const OccurrenceHandle tap = Pipe({{0, 0, 0}, {0, 0, 900}});
+  const QOTIPVQPointOnCurve_var branch = BranchFrom(tap, 1, absorbed, 5, 500);
 
   MergeAndUpdate(survivor_, absorbed, {.transferInsulation = 0});
+  EXPECT_EQ(IsolatedIn(tap), 0) << "the old curve or reference is left behind";
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_),
                     {{-1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}, {3000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}}));
   EXPECT_EQ(SpanOf(insulation), Nodes(4, 6));
@@ -119,14 +178,22 @@ TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {
 }
 
 TEST_F(MergedPointTest, APofPointFollowsTheSurvivingSectionUnlessThatIsLarger) {
-  for (const auto& [diameter, height] : {std::pair{60.0, 30.0}, {100.5, 50.25}, {102.0, 50.0}}) {
+  // Larger by a millimetre or more.
+  const struct {
+    double diameter;
+    double absorbedDiameter;
+    bool follows;
+  } cases[] = {{60, 100, true}, {100.5, 100, true}, {102, 100, false}, {8, 7, false}};
+  for (const auto& [diameter, absorbedDiameter, follows] : cases) {
+    SCOPED_TRACE(diameter);
     const OccurrenceHandle survivor = AddRoute(Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}, .diameter = diameter});
-    const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+    const OccurrenceHandle absorbed =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}, .diameter = absorbedDiameter});
     StandOffRoutePoint(absorbed, 2, QOTMathK);
 
     MergeAndUpdate(survivor, absorbed, {.check = 0});
-    EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {0, 1000, height}));
-    EXPECT_EQ(QOTRvxCreateGeoServices::IsPOFPoint(RoutePoint(survivor, 3)), diameter < 101);
+    EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {0, 1000, (follows ? diameter : absorbedDiameter) / 2}));
+    EXPECT_EQ(QOTRvxCreateGeoServices::IsPOFPoint(RoutePoint(survivor, 3)), follows);
   }
 }
 
@@ -170,16 +237,34 @@ TEST_F(MergedPointTest, WhatIsOnTheJunctionPortDoesNotGoToTheFarEndWithIt) {
   const OccurrenceHandle third = Pipe({{0, 0, 0}, {0, 0, 900}, {-1000, 0, 0}});
   ConnectToPort(third, 1, survivor_, 2);
   ConnectToPort(third, 3, survivor_, 1);
+  const OccurrenceHandle spur = Pipe({{0, 0, 0}, {0, -900, 0}});
+  ConnectToPort(spur, 1, survivor_, 2);
   Assemble(PlacePart(Root(), {.ports = {{}}}), 1, survivor_, 2, 0.0);
 
   MergeAndUpdate(survivor_, absorbed_);
   Lift(survivor_, 5);
   EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 0, 900}, {-1000, 0, 5}}));
+  EXPECT_TRUE(AreAt(GlobalPoints(spur), {{0, 0, 0}, {0, -900, 0}}));
   QOTIPrdObject_var product;
   QOTIPLMPort_var port;
   QOTBaseUnknown_var found;
   EXPECT_EQ(QOTOrzProdLinkServices::GetPortConnectedPort(survivor_, PortOf(survivor_, 2), product, port, found),
             S_FALSE);
+}
+
+TEST_F(MergedPointTest, ARouteOnTheAbsorbedJunctionPortStaysWhereItIs) {
+  // The junction is at the start of the absorbed route, or, reversed, at its end.
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    const OccurrenceHandle absorbed = Pipe(Reversed({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}, reversed));
+    const OccurrenceHandle below = Pipe({{0, 0, -900}, {0, 0, 0}});
+    ConnectToPort(below, 2, absorbed, reversed ? 2 : 1);
+
+    MergeAndUpdate(survivor, absorbed, {.atStart2 = !reversed});
+    EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}));
+    EXPECT_TRUE(AreAt(GlobalPoints(below), {{0, 0, -900}, {0, 0, 0}}));
+  }
 }
 
 TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {

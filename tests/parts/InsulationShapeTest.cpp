@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <features/QOTISketch.h>
 #include <geometry/QOTEngTopoServices.h>
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulated.h>
@@ -79,12 +80,22 @@ struct Case {
   int shapes = 1;
   std::optional<Box> bounds;  ///< In the coordinates of the part.
   bool hasEndLengths = true;
+  /// How far each end spans along a direction, in the coordinates of the part; the last serves the rest. Empty for
+  /// none to check.
+  std::vector<std::pair<QOTMathVector, double>> spans = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Fittings() {
   const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
+  PortSpec thickWalled = Duct({-500, 0, 0}, -QOTMathI);
+  for (auto& [name, value] : thickWalled.attributes) {
+    if (name == "V_WallThickness") value = Value::Length(0.003);
+  }
+  // It turns upward, so its top turns back.
+  const PartSpec uprightElbow =
+      DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 0, 500}, QOTMathK, 400, 200, -QOTMathI)});
   return {
       {"Valve", Valve(), kRound, kSwept, {{450, 450}}, 1, Box{{-200, -225, -225}, {200, 225, 225}}},
       {"SweptElbow", Elbow(300, 200), kRound, kSwept, {{150, 150}}, 1, Box{{-300, -75, -75}, {75, 200, 75}}},
@@ -93,6 +104,11 @@ std::vector<Case> Fittings() {
       {"MitredElbow", Elbow(300, 200), kRound, kMitred, {{150, 150}}, 2, Box{{-300, -75, -75}, {75, 200, 75}}},
       {"SweptDuctElbow", ductElbow, kRectangular, kSwept, {{452, 252}}, 1, Box{{-500, -226, -126}, {226, 500, 126}}},
       {"MitredDuctElbow", ductElbow, kRectangular, kMitred, {{452, 252}}, 2, Box{{-500, -226, -126}, {226, 500, 126}}},
+      {"DuctElbowWithAThickerWallAtOnePort",
+       DuctFitting({thickWalled, Duct({0, 500, 0}, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{456, 256}}},
       {"ReducingDuctElbow",
        DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ, 300, 150)}),
        kRectangular,
@@ -101,13 +117,42 @@ std::vector<Case> Fittings() {
        1,
        Box{{-500, -226, -126}, {226, 500, 126}}},
       {"RoundOnDuct", ductElbow, kRound, kSwept, {{452, 452}}, 1, Box{{-500, -226, -226}, {226, 500, 226}}},
+      {"UprightDuctElbow",
+       uprightElbow,
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       1,
+       Box{{-500, -226, -126}, {126, 226, 500}},
+       true,
+       {{QOTMathK, 252}, {QOTMathI, 252}}},
+      {"UprightMitredDuctElbow",
+       uprightElbow,
+       kRectangular,
+       kMitred,
+       {{452, 252}},
+       2,
+       Box{{-500, -226, -126}, {126, 226, 500}},
+       true,
+       {{QOTMathK, 252}, {QOTMathI, 252}}},
+      {"DuctElbowUprightByItsSecondPort",
+       DuctFitting({Duct({-500, 0, 0}, -QOTMathI, 400, 200, QOTMathJ), Duct({0, 500, 0}, QOTMathJ)}),
+       kRectangular,
+       kSwept,
+       {{452, 252}},
+       1,
+       Box{{-500, -226, -126}, {226, 500, 126}},
+       true,
+       {{QOTMathK, 252}}},
       {"DuctOnItsSideByItsSecondPort",
        DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({600, 0, 0}, QOTMathI, 400, 200, QOTMathJ)}),
        kRectangular,
        kSwept,
        {{252, 452}},
        1,
-       Box{{0, -126, -226}, {600, 126, 226}}},
+       Box{{0, -126, -226}, {600, 126, 226}},
+       true,
+       {{QOTMathJ, 252}}},
       {"Reducer",
        Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60},
                {200, 60, 60}),
@@ -122,6 +167,15 @@ std::vector<Case> Fittings() {
        kRound,
        kSwept,
        {{50, 50}, {100, 100}}},
+      {"RoundTransition",
+       {.discipline = kHvacDiscipline,
+        .ports = {Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI, 300, 150)},
+        .body = {{{0, -200, -100}, {300, 200, 100}}}},
+       kRound,
+       kSwept,
+       {{450, 450}, {337.5, 337.5}},
+       1,
+       Box{{0, -225, -225}, {300, 225, 225}}},
       {"Transition",
        DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 100, 0}, QOTMathI, 300, 150)}),
        kRectangular,
@@ -185,16 +239,20 @@ class InsulationShapeTest : public ModelTest {
     return shapes;
   }
 
-  /// The outline of the end that lies `beyond` a port and faces its way.
-  std::optional<Outline> EndAt(int number, double beyond = 0) const {
+  /// The end that lies `beyond` a port and faces its way.
+  std::optional<Face> EndFaceAt(int number, double beyond = 0) const {
     const QOTMathAxis port = GlobalFrame(PortGeometryOf(part_, number));
     for (const Ref<Solid>& shape : Shapes()) {
-      for (const auto& [frame, outline] : shape->EndFaces()) {
-        if (IsAt(frame.origin, port.origin + beyond * port.first) && PointsAlong(frame.first, port.first))
-          return outline;
+      for (const Face& face : shape->EndFaces()) {
+        if (IsAt(face.frame.origin, port.origin + beyond * port.first) && PointsAlong(face.frame.first, port.first))
+          return face;
       }
     }
     return std::nullopt;
+  }
+  std::optional<Outline> EndAt(int number, double beyond = 0) const {
+    const std::optional<Face> face = EndFaceAt(number, beyond);
+    return face ? std::optional(face->outline) : std::nullopt;
   }
 
   const QOTMathTransformation skidPlacement_ = QuarterTurnThen({1000, 0, 0});
@@ -205,14 +263,15 @@ class InsulationShapeTest : public ModelTest {
 
 class FittingTest : public InsulationShapeTest, public testing::WithParamInterface<Case> {
  protected:
+  const QOTMathTransformation kAskew =
+      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
+
   int PortCount() const { return static_cast<int>(GetParam().part.ports.size()); }
 };
 
 TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
   const Case& c = GetParam();
-  const auto askew =
-      QOTMathTransformation::Translation({30, -700, 2000}) * QOTMathTransformation::Rotation({1, 2, 3}, 1);
-  for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), askew}) {
+  for (const QOTMathTransformation& placement : {InverseOfRigid(skidPlacement_), kAskew}) {
     PartSpec spec = c.part;
     spec.placement = placement;
     ASSERT_EQ(Wrap(spec, c.shapeType, c.bendMode), S_OK);
@@ -223,14 +282,26 @@ TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
       EXPECT_EQ(AppearanceOf(shape).GetOpacity(), 125);
       EXPECT_EQ(shape->GetFather()->GetDisplayName(), "System Defined Shape");
     }
+    QOTListValQOTISpecObject_var sketches;
+    QOTIDescendants_var(PartOf(insulation_))->GetAllChildren(QOTISketch::ClassName(), sketches);
+    for (const QOTISpecObject_var& sketch : sketches) {
+      EXPECT_EQ(sketch->GetFather()->GetDisplayName(), "System Defined Shape");
+    }
 
     for (int port = 1; port <= PortCount(); ++port) {
-      const std::optional<Outline> end = EndAt(port);
-      ASSERT_TRUE(end) << "at port " << port;
+      const std::optional<Face> face = EndFaceAt(port);
+      ASSERT_TRUE(face) << "at port " << port;
+      const Outline& end = face->outline;
       const auto [width, height] = c.ends[std::min<int>(port, std::ssize(c.ends)) - 1];
-      EXPECT_NEAR(end->width, width, kTolerance);
-      EXPECT_NEAR(end->height, height, kTolerance);
-      EXPECT_EQ(end->shape, width == height ? Outline::kEllipse : Outline::kRectangle);
+      EXPECT_NEAR(end.width, width, kTolerance);
+      EXPECT_NEAR(end.height, height, kTolerance);
+      EXPECT_EQ(end.shape, width == height ? Outline::kEllipse : Outline::kRectangle);
+      if (c.spans.empty()) continue;
+      const auto [along, span] = c.spans[std::min<int>(port, std::ssize(c.spans)) - 1];
+      const QOTMathVector direction = skidPlacement_ * placement * along;
+      EXPECT_NEAR(2 * end.Reach(Dot(direction, face->frame.second), Dot(direction, face->frame.third)), span,
+                  kTolerance)
+          << "at port " << port;
     }
 
     Box bounds;
@@ -249,18 +320,24 @@ TEST_P(FittingTest, IsWrappedFromPortToPortWhereverItStands) {
 }
 
 TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
-  ASSERT_EQ(Wrap(GetParam().part, GetParam().shapeType, GetParam().bendMode), S_OK);
-  const QOTListValQOTILmvParm_var lengths = ParametersOf(insulation_, "SystemDefinedShapeParameterSet");
-  ASSERT_EQ(lengths.Size(), GetParam().hasEndLengths ? PortCount() : 0);
+  for (const QOTMathTransformation& placement : {QOTMathTransformation(), kAskew}) {
+    PartSpec spec = GetParam().part;
+    spec.placement = placement;
+    ASSERT_EQ(Wrap(spec, GetParam().shapeType, GetParam().bendMode), S_OK);
+    const QOTListValQOTILmvParm_var lengths = ParametersOf(insulation_, "SystemDefinedShapeParameterSet");
+    ASSERT_EQ(lengths.Size(), GetParam().hasEndLengths ? PortCount() : 0);
 
-  for (int moved = 1; moved <= lengths.Size(); ++moved) {
-    // Each run of a cross numbers its own ends.
-    EXPECT_EQ(lengths[moved]->GetName(),
-              "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
-    lengths[moved]->SetRealValue(0.03);
-    Update(insulation_);
-    for (int port = 1; port <= PortCount(); ++port) EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
-    lengths[moved]->SetRealValue(0);
+    for (int moved = 1; moved <= lengths.Size(); ++moved) {
+      // Each run of a cross numbers its own ends.
+      EXPECT_EQ(lengths[moved]->GetName(),
+                "End Length" + std::to_string(PortCount() == 4 && moved > 2 ? moved - 2 : moved));
+      lengths[moved]->SetRealValue(0.03);
+      Update(insulation_);
+      for (int port = 1; port <= PortCount(); ++port) {
+        EXPECT_TRUE(EndAt(port, port == moved ? 30 : 0)) << moved << port;
+      }
+      lengths[moved]->SetRealValue(0);
+    }
   }
 }
 
@@ -305,14 +382,37 @@ TEST_F(InsulationShapeTest, TheLegsOfAMitreShareOneFace) {
 
 TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
   const PartSpec stub = Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({240, 0, 0}, QOTMathI)}, {0, 0, 0}, {100, 50, 50});
+  // The rim of the second port, 70 mm across, is what the sphere reaches.
+  PartSpec narrowing = stub;
+  narrowing.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}, {"V_OutsideDiameter", Value::Length(0.07)}};
   const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
-  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0}, {Valve(), 0, 225}, {damper, 150, 250}}) {
+  for (const auto& [spec, middle, radius] :
+       {std::tuple{stub, 120.0, 130.0}, {narrowing, 120, 125}, {Valve(), 0, 225}, {damper, 150, 250}}) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);
     const double band = radius * std::sqrt(0.5);
     EXPECT_TRUE(
         Spans(Shapes()[0]->Bounds(), {1000 - radius, middle - band, -radius}, {1000 + radius, middle + band, radius}));
   }
+}
+
+TEST_F(InsulationShapeTest, AnEccentricReducerIsTurnedAboutTheAxisOfItsSecondPort) {
+  // Ends of 250 and 125 mm about their own axes, the second 25 mm lower. Turned about the second axis, the first end
+  // reaches 25 mm further from it.
+  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")}, {0, -60, -85},
+                         {200, 60, 60})),
+            S_OK);
+  ASSERT_EQ(Shapes().size(), 1U);
+  const std::vector<Face> ends = Shapes()[0]->EndFaces();
+  ASSERT_EQ(ends.size(), 2U);
+  const auto diameterAt = [&](const QOTMathPoint& centre) {
+    for (const Face& end : ends) {
+      if (IsAt(end.frame.origin, skidPlacement_ * centre)) return end.outline.width;
+    }
+    return 0.0;
+  };
+  EXPECT_NEAR(diameterAt({0, 0, -25}), 2 * (125 + 25), kTolerance);
+  EXPECT_NEAR(diameterAt({200, 0, -25}), 125, kTolerance);
 }
 
 TEST_F(InsulationShapeTest, APlacedRootDoesNotMoveTheInsulationOffItsPart) {
@@ -347,6 +447,10 @@ TEST_F(InsulationShapeTest, WhatCannotBeWrappedFailsAndStaysUninsulated) {
     EXPECT_TRUE(Shapes().empty());
     EXPECT_EQ(part_->CheckNotAlreadyInsulated(0), S_OK);
   }
+
+  PartSpec ductManifold = DuctFitting({Duct({-200, 0, 0}, -QOTMathI), Duct({200, 0, 0}, QOTMathI)});
+  for (const double x : {-100.0, 0.0, 100.0}) ductManifold.ports.push_back(Duct({x, 0, x == 0 ? 80.0 : 0.0}, QOTMathK));
+  EXPECT_EQ(Wrap(ductManifold), E_FAIL) << "five ports that are no row";
 
   EXPECT_EQ(Wrap(DuctFitting({Duct({}, QOTMathI)})), S_OK) << "a duct cap gets its port, and no shape";
   EXPECT_TRUE(Shapes().empty());

@@ -7,6 +7,7 @@
 
 #include "support/Connections.h"
 #include "support/ParallelRoutes.h"
+#include "support/Routes.h"
 #include "tests/split/SplitFixture.h"
 
 namespace test {
@@ -99,6 +100,33 @@ TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {
 
   SplitOff(main, 3, 4);
   EXPECT_TRUE(AreAt(Updated(bypass), {{1500, 0, 0}, {4300, 0, 0}}));
+}
+
+/// Refuses one edit after another: a step that is refused does not keep those after it from putting things right. The
+/// branch counts back from a point that goes to the copy.
+TEST(SplitConnectionFaults, NoBranchThatStaysCountsFromAPointThatHasGone) {
+  TheModule();
+  bool fired = true;
+  for (int edit = 1; fired; ++edit) {
+    SCOPED_TRACE(testing::Message() << "edit " << edit << " fails");
+    const Model model;
+    const OccurrenceHandle main = AddRoute(model.Root(), Straight(6));
+    const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {1500, 900, 0}}});
+    const QOTIPVQPointOnCurve_var point = BranchFrom(branch, 1, main, 5, 0);
+    Measure(point, 2500, /*backward=*/true);
+    Updated(branch);
+    const OccurrenceHandle copy = CopyRoute(main);
+    {
+      const ArmedFault fault(edit);
+      Split(main, copy, 3, 4);
+      fired = fault.HasFired();
+    }
+    const std::optional<QOTListValQOTISpecObject_var> points = rvx::PointsOf(Route(main));
+    QOTISpecObject_var reference;
+    point->GetReferencePoint(reference);
+    ASSERT_TRUE(points && reference);
+    EXPECT_NE(points->Locate(Followed(reference)), 0);
+  }
 }
 
 TEST_F(SplitConnectionTest, ABranchAtEitherEndOfTheCutGoesWithThatPoint) {

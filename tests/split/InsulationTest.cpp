@@ -37,6 +37,7 @@ TEST_F(SplitInsulationTest, EachInsulationEndsUpOnTheHalvesThatItCovered) {
   } cases[] = {
       {"before", {2, 4}, Piece{{2, 4}, 2000, 4000}, {}},
       {"after", {5, 7, 20, 100, 200}, {}, Piece{{1, 3}, 5100, 6800}},
+      {"after the copy's first point", {6, 7, 20, 100}, {}, Piece{{2, 3}, 6100, 7000}},
       {"set back from the split point", {2, 4, 20, 0, 300}, Piece{{2, 4}, 2000, 3700}, {}},
       {"across", {2, 7, 20, 100, 200}, Piece{{2, 4}, 2100, 4000}, Piece{{1, 3}, 5000, 6800}},
       {"across, backward", {7, 2, 20, 200, 100}, Piece{{4, 2}, 2100, 4000}, Piece{{1, 3}, 5000, 6800}},
@@ -45,11 +46,13 @@ TEST_F(SplitInsulationTest, EachInsulationEndsUpOnTheHalvesThatItCovered) {
       {"from the split point, backward", {7, 4}, {}, Piece{{3, 1}, 5000, 7000}},
       {"in the cut", {4, 5}, {}, {}},
       {"set back into the cut", {3, 6, 20, 1200, 1300}, {}, {}},
+      {"set back to the copy's first point", {3, 6, 20, 1300, 1000}, {}, {}},
       {"set back onto the source", {2, 6, 20, 0, 2100}, Piece{{2, 4}, 2000, 3900}, {}},
       {"set back onto the source, backward", {5, 2, 20, 1100}, Piece{{4, 2}, 2000, 3900}, {}},
       {"set back onto the copy", {3, 7, 20, 2300}, {}, Piece{{1, 3}, 5300, 7000}},
       {"starting in the cut", {3, 7, 20, 1300}, {}, Piece{{1, 3}, 5000, 7000}},
       {"across a split point that moves", {2, 7}, Piece{{2, 3}, 2000, 3000}, Piece{{1, 4}, 4000, 7000}, 4},
+      {"set back from the source's new end", {2, 3, 20, 0, 300}, Piece{{2, 3}, 2000, 2700}, {}, 4},
       {"across a wide cut", {2, 8}, Piece{{2, 4}, 2000, 4000}, Piece{{1, 3}, 6000, 8000}, 6},
   };
   for (const auto& [name, spec, onSource, onCopy, firstCopyIndex] : cases) {

@@ -65,6 +65,26 @@ TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   }
 }
 
+TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
+  // Points 2 and 6 leave the ports of the pump and the tank, from vertices that are filed under them.
+  const OccurrenceHandle route = AddRoute(Root(), Straight(5));
+  ConnectToPort(route, 1, PlacePart(Root(), {.ports = {{.origin = {0, 0, 0}}}}), 1);
+  ConnectToPort(route, 5, PlacePart(Root(), {.ports = {{.origin = {4000, 0, 0}, .direction = -QOTMathI}}}), 1);
+  InsertDirectionalPoint(route, 5, 5, 200);
+  InsertDirectionalPoint(route, 2, 1, 200);
+  const OccurrenceHandle copy = CopyRoute(route);
+  std::vector<QOTISpecObject_var> moved;
+  std::vector<QOTISpecObject_var> surplus;
+  for (int index = 4; index <= 7; ++index) moved.push_back(RoutePoint(route, index));
+  for (int index = 1; index <= 3; ++index) surplus.push_back(RoutePoint(copy, index));
+
+  ASSERT_EQ(Split(route, copy, 3, 4), S_OK);
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {200, 0, 0}, {1000, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {3800, 0, 0}, {4000, 0, 0}}));
+  for (const QOTISpecObject_var& point : surplus) EXPECT_TRUE(IsDeleted(point));
+  for (const QOTISpecObject_var& point : moved) EXPECT_FALSE(IsShown(point));
+}
+
 TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   const OccurrenceHandle route = AddRoute(Root(), Straight(5));
   const OccurrenceHandle insulation = Insulate(route, {.start = 1, .end = 5});
@@ -192,9 +212,13 @@ TEST_F(SplitTest, CopiedPointsFollowWhatTheirOriginalsFollowed) {
   BranchFrom(route, 4, header, 1, 500);
   Route(route)->ReplacePoint(ImportFeature(mark, frame, route), 5, nullptr, true, false);
   InsertOffsetPoint(route, 6, 5, {500, 0, 0});
+  const OccurrenceHandle copy = CopyRoute(route);
+  // What the copy has of the imported point, which follows nothing.
+  const QOTISpecObject_var frozen = RoutePoint(copy, 5);
 
-  const OccurrenceHandle copy = SplitOff(route, 2, 3);
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}, {4500, 0, 0}}));
+  EXPECT_TRUE(IsDeleted(frozen));
   MovePoint(RoutePoint(header, 1), {3000, -400, 0});
   MovePoint(mark, {4000, 0, 70});
   EXPECT_TRUE(AreAt(Stretch(Updated(copy), 2, 3), {{3000, 100, 0}, {4000, 0, 70}}));
@@ -222,19 +246,24 @@ TEST_F(SplitTest, EveryKindOfPointStillFollowsItsSupports) {
     PointConstruction construction;
     PointSupports supports;
     QOTMathPoint lifted;
+    QOTISpecObject_var plane = nullptr;  ///< Onto which a point between is laid.
   } cases[] = {
       {kDirectional, {frame, b, line}, {1100, 2000, 5}}, {kBetween, {frame, a, b}, {500, 2000, 5}},
       {kOnPlane, {frame, plane, line}, {100, 500, 75}},  {kOnSurface, {frame, plane, b}, {1000, 2000, 75}},
       {kCentre, {frame, curve}, {800, 2200, 5}},         {kTangent, {frame, curve, line}, {800, 2000, 5}},
+      {kBetween, {frame, a, b}, {500, 2000, 75}, plane},
   };
-  for (const auto& [construction, supports, lifted] : cases) {
+  for (const auto& [construction, supports, lifted, onto] : cases) {
     SCOPED_TRACE(static_cast<int>(construction));
     QOTIFluMovable_var(frame)->SetAbsPosition({});
     RouteSpec spec = Straight(4);
     spec.placement = QuarterTurnThen({5, 6, 7});
     const OccurrenceHandle route = AddRoute(Root(), spec);
-    BuildRoutePoint(route, 1, construction, supports);
-    BuildRoutePoint(route, 4, construction, supports);
+    for (const int index : {1, 4}) {
+      const QOTISpecObject_var point = BuildRoutePoint(route, index, construction, supports);
+      if (onto) QOTIPVQPointBetween_var(point)->SetInput3(ImportFeature(onto, frame, route));
+    }
+    Update(Root());
 
     const OccurrenceHandle copy = SplitOff(route, 2, 3);
     QOTIFluMovable_var(frame)->SetAbsPosition(QOTMathTransformation::Translation({0, 0, 5}));
@@ -295,10 +324,13 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
     QOTError::QOTCleanLastError();
 
     const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
-    // Whatever the outcome, no insulation is left on a node that its route has lost.
+    // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
+    // between the points that it has.
     for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
       for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
     }
+    const Points points = GlobalPoints(copy);
+    EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
     if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
       ++userErrors;
       EXPECT_TRUE(FAILED(result));
