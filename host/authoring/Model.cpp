@@ -76,6 +76,8 @@ void SetAttributes(QOTBaseUnknown* object, const Attributes& attributes) {
   for (const auto& [name, value] : attributes) set.Define(name, value);
 }
 
+void AddRepresentation(QOTBaseUnknown* product) { RequireReference(product).AddRepresentation(); }
+
 void Update(QOTBaseUnknown* product) {
   Reference& reference = RequireReference(product);
   for (const Ref<Instance>& child : reference.Children()) Update(child);

@@ -63,6 +63,9 @@ OccurrenceHandle PlacePart(QOTBaseUnknown* father, const PartSpec& spec);
 /// Gives a product's reference, or a port, these attributes.
 void SetAttributes(QOTBaseUnknown* object, const Attributes& attributes);
 
+/// Gives a product's reference one more representation, beside the one that holds its part.
+void AddRepresentation(QOTBaseUnknown* product);
+
 /// Updates the part of a product, or of every product below an assembly.
 void Update(QOTBaseUnknown* product);
 

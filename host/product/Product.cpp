@@ -133,9 +133,14 @@ bool Reference::Contains(const Reference& other) const {
          });
 }
 
+Representation& Reference::AddRepresentation() {
+  return *otherRepresentations_.emplace_back(QOTMake<Representation>(*this));
+}
+
 HRESULT Reference::ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind /*kind*/) {
   if (IsDeleted()) return E_FAIL;
   QOTAppendCounted(entities, shape_);
+  for (const Ref<Representation>& other : otherRepresentations_) QOTAppendCounted(entities, other);
   return S_OK;
 }
 
@@ -143,6 +148,7 @@ void Reference::OnDelete() {
   while (!children_.empty()) children_.back()->Delete();
   while (!ports_.empty()) ports_.back()->Delete();
   shape_->Close();
+  for (const Ref<Representation>& other : otherRepresentations_) other->Close();
 }
 
 std::vector<Occurrence*> Instance::Occurrences() const {

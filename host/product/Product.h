@@ -105,6 +105,8 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
   AttributeSet& Attributes() { return attributes_; }
   Representation& Shape() const { return *shape_; }
   Container& GetContainer() const { return shape_->GetContainer(); }
+  /// One more representation, beside the shape: a drawing, say. The reference's geometry stays in its shape.
+  Representation& AddRepresentation();
   const std::vector<Ref<Port>>& Ports() const { return ports_; }
   Port& Publish(QOTUnicodeString name, Feature& geometry);
 
@@ -142,6 +144,7 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
   QOTUnicodeString discipline_;
   AttributeSet attributes_;
   Ref<Representation> shape_;
+  std::vector<Ref<Representation>> otherRepresentations_;
   std::vector<Ref<Port>> ports_;
   std::list<Ref<Instance>> children_;
   std::vector<Instance*> instances_;

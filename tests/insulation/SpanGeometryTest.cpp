@@ -278,6 +278,15 @@ TEST_F(SpanGeometryTest, AnInsulationThatTakesOnTheRoutesBendIsLaidAgain) {
   EXPECT_NEAR(CentreLineOf(insulation)->Length(), 4000 - 300 * (2 - QOTPI / 2), kTolerance);
 }
 
+TEST_F(SpanGeometryTest, AFlexibleRouteLendsItsCurveOnlyFromAReferenceOfOneRepresentation) {
+  const ScopedVariable migrated(QOTOrzNewFlexMigration::kVariable);
+  const OccurrenceHandle hose = AddPipe(true);
+  AddRepresentation(hose);
+  const OccurrenceHandle insulation = AddInsulation(hose);
+  EXPECT_EQ(QOTIRvxInsulated_var(hose)->InsulateSpan(insulation, 2, 4, "Foam", 0.03), E_FAIL);
+  EXPECT_TRUE(InsulationsOn(hose).empty());
+}
+
 TEST_F(SpanGeometryTest, AMigratedFlexibleRouteIsAddressedByControlPoints) {
   const QOTIRvxInsulatedRoute_var hose = AddPipe(true);
   QOTOmxBaseVector<QOTIEbmControlPoint_var> listed;
