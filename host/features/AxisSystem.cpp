@@ -128,7 +128,7 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   template <class Read>
   HRESULT ReadFrame(Read read) const {
     const std::optional<QOTMathAxis> frame = ShapeOf<QOTMathAxis>(&Subject());
-    if (frame) read(*frame);
+    if (frame) read(Bindable() ? Bindable()->AsTypedNow(*frame) : *frame);
     return frame ? S_OK : E_FAIL;
   }
 
@@ -184,8 +184,17 @@ Ref<Body> AxisSystem::Build() {
   // axis leaves the frame left-handed.
   for (int i = 0; i < 3; ++i) {
     if (!axes_[i].element && axes_[i].type == QOTIMf3DAxisSystem::kOppositeDirection) axes[i] = -axes[i];
+    builtTypes_[i] = axes_[i].type;
   }
   return BodyOf(QOTMathAxis{*origin, axes[0], axes[1], axes[2]});
+}
+
+QOTMathAxis AxisSystem::AsTypedNow(QOTMathAxis built) const {
+  QOTMathVector* axes[] = {&built.first, &built.second, &built.third};
+  for (int i = 0; i < 3; ++i) {
+    if (!axes_[i].element && axes_[i].type != builtTypes_[i]) *axes[i] = -*axes[i];
+  }
+  return built;
 }
 
 Feature& VertexOf(Feature& axisSystem) {

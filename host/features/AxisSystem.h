@@ -30,6 +30,9 @@ class AxisSystem final : public Class<AxisSystem, Feature> {
   HRESULT BindOrigin(QOTBaseUnknown* point) { return SetInput(origin_, point); }
   HRESULT BindAxis(Axis axis, QOTBaseUnknown* element) { return SetInput(axes_.at(axis - 1).element, element); }
   HRESULT SetType(Axis axis, AxisType type) { return SetValue(axes_.at(axis - 1).type, type); }
+  /// The last built frame, with the types that were set since on the axes that follow no element. Such a type only
+  /// turns its axis round, which needs no update to be seen.
+  QOTMathAxis AsTypedNow(QOTMathAxis built) const;
 
  private:
   struct Binding {
@@ -43,6 +46,7 @@ class AxisSystem final : public Class<AxisSystem, Feature> {
   Ref<Body> Build() override;
 
   QOTMathAxis frame_;
+  std::array<AxisType, 3> builtTypes_{};
   LinkTo<Feature> origin_{*this};
   std::array<Binding, 3> axes_{Binding(*this), Binding(*this), Binding(*this)};
 };

@@ -250,6 +250,13 @@ TEST_F(AxisSystemFactoryTest, AThirdSupportThatFacesBackReversesAxisThree) {
       factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}), facingBack, axis_.Put(), 0),
       S_OK);
   EXPECT_TRUE(HasFrame(axis_, {{}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}}));
+
+  // Corrected towards the planes, the frame set right-handed stays so: X = (0, 0, 1), Z = (1, 0, 0), Y = Z x X.
+  const ScopedVariable correct("LA_HDV_InvertAxisSystemKVLT");
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(Plane({}, {1, 0, 0}, {0, 1, 0}), Point({}),
+                                                      Plane({}, {0, 1, 0}, {0, 0, 1}), axis_.Put(), 0),
+            S_OK);
+  EXPECT_TRUE(HasFrame(axis_, {{}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}}));
 }
 
 TEST_F(AxisSystemFactoryTest, BetweenSupportsGroupsTheOriginThenTheAxisSystemOnRequest) {

@@ -119,6 +119,12 @@ TEST_F(RouteTest, WithoutADelegateFailsWithResetOutputs) {
   EXPECT_TRUE(integers.IsEmpty());
   EXPECT_TRUE(related.IsEmpty());
   EXPECT_TRUE(relatedIndices.IsEmpty());
+
+  start = {1, 1, 1};
+  end = {2, 2, 2};
+  QOTBaseUnknown* segmentObject = nullptr;
+  EXPECT_EQ(bare->GetSegmentEnds(pipe_, &position, &segmentObject, start, end), E_FAIL);
+  EXPECT_TRUE(AreAt({start, end}, {{}, {}}));
 }
 
 struct RecordingDelegate final : QOTARvxRoute {
