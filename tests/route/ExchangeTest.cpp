@@ -12,16 +12,17 @@
 namespace test {
 namespace {
 
-/// A place of paste that lies in no part.
-class OutsideAnyPart final : public QOTImplements<QOTPathElement> {
+/// A place of paste, which lies in a part or in none.
+class PlaceOfPaste final : public QOTImplements<QOTPathElement> {
  public:
-  explicit OutsideAnyPart(const QOTISpecObject_var& end) : end_(end) {}
+  PlaceOfPaste(const QOTISpecObject_var& end, const QOTISpecObject_var& part) : end_(end), part_(part) {}
   QOTBaseUnknown* FindElement(const IID& iid) override {
-    return iid == IID_QOTIPrtPart ? nullptr : QOTBaseUnknown_var(end_).Detach();
+    return QOTBaseUnknown_var(iid == IID_QOTIPrtPart ? part_ : end_).Detach();
   }
 
  private:
   QOTISpecObject_var end_;
+  QOTISpecObject_var part_;
 };
 
 class ExchangeTest : public ModelTest {
@@ -120,14 +121,16 @@ TEST_F(ExchangeTest, APastedRouteGoesUnderThePartAndNotIntoTheCurrentSet) {
 
   QOTIDescendants_var(set)->Append(copies[1]);
   QOTBaseUnknown_Associations associations;
-  const QOTListValQOTBaseUnknown_var twoPaths{nullptr, nullptr};
+  // Two places of paste tell none.
+  const QOTListValQOTBaseUnknown_var twoPaths{QOTMake<PlaceOfPaste>(set, PartOf(target_)),
+                                              QOTMake<PlaceOfPaste>(set, PartOf(target_))};
   EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, nullptr), 0);
   EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, &twoPaths), 1);
   EXPECT_TRUE(copies[1]->GetFather() == set);
   // The platform is never handed the place, so the route stays where it is.
   QOTISpecObject_var other;
   QOTOrzPartServices::InsertGeometricalSet(PartOf(target_), other, true, false);
-  const QOTListValQOTBaseUnknown_var elsewhere{QOTMake<OutsideAnyPart>(other)};
+  const QOTListValQOTBaseUnknown_var elsewhere{QOTMake<PlaceOfPaste>(other, nullptr)};
   EXPECT_EQ(QOTICutAndPastable_var(copies[1])->Update(associations, nullptr, &elsewhere), 1);
   EXPECT_TRUE(copies[1]->GetFather() == set);
 }
