@@ -139,6 +139,11 @@ TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
   EXPECT_EQ(hasRule, 1);
   EXPECT_EQ(Rules({{"Valve", "*", kInside}, {"Tee", "*", ""}})->HasDifferentSpecificationRule(hasRule), S_OK);
   EXPECT_EQ(hasRule, 0);
+  // A behaviour matches whatever its case.
+  EXPECT_EQ(
+      Rules({{"Valve", "*", "inside spool with different SPECIFICATION"}})->HasDifferentSpecificationRule(hasRule),
+      S_OK);
+  EXPECT_EQ(hasRule, 1);
 }
 
 TEST_F(SpoolRulesTest, TheCheckNamesInexactRowsAndDuplicatesInOneError) {
