@@ -272,6 +272,29 @@ TEST_F(SplitTest, EveryKindOfPointStillFollowsItsSupports) {
   }
 }
 
+TEST_F(SplitTest, ADirectionalPointOfTheCopyKeepsADirectionOfItsOwn) {
+  const OccurrenceHandle frame = AddRoute(Root(), {.points = {{0, 2000, 0}, {1000, 2000, 0}}});
+  const QOTISpecObject_var line =
+      QOTIPVQFactory_var(ContainerOf(frame))->CreateLinePointPoint(RoutePoint(frame, 1), RoutePoint(frame, 2));
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  BuildRoutePoint(route, 4, PointConstruction::kDirectional, {frame, RoutePoint(frame, 2), line});
+  Update(Root());
+  const OccurrenceHandle copy = CopyRoute(route);
+  const auto directionOf = [](const QOTIWqmGeomDirectionalPoint_var& point) {
+    QOTISpecObject_var direction;
+    point->GetDirection(direction, QOTIWqmGeomDirectionalPoint::kMainDirection);
+    return QOTIPVQDirection_var(direction);
+  };
+  const QOTISpecObject_var own =
+      QOTIPVQFactory_var(ContainerOf(copy))->CreateLinePointPoint(AddPoint(copy, {}), AddPoint(copy, {0, 0, 1}));
+  directionOf(RoutePoint(copy, 4))->SetElement(own);
+
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
+  QOTISpecObject_var element;
+  directionOf(RoutePoint(copy, 2))->GetElement(element);
+  EXPECT_TRUE(element == own);
+}
+
 TEST_F(SplitTest, OnlyThePointsOfACentreBundleGetTheirRelationsNamed) {
   const auto xOf = [](QOTBaseUnknown* route, int index) {
     QOTILmvParm_var x;
