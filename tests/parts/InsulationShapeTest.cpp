@@ -398,21 +398,24 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
 
 TEST_F(InsulationShapeTest, AnEccentricReducerIsTurnedAboutTheAxisOfItsSecondPort) {
   // Ends of 250 and 125 mm about their own axes, the second 25 mm lower. Turned about the second axis, the first end
-  // reaches 25 mm further from it.
-  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, -25}, QOTMathI, "DN50")}, {0, -60, -85},
-                         {200, 60, 60})),
-            S_OK);
-  ASSERT_EQ(Shapes().size(), 1U);
-  const std::vector<Face> ends = Shapes()[0]->EndFaces();
-  ASSERT_EQ(ends.size(), 2U);
-  const auto diameterAt = [&](const QOTMathPoint& centre) {
-    for (const Face& end : ends) {
-      if (IsAt(end.frame.origin, skidPlacement_ * centre)) return end.outline.width;
-    }
-    return 0.0;
-  };
-  EXPECT_NEAR(diameterAt({0, 0, -25}), 2 * (125 + 25), kTolerance);
-  EXPECT_NEAR(diameterAt({200, 0, -25}), 125, kTolerance);
+  // reaches 25 mm further from it, along the second port's up direction whichever way the first port's stands.
+  for (const QOTMathVector& firstUp : {QOTMathK, QOTMathJ}) {
+    SCOPED_TRACE(testing::Message() << "the first port's up along " << firstUp.x << ", " << firstUp.y);
+    PortSpec first = Pipe({0, 0, 0}, -QOTMathI, "DN100");
+    first.up = firstUp;
+    ASSERT_EQ(Wrap(Fitting({first, Pipe({200, 0, -25}, QOTMathI, "DN50")}, {0, -60, -85}, {200, 60, 60})), S_OK);
+    ASSERT_EQ(Shapes().size(), 1U);
+    const std::vector<Face> ends = Shapes()[0]->EndFaces();
+    ASSERT_EQ(ends.size(), 2U);
+    const auto diameterAt = [&](const QOTMathPoint& centre) {
+      for (const Face& end : ends) {
+        if (IsAt(end.frame.origin, skidPlacement_ * centre)) return end.outline.width;
+      }
+      return 0.0;
+    };
+    EXPECT_NEAR(diameterAt({0, 0, -25}), 2 * (125 + 25), kTolerance);
+    EXPECT_NEAR(diameterAt({200, 0, -25}), 125, kTolerance);
+  }
 }
 
 TEST_F(InsulationShapeTest, APlacedRootDoesNotMoveTheInsulationOffItsPart) {
