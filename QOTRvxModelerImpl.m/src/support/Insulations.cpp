@@ -1,5 +1,7 @@
 #include "support/Insulations.h"
 
+#include <vector>
+
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
 
@@ -37,17 +39,22 @@ std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
   return ends;
 }
 
-std::optional<std::vector<ReadableInsulation>> ReadableInsulationsOf(QOTBaseUnknown* route) {
-  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(route);
-  if (!insulations) return std::nullopt;
+namespace {
+
+struct ReadableInsulation {
+  QOTBaseUnknown_var insulation;
+  InsulationEnds ends;
+};
+
+/// The insulations of a route whose ends can be read, in the route's order. The route's own lookups fail for all of
+/// them as soon as one cannot be read.
+std::vector<ReadableInsulation> ReadableInsulationsOf(QOTBaseUnknown* route) {
   std::vector<ReadableInsulation> readable;
-  for (QOTBaseUnknown* insulation : *insulations) {
+  for (QOTBaseUnknown* insulation : InsulationsOf(route).value_or(QOTListValQOTBaseUnknown_var())) {
     if (const std::optional<InsulationEnds> ends = EndsOf(insulation)) readable.push_back({insulation, *ends});
   }
   return readable;
 }
-
-namespace {
 
 /// What GetInsulationsEndingAtNode lists.
 struct EndingAtNode {
@@ -57,7 +64,7 @@ struct EndingAtNode {
 };
 
 void ListReadableEndingAt(QOTIRvxRoute& route, int index, EndingAtNode& ending) {
-  for (const auto& [insulation, ends] : ReadableInsulationsOf(&route).value_or(std::vector<ReadableInsulation>())) {
+  for (const auto& [insulation, ends] : ReadableInsulationsOf(&route)) {
     const bool atFirst = ends.first.index == index;
     if (atFirst == (ends.second.index == index)) continue;
     ending.insulations.Append(QOTBaseUnknown_var(insulation).Detach());

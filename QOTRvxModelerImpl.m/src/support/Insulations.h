@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
@@ -30,16 +29,6 @@ struct InsulationEnds {
 
 /// Nothing unless both ends are complete.
 std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
-
-struct ReadableInsulation {
-  QOTBaseUnknown_var insulation;
-  InsulationEnds ends;
-};
-
-/// The insulations of a route whose ends can be read, in the route's order. The route's own lookups fail for all of
-/// them as soon as one cannot be read; this serves where such a one is to be left as it is. Nothing when the route's
-/// insulations cannot be listed.
-std::optional<std::vector<ReadableInsulation>> ReadableInsulationsOf(QOTBaseUnknown* route);
 
 /// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
 HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);
