@@ -432,8 +432,11 @@ TEST_F(InsulationShapeTest, AManifoldIsWrappedBetweenTheEndsOfItsRow) {
   ASSERT_EQ(Wrap(manifold), S_OK);
   EXPECT_TRUE(EndAt(4) && EndAt(5));
 
-  manifold.ports[1].origin.z = 80;
-  EXPECT_EQ(Wrap(manifold), E_FAIL);
+  for (const int off : {0, 1}) {
+    PartSpec bent = manifold;
+    bent.ports[off].origin.z = 80;
+    EXPECT_EQ(Wrap(bent), E_FAIL) << "port " << off + 1 << " off the row";
+  }
 }
 
 TEST_F(InsulationShapeTest, WhatCannotBeWrappedFailsAndStaysUninsulated) {
