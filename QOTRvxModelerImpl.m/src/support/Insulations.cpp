@@ -1,7 +1,5 @@
 #include "support/Insulations.h"
 
-#include <vector>
-
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
 
@@ -39,15 +37,24 @@ std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation) {
   return ends;
 }
 
+std::optional<std::vector<ReadableInsulation>> EndsOfInsulationsOn(QOTBaseUnknown* route,
+                                                                   const QOTListValQOTBaseUnknown_var& passedOver) {
+  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(route);
+  if (!insulations) return std::nullopt;
+  const ListIndex skipped(passedOver);
+  std::vector<ReadableInsulation> readable;
+  for (QOTBaseUnknown* insulation : *insulations) {
+    if (skipped.Contains(insulation)) continue;
+    const std::optional<InsulationEnds> ends = EndsOf(insulation);
+    if (!ends) return std::nullopt;
+    readable.push_back({insulation, *ends});
+  }
+  return readable;
+}
+
 namespace {
 
-struct ReadableInsulation {
-  QOTBaseUnknown_var insulation;
-  InsulationEnds ends;
-};
-
-/// The insulations of a route whose ends can be read, in the route's order. The route's own lookups fail for all of
-/// them as soon as one cannot be read.
+/// The insulations of a route whose ends can be read, whatever became of the others.
 std::vector<ReadableInsulation> ReadableInsulationsOf(QOTBaseUnknown* route) {
   std::vector<ReadableInsulation> readable;
   for (QOTBaseUnknown* insulation : InsulationsOf(route).value_or(QOTListValQOTBaseUnknown_var())) {
@@ -103,23 +110,19 @@ HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromI
 
   // The lookup fails as a whole on one insulation that it cannot read, so each of the others is read by itself.
   *this = {};
-  const ListIndex skipped(passedOver);
   const QOTIRvxRoute_var nodes(route);
-  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(route);
-  if (!nodes || !insulations) return E_FAIL;
-  for (QOTBaseUnknown* insulation : *insulations) {
-    if (skipped.Contains(insulation)) continue;
-    const std::optional<InsulationEnds> ends = EndsOf(insulation);
-    if (!ends) return E_FAIL;
-    if (fromIndex >= 1 && ends->first.index < fromIndex) continue;
-    const std::optional<QOTMathPoint> position1 = PositionOf(PointAt(nodes, ends->first.index));
-    const std::optional<QOTMathPoint> position2 = PositionOf(PointAt(nodes, ends->second.index));
+  const std::optional<std::vector<ReadableInsulation>> readable = EndsOfInsulationsOn(route, passedOver);
+  if (!nodes || !readable) return E_FAIL;
+  for (const auto& [insulation, ends] : *readable) {
+    if (fromIndex >= 1 && ends.first.index < fromIndex) continue;
+    const std::optional<QOTMathPoint> position1 = PositionOf(PointAt(nodes, ends.first.index));
+    const std::optional<QOTMathPoint> position2 = PositionOf(PointAt(nodes, ends.second.index));
     if (!position1 || !position2) return E_FAIL;
     insulations_.Append(insulation);
-    endPoints1_.Append(ends->first.point);
-    endPoints2_.Append(ends->second.point);
-    indices1_.Append(ends->first.index);
-    indices2_.Append(ends->second.index);
+    endPoints1_.Append(ends.first.point);
+    endPoints2_.Append(ends.second.point);
+    indices1_.Append(ends.first.index);
+    indices2_.Append(ends.second.index);
     positions1_.Append(*position1);
     positions2_.Append(*position2);
   }

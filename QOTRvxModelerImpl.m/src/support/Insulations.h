@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <routing/QOTIOrzInsulation.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
@@ -29,6 +30,17 @@ struct InsulationEnds {
 
 /// Nothing unless both ends are complete.
 std::optional<InsulationEnds> EndsOf(QOTBaseUnknown* insulation);
+
+struct ReadableInsulation {
+  QOTBaseUnknown_var insulation;
+  InsulationEnds ends;
+};
+
+/// The route's insulations with their ends, in the route's order, less those passed over. The route's own lookups fail
+/// as a whole on one insulation that cannot be read; this serves where such a one is to be left as it is. Nothing when
+/// the insulations cannot be listed, or when another one cannot be read.
+std::optional<std::vector<ReadableInsulation>> EndsOfInsulationsOn(QOTBaseUnknown* route,
+                                                                   const QOTListValQOTBaseUnknown_var& passedOver);
 
 /// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
 HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);

@@ -1,5 +1,4 @@
 // Takes the insulations out of the cut, before either half loses a node.
-#include <algorithm>
 #include <cmath>
 
 #include <routing/QOTIRvxInsulated.h>
@@ -114,16 +113,14 @@ std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSpli
 
   // The lookup fails on a route with an insulation that it cannot read. Such a one, which the split leaves alone,
   // must not keep it from cutting the others.
-  const ListIndex unreadable(split.unreadableInsulations);
   const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(split.source.route);
-  if (!insulations ||
-      std::ranges::none_of(*insulations, [&](QOTBaseUnknown* one) { return unreadable.Contains(one); })) {
+  const std::optional<std::vector<ReadableInsulation>> readable =
+      EndsOfInsulationsOn(split.source.route, split.unreadableInsulations);
+  if (!insulations || !readable || readable->size() == static_cast<std::size_t>(insulations->Size())) {
     return std::nullopt;
   }
-  for (QOTBaseUnknown* insulation : *insulations) {
-    if (unreadable.Contains(insulation)) continue;
-    const std::optional<InsulationEnds> ends = EndsOf(insulation);
-    const std::optional<bool> passes = ends ? Passes(split, insulation, *ends) : std::nullopt;
+  for (const auto& [insulation, ends] : *readable) {
+    const std::optional<bool> passes = Passes(split, insulation, ends);
     if (!passes) return std::nullopt;
     if (*passes) passing.Append(insulation);
   }
