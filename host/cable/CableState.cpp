@@ -6,6 +6,7 @@
 
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -82,11 +83,13 @@ class StateView final : public View<QOTBaseUnknown, QOTIKRDCableState> {
   }
 
   HRESULT GetNodeCount(int& count) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     count = static_cast<int>(State().nodes.size());
     return S_OK;
   }
 
   HRESULT GetNodePositions(double*& positions) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     std::vector<QOTMathVector> vectors;
     for (const Curve::Station& node : State().nodes) {
       vectors.push_back((node.position - QOTMathPoint{}) / kMillimetresPerMetre);
@@ -96,6 +99,7 @@ class StateView final : public View<QOTBaseUnknown, QOTIKRDCableState> {
 
   /// The cable is free to twist, so the section is carried along without.
   HRESULT GetNodeFrames(double*& frames) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     std::vector<QOTMathVector> vectors;
     QOTMathVector up = QOTMathK;
     for (const Curve::Station& node : State().nodes) {

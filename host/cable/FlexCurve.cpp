@@ -2,6 +2,7 @@
 
 #include "host/features/FeatureAttributes.h"
 #include "host/geometry/Curve.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -41,16 +42,19 @@ std::optional<QOTMathVector> FlexCurve::TangentAt(int index) const {
 }
 
 HRESULT FlexCurve::GetNbPoints(int& count) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (IsDeleted()) return E_FAIL;
   count = Count();
   return S_OK;
 }
 
 HRESULT FlexCurve::GetPoint(QOTISpecObject_var& point, int index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return HasIndex(index) ? GetInput(passages_[index - 1].point, point) : E_INVALIDARG;
 }
 
 HRESULT FlexCurve::GetTangentType(TangentType& type, int index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!HasIndex(index)) return E_INVALIDARG;
   const Passage& passage = passages_[index - 1];
   type = passage.support ? kTangentBySupport : passage.direction ? kTangentByDirection : kFreeTangent;
@@ -58,14 +62,17 @@ HRESULT FlexCurve::GetTangentType(TangentType& type, int index) {
 }
 
 HRESULT FlexCurve::GetDirection(QOTIPVQDirection_var& direction, int index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return HasIndex(index) ? GetInput(passages_[index - 1].direction, direction) : E_INVALIDARG;
 }
 
 HRESULT FlexCurve::GetTangencySupport(QOTISpecObject_var& support, int index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return HasIndex(index) ? GetInput(passages_[index - 1].support, support) : E_INVALIDARG;
 }
 
 HRESULT FlexCurve::GetTangentOrientation(QOTPVQOrientation& orientation, int index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!HasIndex(index)) return E_INVALIDARG;
   orientation = passages_[index - 1].orientation;
   return S_OK;

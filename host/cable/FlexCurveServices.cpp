@@ -8,6 +8,7 @@
 #include "host/cable/FlexCurve.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int QOTRvxFlexCurveServices::GetFlexibleAlgoBuild(const QOTISpecObject_var& curv
 }
 
 HRESULT QOTRvxFlexCurveServices::GetVersionOfFlexCurve(const QOTISpecObject_var& curve, short& version) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const FlexCurve* flexible = Live(curve);
   if (flexible) version = flexible->Settings().version;
   return flexible ? S_OK : E_FAIL;
@@ -58,6 +60,7 @@ HRESULT QOTRvxFlexCurveServices::GetVersionOfFlexCurve(const QOTISpecObject_var&
 
 HRESULT QOTRvxFlexCurveServices::GetYq1KORDACurveData(const QOTISpecObject_var& curve, int& refinement,
                                                       int& materialIndex, double& temperature, double& pressure) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const FlexCurve* flexible = Live(curve);
   if (!flexible) return E_FAIL;
   refinement = flexible->Settings().refinement;
@@ -70,6 +73,7 @@ HRESULT QOTRvxFlexCurveServices::GetYq1KORDACurveData(const QOTISpecObject_var& 
 HRESULT QOTRvxFlexCurveServices::GetDefaultMaterialsData(int index, double& youngsModulus, double& secondModulus,
                                                          double& shearModulus, double& poissonsRatio, double& density,
                                                          double& expansion) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (index < 1 || index > std::ssize(kDefaultMaterials)) return E_INVALIDARG;
   const DefaultMaterial& material = kDefaultMaterials[index - 1];
   youngsModulus = secondModulus = material.youngsModulus;
@@ -82,6 +86,7 @@ HRESULT QOTRvxFlexCurveServices::GetDefaultMaterialsData(int index, double& youn
 
 HRESULT QOTRvxFlexCurveServices::GetFlexCurveAttr(const QOTISpecObject_var& curve, const QOTUnicodeString& name,
                                                   QOTUnicodeString& text) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Parameter* attribute = AttributeOf(curve, name);
   if (attribute) text = attribute->GetValueAsString();
   return attribute ? S_OK : E_FAIL;
@@ -89,6 +94,7 @@ HRESULT QOTRvxFlexCurveServices::GetFlexCurveAttr(const QOTISpecObject_var& curv
 
 HRESULT QOTRvxFlexCurveServices::GetFlexCurveAttr(const QOTISpecObject_var& curve, const QOTUnicodeString& name,
                                                   double& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Parameter* attribute = AttributeOf(curve, name);
   if (!attribute) return E_FAIL;
   value = attribute->Content().GetKind() == host::Value::kLength ? attribute->Millimetres() : attribute->Number();
@@ -97,6 +103,7 @@ HRESULT QOTRvxFlexCurveServices::GetFlexCurveAttr(const QOTISpecObject_var& curv
 
 HRESULT QOTRvxFlexCurveServices::GetFlexPointAttr(const QOTISpecObject_var& point, const QOTUnicodeString& name,
                                                   double& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (name != QOTKib::kLocalSlackText) return E_INVALIDARG;
   QOTBaseUnknown_var port;
   if (const QOTIWqmGeomPortPoint_var onPort{point}) onPort->GetPortReference(port.Put());
@@ -114,6 +121,7 @@ HRESULT QOTRvxFlexCurveServices::GetFlexPointAttr(const QOTISpecObject_var& poin
 
 HRESULT QOTRvxFlexCurveServices::GetAlignmentDirection(QOTBaseUnknown* context, const QOTISpecObject_var& curve,
                                                        int index, QOTMathVector& direction) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const FlexCurve* flexible = Live(curve);
   std::optional<QOTMathVector> tangent = flexible ? flexible->TangentAt(index) : std::nullopt;
   if (!tangent || (context && FAILED(QOTRvxGeometryServices::ConvertLocalToGlobal(*tangent, context)))) return E_FAIL;
@@ -123,6 +131,7 @@ HRESULT QOTRvxFlexCurveServices::GetAlignmentDirection(QOTBaseUnknown* context, 
 
 HRESULT QOTRvxFlexCurveServices::GetFlexCurveOutput(const QOTISpecObject_var& curve, QOTUnicodeString& buildMethod,
                                                     double& length, double& slack, double& minBendRadius) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   FlexCurve* flexible = Live(curve);
   if (!flexible) return E_FAIL;
   buildMethod = flexible->Attribute(QOTKib::kBuildMethod)->GetValueAsString();
@@ -133,6 +142,7 @@ HRESULT QOTRvxFlexCurveServices::GetFlexCurveOutput(const QOTISpecObject_var& cu
 }
 
 HRESULT QOTRvxFlexCurveServices::ComputeMinimumBendRadius(const QOTISpecObject_var& curve, double& radius) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* shape = host::ResultOf<host::Curve>(Live(curve));
   if (!shape) return E_FAIL;
   constexpr double kCurvatureOfStraight = 1e-12;
@@ -143,6 +153,7 @@ HRESULT QOTRvxFlexCurveServices::ComputeMinimumBendRadius(const QOTISpecObject_v
 
 HRESULT QOTRvxFlexCurveServices::GetFlexAlgoBuildErrorStatus(const QOTISpecObject_var& curve, bool& builtByLength,
                                                              KibFlexCurveAlgoError& error) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   FlexCurve* flexible = Live(curve);
   if (!flexible) return E_FAIL;
   builtByLength = flexible->Attribute(QOTKib::kBuildMethod)->GetValueAsString() == QOTKib::kByLength;

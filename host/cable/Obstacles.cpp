@@ -9,6 +9,7 @@
 #include "host/cable/FlexCurve.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -45,12 +46,14 @@ const QOTList<T>* UnlessEmpty(const QOTList<T>& list) {
 class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
  public:
   HRESULT GetObstacles(QOTOmxBaseVector<QOTBaseUnknown_var>& obstacles) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     obstacles.clear();
     for (const Box& box : Settings().obstacles) obstacles.emplace_back(QOTMake<Obstacle>(box));
     return S_OK;
   }
 
   HRESULT GetObstacleDefinition(QOTIKRDObstacleDefinition_var& definition) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     ResetObstacleData();
     const auto made = QOTMake<ObstacleDefinition>();
     made->boxes = Settings().obstacles;
@@ -61,6 +64,7 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
   }
 
   HRESULT ListObstacleBodies(QOTRawCollPV& pairs) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (const Box& box : Settings().obstacles) {
       const auto obstacle = QOTMake<Obstacle>(box);
       pairs.Append(QOTBaseUnknown_var(obstacle).Detach());
@@ -70,12 +74,14 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
   }
 
   HRESULT GetClearance(double& clearance) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     clearance = Settings().clearance / kMillimetresPerMetre;
     return S_OK;
   }
 
   HRESULT ComputePath(const QOTRawCollPV& pairs, const QOTMathPoint& start, const QOTMathPoint& end, double distance,
                       QOTOmxArray<QOTMathPoint>& path) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     std::vector<Box> boxes;
     for (int i = 2; i <= pairs.Size(); i += 2) {
       const auto* record = static_cast<const QOTFluObstacleRecord*>(pairs[i]);
@@ -130,6 +136,7 @@ class ObstacleProvider final : public View<FlexCurve, QOTIFluKRDObstacles> {
   const QOTListValQOTMathVector* GetAuxiliaryVectors() override { return UnlessEmpty(Data().auxiliaryVectors); }
 
   HRESULT GetPointCoordinates(Coordinates& coordinates) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     coordinates = Data().coordinates;
     return S_OK;
   }

@@ -2,6 +2,8 @@
 
 #include <cable/TYRIMatMaterialDomain.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -11,6 +13,7 @@ class ConstantProperty final : public QOTImplements<TYRIMatProperty> {
   explicit ConstantProperty(double value) : value_(value) {}
 
   HRESULT GetValue(int row, double& value) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (row != 1) return E_INVALIDARG;
     value = value_;
     return S_OK;
@@ -26,6 +29,7 @@ class Behaviour : public QOTImplements<Interface> {
   explicit Behaviour(QOTList<std::optional<double>> values) : values_(std::move(values)) {}
 
   HRESULT GetProperty(int index, TYRIMatProperty** property) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const std::optional<double> value = values_.HasIndex(index) ? values_[index] : std::nullopt;
     return QOTHandOut(value ? QOTMake<ConstantProperty>(*value) : nullptr, property);
   }
@@ -60,9 +64,11 @@ class SimulationDomain final
 
   bool IsOfType(QOTIType* type) override { return type && type->GetName() == kMaterialDomainType; }
   HRESULT GetContent(const QOTUnicodeString& kind, QOTIMaterialDomainContent** content) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return QOTHandOut(kind == kSimulationContentKind ? this : nullptr, content);
   }
   HRESULT ListContents(QOTListPtrQOTBaseUnknown& behaviours) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (const QOTBaseUnknown_var& behaviour : behaviours_) QOTAppendCounted(behaviours, behaviour);
     return S_OK;
   }

@@ -3,6 +3,7 @@
 #include <runtime/QOTObject.h>
 
 #include "host/routing/GeomRoute.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -36,6 +37,7 @@ class ImportContainer final : public QOTImplements<QOTIGipContainer> {
   }
 
   HRESULT GetContainer(QOTBaseUnknown_var& container) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     container = container_;
     return container ? S_OK : E_FAIL;
   }
@@ -73,22 +75,26 @@ HRESULT GlobalImport::ImportRoute(QOTIGipObject_var& image) {
 }
 
 HRESULT GlobalImport::GetSourceObject(QOTBaseUnknown_var& source) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   source = source_;
   return S_OK;
 }
 
 HRESULT GlobalImport::GetTargetObject(QOTBaseUnknown_var& target) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   target = target_;
   return S_OK;
 }
 
 HRESULT GlobalImport::GetTargetContainer(const QOTBaseUnknown_var& target, const QOTUnicodeString& type,
                                          QOTBaseUnknown_var& container) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   container = target == target_ && type == kPartContainerType ? &target_->GetContainer() : nullptr;
   return container ? S_OK : E_INVALIDARG;
 }
 
 HRESULT GlobalImport::FindImage(const QOTISpecObject_var& source, QOTBaseUnknown_var& image) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   const auto found = images_.find(As<Feature>(source));
   image = found == images_.end() ? nullptr : found->second;
   return image ? S_OK : E_FAIL;

@@ -6,6 +6,7 @@
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -66,10 +67,12 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   static bool AppliesTo(Feature& feature) { return std::string_view(feature.IsA()) == kAxisSystemType; }
 
   HRESULT GetOrigin(QOTMathPoint& origin) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadFrame([&](const QOTMathAxis& frame) { origin = frame.origin; });
   }
 
   HRESULT GetVectors(QOTMathVector& first, QOTMathVector& second) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadFrame([&](const QOTMathAxis& frame) {
       first = frame.first;
       second = frame.second;
@@ -77,10 +80,12 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   }
 
   HRESULT GetMathAxis(QOTMathAxis& whole) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadFrame([&](const QOTMathAxis& frame) { whole = frame; });
   }
 
   HRESULT IsRightHanded(int& rightHanded) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadFrame(
         [&](const QOTMathAxis& frame) { rightHanded = Dot(Cross(frame.first, frame.second), frame.third) > 0.0; });
   }
@@ -88,16 +93,19 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   HRESULT SetOriginType(OriginType /*type*/) override { return Bindable() ? UnlessDeleted() : E_FAIL; }
 
   HRESULT GetOriginElement(QOTISpecObject_var& element) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     element = Bindable() ? Bindable()->OriginElement() : nullptr;
     return UnlessDeleted();
   }
 
   HRESULT GetAxisElement(Axis axis, QOTISpecObject_var& element) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     element = Bindable() ? Bindable()->AxisElement(axis) : nullptr;
     return UnlessDeleted();
   }
 
   HRESULT GetAxisType(Axis axis, AxisType& type) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     type = Bindable() ? Bindable()->TypeOf(axis) : kSameDirection;
     return UnlessDeleted();
   }
@@ -115,11 +123,13 @@ class AxisSystemView final : public View<Feature, QOTIMf3DAxisSystem> {
   }
 
   HRESULT GetOriginSubElement(QOTBaseUnknown_var& vertex) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     vertex = QOTMake<SubElement>(Subject(), std::nullopt);
     return UnlessDeleted();
   }
 
   HRESULT GetAxisSubElement(Axis axis, QOTBaseUnknown_var& edge) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     edge = QOTMake<SubElement>(Subject(), axis);
     return UnlessDeleted();
   }

@@ -1,5 +1,6 @@
 #include "host/features/BuiltFeature.h"
 
+#include "host/runtime/FaultPoint.h"
 #include "host/runtime/Lifetime.h"
 
 namespace host {
@@ -44,6 +45,7 @@ HRESULT BuiltFeature::Compute() {
 
 HRESULT QOTMfAlgoConfigServices::GetConfiguration(const QOTISpecObject_var& feature,
                                                   QOTSoftwareConfiguration_var& configuration, bool& toBeStored) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (!feature) return E_INVALIDARG;
   configuration = host::AttachmentOf<host::StoredConfiguration>(*feature).configuration;
   toBeStored = !configuration;

@@ -9,6 +9,7 @@
 #include "host/knowledge/Formula.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -96,6 +97,7 @@ Ref<Parameter> Container::CreateParameter(const QOTUnicodeString& name, const Va
 }  // namespace host
 
 HRESULT QOTOrzPartServices::GetPartFromPartElement(QOTBaseUnknown* feature, QOTIPrtPart_var& part) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* element = host::As<host::Feature>(feature);
   part = element && element->GetContainer() ? &element->GetContainer()->RootPart() : nullptr;
   return part ? S_OK : E_FAIL;

@@ -3,6 +3,7 @@
 #include "host/features/ShapeFactory.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -18,11 +19,20 @@ class PointBetween final : public Class<PointBetween, ShapePoint, QOTIPVQPointBe
     return twin;
   }
 
-  HRESULT GetInput1(QOTISpecObject_var& point) override { return GetInput(first_, point); }
+  HRESULT GetInput1(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(first_, point);
+  }
   HRESULT SetInput1(const QOTISpecObject_var& point) override { return SetInput(first_, point); }
-  HRESULT GetInput2(QOTISpecObject_var& point) override { return GetInput(second_, point); }
+  HRESULT GetInput2(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(second_, point);
+  }
   HRESULT SetInput2(const QOTISpecObject_var& point) override { return SetInput(second_, point); }
-  HRESULT GetInput3(QOTISpecObject_var& support) override { return GetInput(support_, support); }
+  HRESULT GetInput3(QOTISpecObject_var& support) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(support_, support);
+  }
   HRESULT SetInput3(const QOTISpecObject_var& support) override { return SetInput(support_, support); }
 
  private:

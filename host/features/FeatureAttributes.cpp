@@ -5,6 +5,7 @@
 #include <features/QOTISpecAttrAccess.h>
 
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -63,6 +64,7 @@ AttributeSet& ExtensionOf(Feature& feature, const QOTUnicodeString& name) {
 
 HRESULT QOTOrzSpecServices::GetApplExtension(QOTBaseUnknown* object, const QOTUnicodeString& name,
                                              QOTBaseUnknown_var& extension) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   extension = nullptr;
   if (!object) return E_INVALIDARG;
   const auto& extensions = host::AttachmentOf<host::FeatureAttributes>(*object).extensions;
@@ -71,6 +73,7 @@ HRESULT QOTOrzSpecServices::GetApplExtension(QOTBaseUnknown* object, const QOTUn
 }
 
 HRESULT QOTOrzSpecServices::GetExtDoubleValue(QOTBaseUnknown* extension, const QOTUnicodeString& name, double& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Parameter* stored = host::ValueIn(extension, name);
   if (stored) value = stored->Number();
   return stored ? S_OK : E_FAIL;
@@ -78,6 +81,7 @@ HRESULT QOTOrzSpecServices::GetExtDoubleValue(QOTBaseUnknown* extension, const Q
 
 HRESULT QOTOrzSpecServices::GetExtStringValue(QOTBaseUnknown* extension, const QOTUnicodeString& name,
                                               QOTUnicodeString& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Parameter* stored = host::ValueIn(extension, name);
   if (stored) value = stored->GetValueAsString();
   return stored ? S_OK : E_FAIL;

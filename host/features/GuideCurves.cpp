@@ -3,6 +3,7 @@
 #include "host/features/ShapeFactory.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -38,10 +39,12 @@ class Spline final : public Class<Spline, Feature, QOTIPVQSpline> {
   const char* IsA() const override { return "Spline"; }
 
   HRESULT GetNbPoints(int& count) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     count = static_cast<int>(knots_.size());
     return IsDeleted() ? E_FAIL : S_OK;
   }
   HRESULT GetPoint(QOTISpecObject_var& point, int index) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return Has(index) ? GetInput(knots_[index - 1].point, point) : E_INVALIDARG;
   }
   HRESULT AddPoint(const QOTISpecObject_var& point) override {

@@ -4,6 +4,7 @@
 #include "host/features/ShapeFactory.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -57,12 +58,14 @@ Ref<Feature> Direction::Duplicate(Copier& copy) {
 }
 
 HRESULT Direction::GetComponents(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmvParm_var& z) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   x = x_.Get();
   y = y_.Get();
   return GetInput(z_, z);
 }
 
 HRESULT Direction::GetDirectionComponents(double& x, double& y, double& z) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   const std::optional<QOTMathVector> direction = DirectionOf(this);
   if (!direction) return E_FAIL;
   x = direction->x;

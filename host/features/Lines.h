@@ -3,6 +3,7 @@
 #include <features/QOTIPVQLine.h>
 
 #include "host/features/Feature.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -13,7 +14,10 @@ class Direction final : public Class<Direction, Feature, QOTIPVQDirection> {
   const char* IsA() const override { return "Direction"; }
 
   Ref<Feature> Duplicate(Copier& copy) override;
-  HRESULT GetElement(QOTISpecObject_var& element) override { return GetInput(element_, element); }
+  HRESULT GetElement(QOTISpecObject_var& element) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(element_, element);
+  }
   HRESULT SetElement(const QOTISpecObject_var& element) override { return SetInput(element_, element); }
   HRESULT GetComponents(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmvParm_var& z) override;
   HRESULT GetDirectionComponents(double& x, double& y, double& z) override;

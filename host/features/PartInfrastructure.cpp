@@ -3,6 +3,7 @@
 #include "host/features/Container.h"
 #include "host/knowledge/Preferences.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -24,6 +25,7 @@ class PartManagement final : public View<Part, QOTIPrtManagement> {
 class PartPreferences final : public QOTImplements<QOTIMmiPartInfrastructurePreferencesAtt> {
  public:
   HRESULT GetFlag(bool& on) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     on = Preference(kName).Number() != 0.0;
     return S_OK;
   }

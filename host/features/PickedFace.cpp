@@ -4,6 +4,7 @@
 
 #include "host/features/Container.h"
 #include "host/geometry/Solid.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -14,8 +15,14 @@ class FaceFeature final : public Class<FaceFeature, Feature, QOTIIndicatorDescri
       : solid_(*this, solid), number_(number), orientation_(orientation) {}
   const char* IsA() const override { return "Face"; }
 
-  HRESULT GetDirection(QOTMathVector& direction) override { return ReadNormal(1, direction); }
-  HRESULT GetIndicatorDirection(QOTMathVector& direction) override { return ReadNormal(orientation_, direction); }
+  HRESULT GetDirection(QOTMathVector& direction) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadNormal(1, direction);
+  }
+  HRESULT GetIndicatorDirection(QOTMathVector& direction) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadNormal(orientation_, direction);
+  }
   int GetOrientation() override { return orientation_; }
 
  private:

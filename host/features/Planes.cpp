@@ -2,6 +2,7 @@
 #include "host/features/ShapeFactory.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -49,7 +50,10 @@ class NormalPlane final : public Class<NormalPlane, ShapePlane, QOTIPVQPlaneNorm
   NormalPlane(Feature* curve, Feature* point) : curve_(*this, curve), point_(*this, point) {}
 
   Ref<Feature> Duplicate(Copier& copy) override { return copy.Create<NormalPlane>(copy(curve_), copy(point_)); }
-  HRESULT GetPoint(QOTISpecObject_var& point) override { return GetInput(point_, point); }
+  HRESULT GetPoint(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(point_, point);
+  }
 
  private:
   Ref<Body> Build() override {

@@ -3,6 +3,7 @@
 #include <features/QOTIPVQPointKinds.h>
 
 #include "host/features/Points.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -17,13 +18,25 @@ class PointOnPlane final : public Class<PointOnPlane, ShapePoint, QOTIPVQPointOn
         across_(across) {}
 
   Ref<Feature> Duplicate(Copier& copy) override;
-  HRESULT GetInput1(QOTISpecObject_var& plane) override { return GetInput(plane_, plane); }
+  HRESULT GetInput1(QOTISpecObject_var& plane) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(plane_, plane);
+  }
   HRESULT SetInput1(const QOTISpecObject_var& plane) override { return SetInput(plane_, plane); }
-  HRESULT GetInput2(QOTISpecObject_var& point) override { return GetInput(reference_, point); }
+  HRESULT GetInput2(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(reference_, point);
+  }
   HRESULT SetInput2(const QOTISpecObject_var& point) override { return SetInput(reference_, point); }
-  HRESULT GetInput3(QOTISpecObject_var& plane) override { return GetInput(target_, plane); }
+  HRESULT GetInput3(QOTISpecObject_var& plane) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(target_, plane);
+  }
   HRESULT SetInput3(const QOTISpecObject_var& plane) override { return SetInput(target_, plane); }
-  HRESULT GetDirection(QOTIPVQDirection_var& direction) override { return GetInput(direction_, direction); }
+  HRESULT GetDirection(QOTIPVQDirection_var& direction) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(direction_, direction);
+  }
 
  private:
   Ref<Body> Build() override;
@@ -42,9 +55,15 @@ class PointOnSurface final : public Class<PointOnSurface, ShapePoint, QOTIPVQPoi
       : surface_(*this, surface), reference_(*this, reference), offset_(offset) {}
 
   Ref<Feature> Duplicate(Copier& copy) override;
-  HRESULT GetInput1(QOTISpecObject_var& surface) override { return GetInput(surface_, surface); }
+  HRESULT GetInput1(QOTISpecObject_var& surface) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(surface_, surface);
+  }
   HRESULT SetInput1(const QOTISpecObject_var& surface) override { return SetInput(surface_, surface); }
-  HRESULT GetInput2(QOTISpecObject_var& point) override { return GetInput(reference_, point); }
+  HRESULT GetInput2(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(reference_, point);
+  }
   HRESULT SetInput2(const QOTISpecObject_var& point) override { return SetInput(reference_, point); }
 
  private:
@@ -60,7 +79,10 @@ class CentrePoint final : public Class<CentrePoint, ShapePoint, QOTIPVQPointCent
   explicit CentrePoint(Feature* curve) : curve_(*this, curve) {}
 
   Ref<Feature> Duplicate(Copier& copy) override;
-  HRESULT GetInput1(QOTISpecObject_var& curve) override { return GetInput(curve_, curve); }
+  HRESULT GetInput1(QOTISpecObject_var& curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(curve_, curve);
+  }
   HRESULT SetInput1(const QOTISpecObject_var& curve) override { return SetInput(curve_, curve); }
 
  private:
@@ -74,9 +96,15 @@ class TangentPoint final : public Class<TangentPoint, ShapePoint, QOTIPVQPointTa
   TangentPoint(Feature* curve, Feature* direction) : curve_(*this, curve), direction_(*this, direction) {}
 
   Ref<Feature> Duplicate(Copier& copy) override;
-  HRESULT GetInput1(QOTISpecObject_var& curve) override { return GetInput(curve_, curve); }
+  HRESULT GetInput1(QOTISpecObject_var& curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(curve_, curve);
+  }
   HRESULT SetInput1(const QOTISpecObject_var& curve) override { return SetInput(curve_, curve); }
-  HRESULT GetDirection(QOTIPVQDirection_var& direction) override { return GetInput(direction_, direction); }
+  HRESULT GetDirection(QOTIPVQDirection_var& direction) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(direction_, direction);
+  }
 
  private:
   Ref<Body> Build() override;

@@ -4,6 +4,7 @@
 #include "host/features/ShapeFactory.h"
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -27,6 +28,7 @@ Ref<Feature> CoordinatePoint::Duplicate(Copier& copy) {
 }
 
 HRESULT CoordinatePoint::GetCoordinates(QOTILmvParm_var& x, QOTILmvParm_var& y, QOTILmvParm_var& z) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   x = x_.Get();
   y = y_.Get();
   return GetInput(z_, z);
@@ -42,6 +44,7 @@ Ref<Feature> PointOnCurve::Duplicate(Copier& copy) {
 }
 
 HRESULT PointOnCurve::GetOrientation(QOTPVQOrientation& orientation) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   orientation = orientation_;
   return IsDeleted() ? E_FAIL : S_OK;
 }

@@ -3,6 +3,7 @@
 #include <features/QOTIPVQPoint.h>
 
 #include "host/features/Container.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -41,11 +42,20 @@ class PointOnCurve : public Class<PointOnCurve, ShapePoint, QOTIPVQPointOnCurve>
   void CountFrom(Feature* reference) { reference_.Set(reference); }
   Ref<Feature> Duplicate(Copier& copy) override;
 
-  HRESULT GetCurve(QOTISpecObject_var& curve) override { return GetInput(curve_, curve); }
+  HRESULT GetCurve(QOTISpecObject_var& curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(curve_, curve);
+  }
   HRESULT SetCurve(const QOTISpecObject_var& curve) override { return SetInput(curve_, curve); }
-  HRESULT GetReferencePoint(QOTISpecObject_var& point) override { return GetInput(reference_, point); }
+  HRESULT GetReferencePoint(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(reference_, point);
+  }
   HRESULT SetReferencePoint(const QOTISpecObject_var& point) override { return SetInput(reference_, point); }
-  HRESULT GetLength(QOTILmvParm_var& length) override { return GetInput(length_, length); }
+  HRESULT GetLength(QOTILmvParm_var& length) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(length_, length);
+  }
   HRESULT SetLength(const QOTILmvParm_var& length) override { return SetInput(length_, length); }
   HRESULT GetOrientation(QOTPVQOrientation& orientation) override;
   HRESULT SetOrientation(QOTPVQOrientation orientation) override { return SetValue(orientation_, orientation); }

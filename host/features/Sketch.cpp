@@ -7,6 +7,7 @@
 #include "host/geometry/Shapes.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -120,9 +121,13 @@ class Sketch final : public Class<Sketch, Feature, QOTISketch, QOTI2DWFFactory, 
 
   HRESULT OpenEdition() override { return SetValue(open_, true); }
   HRESULT CloseEdition() override { return SetValue(open_, false); }
-  HRESULT GetSupportPlane(QOTISpecObject_var& plane) override { return GetInput(support_, plane); }
+  HRESULT GetSupportPlane(QOTISpecObject_var& plane) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(support_, plane);
+  }
 
   HRESULT GetAxes(QOTMathPoint& origin, QOTMathVector& first, QOTMathVector& second) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const std::optional<QOTMathPlane> plane = ShapeOf<QOTMathPlane>(support_.Get());
     if (!plane) return E_FAIL;
     origin = plane->GetOrigin();

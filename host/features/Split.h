@@ -3,6 +3,7 @@
 #include <features/QOTIPVQSplit.h>
 
 #include "host/features/Feature.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -12,9 +13,15 @@ class Split final : public Class<Split, Feature, QOTIPVQSplit> {
 
   Feature* CurveInput() const { return curve_.Get(); }
 
-  HRESULT GetElement(QOTISpecObject_var& curve) override { return GetInput(curve_, curve); }
+  HRESULT GetElement(QOTISpecObject_var& curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(curve_, curve);
+  }
   HRESULT SetElement(const QOTISpecObject_var& curve) override { return SetInput(curve_, curve); }
-  HRESULT GetLimit(QOTISpecObject_var& point, Limit limit) override { return GetInput(LinkOf(limit), point); }
+  HRESULT GetLimit(QOTISpecObject_var& point, Limit limit) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(LinkOf(limit), point);
+  }
   HRESULT SetLimit(const QOTISpecObject_var& point, Limit limit) override { return SetInput(LinkOf(limit), point); }
 
  private:

@@ -1,10 +1,12 @@
 #include <geometry/QOTEngTopoServices.h>
 
 #include "host/geometry/Solid.h"
+#include "host/runtime/FaultPoint.h"
 
 using host::As;
 
 HRESULT QOTEngTopoServices::GetBodyCells(QOTBody* body, int dimension, QOTList<QOTCell_var>& cells) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   cells.RemoveAll();
   const auto* solid = As<host::Solid>(body);
   if (!solid) return E_INVALIDARG;
@@ -14,6 +16,7 @@ HRESULT QOTEngTopoServices::GetBodyCells(QOTBody* body, int dimension, QOTList<Q
 }
 
 HRESULT QOTEngTopoServices::GetFaceCenter(const QOTCell_var& face, QOTMathPoint& centre) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const std::optional<host::Face> shape = host::ShapeIn<host::Face>(As<host::Body>(face));
   if (shape) centre = shape->frame.origin;
   return shape ? S_OK : E_INVALIDARG;

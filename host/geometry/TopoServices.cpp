@@ -3,6 +3,7 @@
 #include <geometry/QOTEngTopoServices.h>
 
 #include "host/geometry/Curve.h"
+#include "host/runtime/FaultPoint.h"
 
 using host::As;
 
@@ -12,6 +13,7 @@ QOTBody_var QOTEngTopoServices::GetSpecBody(QOTBaseUnknown* feature) {
 }
 
 HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from, QOTBody* to, double& distance) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* path = As<host::Curve>(curve);
   const std::optional<QOTMathPoint> start = PositionIn(As<host::Body>(from));
   const std::optional<QOTMathPoint> end = PositionIn(As<host::Body>(to));
@@ -21,6 +23,7 @@ HRESULT QOTEngTopoServices::GetCurvilinearDistance(QOTBody* curve, QOTBody* from
 }
 
 HRESULT QOTEngTopoServices::GetExtremities(QOTBody* curve, QOTMathPoint& start, QOTMathPoint& end) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* path = As<host::Curve>(curve);
   if (!path) return E_INVALIDARG;
   start = path->PointAt(0.0);

@@ -2,6 +2,8 @@
 
 #include <math/QOTRvxMathServices.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -172,12 +174,14 @@ HRESULT QOTMathTransformation::ComputeInverse(QOTMathTransformation& inverse) co
 
 HRESULT QOTRvxMathServices::CheckIfPointsAreSame(const QOTMathPoint& a, const QOTMathPoint& b, bool& same,
                                                  double tolerance) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   same = a.DistanceTo(b) <= tolerance;
   return host::IsFinite(a) && host::IsFinite(b) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT QOTRvxMathServices::CheckIfVectorsAreParallel(const QOTMathVector& a, const QOTMathVector& b, bool& parallel,
                                                       double tolerance, QOTMathVector* normal, bool* opposite) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const double angle = a.GetAngleTo(b);
   parallel = host::UnitOf(a) && host::UnitOf(b) && (angle <= tolerance || QOTPI - angle <= tolerance);
   if (normal) *normal = Cross(a, b);

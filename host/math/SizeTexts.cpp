@@ -4,6 +4,8 @@
 
 #include <math/QOTRvxMathServices.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace {
 
 /// Takes the prefix and the number after it off the text, when it starts with both.
@@ -17,6 +19,7 @@ bool Take(std::string_view& text, std::string_view prefix, double& number) {
 }  // namespace
 
 HRESULT QOTRvxMathServices::GetNumberFromString(const QOTUnicodeString& text, double& number) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   std::string_view rest = text.Utf8();
   std::size_t start = std::min(rest.find_first_of("0123456789"), rest.size());
   if (start > 0 && rest[start - 1] == '.') --start;

@@ -6,6 +6,7 @@
 #include "host/features/Copier.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -120,6 +121,7 @@ HRESULT QOTOrzProdServices::GetImportFeatureSourceShallow(const QOTISpecObject_v
                                                           QOTBaseUnknown_var& source, QOTIPrdObject_var& sourceProduct,
                                                           bool /*loadSource*/, bool /*toDesignMode*/,
                                                           const QOTBaseUnknown_var& /*context*/) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return host::Describe(As<host::Import>(import), As<host::Import>(import), product, source, sourceProduct);
 }
 
@@ -127,6 +129,7 @@ HRESULT QOTOrzProdServices::GetImportFeatureSourceDeep(const QOTISpecObject_var&
                                                        QOTBaseUnknown_var& source, QOTIPrdObject_var& sourceProduct,
                                                        bool /*loadSource*/, bool /*toDesignMode*/,
                                                        const QOTBaseUnknown_var& /*context*/) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::Import* last = As<host::Import>(import);
   while (last) {
     const host::Import* next = As<host::Import>(last->Source());

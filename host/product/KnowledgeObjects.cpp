@@ -2,6 +2,7 @@
 
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -22,6 +23,7 @@ AttributeSet* AttributesOf(const QOTILmvObject_var& object) {
 
 HRESULT QOTLmvObjectAttrReadServices::GetValueAsString(const QOTILmvObject_var& object, const QOTUnicodeString& name,
                                                        QOTUnicodeString& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::AttributeSet* attributes = host::AttributesOf(object);
   host::Parameter* attribute = attributes ? attributes->Find(name) : nullptr;
   value = attribute ? attribute->GetValueAsString() : "";
@@ -35,18 +37,21 @@ HRESULT QOTLmvObjectAttrWriteServices::SetValueWithString(const QOTILmvObject_va
 }
 
 HRESULT QOTLmvObjectTypeAccessProtectedServices::GetFirstTZType(const QOTILmvObject_var& object, QOTIType_var& type) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::Reference* reference = host::ReferenceOf(object);
   type = reference && &reference->Type().Root() != &reference->Type() ? &reference->Type() : nullptr;
   return type ? S_OK : E_FAIL;
 }
 
 HRESULT QOTLmvObjectTypeAccessProtectedServices::GetPrimaryType(const QOTILmvObject_var& object, QOTIType_var& type) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::Reference* reference = host::ReferenceOf(object);
   type = reference ? &reference->Type().Root() : nullptr;
   return type ? S_OK : E_FAIL;
 }
 
 HRESULT QOTLmvTypeProtectedServices::IsaSortOf(const QOTIType_var& type, const QOTUnicodeString& name, bool& isSort) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* known = host::As<host::KnowledgeType>(type);
   isSort = known && known->IsSortOf(name.Utf8());
   return known ? S_OK : E_INVALIDARG;

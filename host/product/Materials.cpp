@@ -4,6 +4,7 @@
 
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -32,7 +33,10 @@ class MaterialInstance final : public Class<MaterialInstance, Object, QOTIMatNew
  public:
   MaterialInstance(Reference& target, Material& material) : target_(&target), material_(&material) {}
 
-  HRESULT GetMaterialReference(QOTBaseUnknown** material) override { return QOTHandOut(material_, material); }
+  HRESULT GetMaterialReference(QOTBaseUnknown** material) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return QOTHandOut(material_, material);
+  }
 
   HRESULT Remove() const {
     CoreMaterial& core = CoreMaterial::Of(*target_);
@@ -67,6 +71,7 @@ class StoredComponent final : public View<QOTBaseUnknown, QOTIPLMComponent> {
 class MaterialLoader final : public View<Reference, QOTIMaterialLoader, QOTIPLMNavEntity> {
  public:
   HRESULT ListMaterialsToLoad(QOTList<QOTIPLMNavEntity_var>& entities) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const CoreMaterial& core = CoreMaterial::Of(Subject());
     if (core.material && !LoadedMaterialOf(Subject())) entities.Append(core.material);
     return Subject().IsDeleted() ? E_FAIL : S_OK;
@@ -121,6 +126,7 @@ HRESULT QOTOmbObjectInContext::CreateObjectInContext(const QOTListValQOTBaseUnkn
 
 HRESULT QOTMatAppliedAccess::GetMaterialCore(QOTOmbObjectInContext* object, QOTBaseUnknown** material,
                                              const char* kind) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (!material || !kind) return E_INVALIDARG;
   *material = nullptr;
   host::Reference* target = host::ObjectInContext::TargetOf(object);
@@ -147,6 +153,7 @@ HRESULT QOTMatAppliedAccess::RemoveAppliedMaterial(QOTIMatNewMaterialInstance* a
 }
 
 HRESULT QOTOrzPhysAppServices::GetCoreMaterialName(QOTBaseUnknown* product, QOTUnicodeString& name) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Reference* reference = host::ReferenceOf(product);
   const host::Material* core = reference ? host::CoreMaterial::Of(*reference).material.Get() : nullptr;
   name = core ? core->Name() : "";
@@ -154,6 +161,7 @@ HRESULT QOTOrzPhysAppServices::GetCoreMaterialName(QOTBaseUnknown* product, QOTU
 }
 
 HRESULT QOTOrzPhysAppServices::GetMaterialName(QOTIMaterialReference* material, QOTUnicodeString& name) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* known = As<host::Material>(material);
   name = known ? known->Name() : "";
   return known ? S_OK : E_INVALIDARG;

@@ -5,6 +5,7 @@
 #include <product/QOTIMaterialReference.h>
 
 #include "host/runtime/Class.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ class Material final
 
   void AddDomain(const QOTBaseUnknown_var& domain) { domains_.Append(domain); }
   HRESULT ListDomains(QOTListPtrQOTBaseUnknown& domains) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (const QOTBaseUnknown_var& domain : domains_) QOTAppendCounted(domains, domain);
     return S_OK;
   }

@@ -4,6 +4,7 @@
 
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -13,6 +14,7 @@ class MovableRoot final : public View<Occurrence, QOTIMovableRoot> {
   static bool AppliesTo(Occurrence& occurrence) { return occurrence.RootPosition().has_value(); }
 
   HRESULT GetRootPosition(QOTMathTransformation& position) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (!Subject().RootPosition()) return E_FAIL;
     position = *Subject().RootPosition();
     return S_OK;
@@ -22,9 +24,18 @@ class MovableRoot final : public View<Occurrence, QOTIMovableRoot> {
 class RepresentationInstance final : public View<Representation, QOTIPrdObject> {
  public:
   bool IsReference() override { return false; }
-  HRESULT GetReferenceProduct(void** reference, const IID& iid) override { return HandOut(nullptr, iid, reference); }
-  HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(Subject().Owner(), iid, father); }
-  HRESULT GetContextProduct(void** context, const IID& iid) override { return HandOut(nullptr, iid, context); }
+  HRESULT GetReferenceProduct(void** reference, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(nullptr, iid, reference);
+  }
+  HRESULT GetFatherProduct(void** father, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(Subject().Owner(), iid, father);
+  }
+  HRESULT GetContextProduct(void** context, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(nullptr, iid, context);
+  }
 };
 
 const Offer<MovableRoot> kMovableRoot;
@@ -33,10 +44,12 @@ const Offer<RepresentationInstance> kRepresentationInstance;
 }  // namespace
 
 HRESULT Product::GetReferenceProduct(void** reference, const IID& iid) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return HandOut(ReferenceOf(this), iid, reference);
 }
 
 HRESULT Product::GetContextProduct(void** context, const IID& iid) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   Occurrence* occurrence = FirstOccurrence();
   return HandOut(occurrence ? &occurrence->Root() : nullptr, iid, context);
 }
@@ -61,6 +74,7 @@ QOTMathTransformation Product::AbsoluteOfContext(const QOTIMovable_var& context)
 }
 
 HRESULT Product::GetAbsPosition(QOTMathTransformation& position) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (IsDeleted()) return E_FAIL;
   position = Absolute();
   return S_OK;
@@ -72,6 +86,7 @@ HRESULT Product::SetAbsPosition(const QOTMathTransformation& position) {
 }
 
 HRESULT Product::GetPosition(QOTMathTransformation& position, const QOTIMovable_var& context) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (IsDeleted()) return E_FAIL;
   position = IsEqual(context) ? QOTMathTransformation() : InverseOfRigid(AbsoluteOfContext(context)) * Absolute();
   return S_OK;
@@ -100,12 +115,16 @@ void Representation::Close() {
 }
 
 HRESULT Representation::ListRepInstances(QOTListValQOTBaseUnknown_var& instances) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   instances.RemoveAll();
   if (owner_) instances.Append(this);
   return S_OK;
 }
 
-HRESULT Port::GetOwner(QOTBaseUnknown** owner) { return QOTHandOut(owner_, owner); }
+HRESULT Port::GetOwner(QOTBaseUnknown** owner) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
+  return QOTHandOut(owner_, owner);
+}
 
 void Port::OnDelete() { std::erase(std::exchange(owner_, nullptr)->ports_, this); }
 
@@ -138,6 +157,7 @@ Representation& Reference::AddRepresentation() {
 }
 
 HRESULT Reference::ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind /*kind*/) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (IsDeleted()) return E_FAIL;
   QOTAppendCounted(entities, shape_);
   for (const Ref<Representation>& other : otherRepresentations_) QOTAppendCounted(entities, other);
@@ -214,16 +234,21 @@ void Occurrence::MarkMoved() {
 }
 
 HRESULT Occurrence::GetFather(QOTIPLMNavOccurrence** father) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!father) return E_INVALIDARG;
   QOTHandOut(father_, father);
   return IsDeleted() ? E_FAIL : S_OK;
 }
 
 HRESULT Occurrence::GetInstance(QOTIPLMNavInstance** instance) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return QOTHandOut(IsDeleted() ? nullptr : instance_, instance);
 }
 
-HRESULT Occurrence::GetReference(QOTIPLMNavReference** reference) { return QOTHandOut(ReferenceOf(this), reference); }
+HRESULT Occurrence::GetReference(QOTIPLMNavReference** reference) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
+  return QOTHandOut(ReferenceOf(this), reference);
+}
 
 void Occurrence::OnDelete() {
   while (!children_.empty()) children_.back()->Delete();

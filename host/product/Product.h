@@ -12,6 +12,7 @@
 #include "host/features/Container.h"
 #include "host/knowledge/AttributeSet.h"
 #include "host/knowledge/KnowledgeType.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -129,7 +130,10 @@ class Reference final : public Class<Reference, Product, QOTIPLMNavReference> {
   QOTMathTransformation Absolute() override { return {}; }
 
   bool IsReference() override { return true; }
-  HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(nullptr, iid, father); }
+  HRESULT GetFatherProduct(void** father, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(nullptr, iid, father);
+  }
   HRESULT ListNavEntities(QOTListPtrQOTBaseUnknown& entities, EntityKind kind) override;
 
  private:
@@ -173,8 +177,14 @@ class Instance final : public Class<Instance, Product, QOTIPLMNavInstance> {
   QOTMathTransformation Absolute() override { return FatherAbsolute() * placement_; }
   HRESULT Place(const QOTMathTransformation& placement) override;
 
-  HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(father_, iid, father); }
-  HRESULT GetFather(QOTIPLMNavReference** father) override { return QOTHandOut(father_, father); }
+  HRESULT GetFatherProduct(void** father, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(father_, iid, father);
+  }
+  HRESULT GetFather(QOTIPLMNavReference** father) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return QOTHandOut(father_, father);
+  }
 
  private:
   friend class Reference;
@@ -208,7 +218,10 @@ class Occurrence final : public Class<Occurrence, Product, QOTIPLMNavOccurrence>
   Occurrence* FirstOccurrence() override { return IsDeleted() ? nullptr : this; }
   QOTMathTransformation Absolute() override;
 
-  HRESULT GetFatherProduct(void** father, const IID& iid) override { return HandOut(father_, iid, father); }
+  HRESULT GetFatherProduct(void** father, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return HandOut(father_, iid, father);
+  }
   HRESULT GetFather(QOTIPLMNavOccurrence** father) override;
   HRESULT GetInstance(QOTIPLMNavInstance** instance) override;
   HRESULT GetReference(QOTIPLMNavReference** reference) override;

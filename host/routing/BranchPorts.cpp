@@ -9,6 +9,7 @@
 #include "host/routing/Disciplines.h"
 #include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -91,7 +92,10 @@ class BranchLine : public Class<BranchLine, Feature> {
 class LineAtAngle final : public Class<LineAtAngle, BranchLine, QOTIPVQLineAngle> {
  public:
   using Class::Class;
-  HRESULT GetPoint(QOTISpecObject_var& point) override { return ReadPoint(point); }
+  HRESULT GetPoint(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadPoint(point);
+  }
 
  private:
   std::optional<Bearing> BearingOn(const SweptSolid& route, PointOnCurve& point) const override {
@@ -103,7 +107,10 @@ class LineAtAngle final : public Class<LineAtAngle, BranchLine, QOTIPVQLineAngle
 class NormalLine final : public Class<NormalLine, BranchLine, QOTIPVQLineNormal> {
  public:
   using Class::Class;
-  HRESULT GetPoint(QOTISpecObject_var& point) override { return ReadPoint(point); }
+  HRESULT GetPoint(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadPoint(point);
+  }
 
  private:
   std::optional<Bearing> BearingOn(const SweptSolid& route, PointOnCurve& point) const override {
@@ -146,6 +153,7 @@ class BranchPortsManager final : public View<Reference, QOTIOrzBranchPortsMgr> {
 
   HRESULT ListBranchPorts(QOTListPtrQOTBaseUnknown& ports, QOTListPtrQOTBaseUnknown& sourcePorts,
                           QOTListValQOTMathPoint& positions) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (const Ref<Port>& port : Subject().Ports()) {
       if (!BranchPortSet::Holding(port->Geometry())) continue;
       const std::optional<QOTMathPoint> origin = PositionOf(port->Geometry());
@@ -158,6 +166,7 @@ class BranchPortsManager final : public View<Reference, QOTIOrzBranchPortsMgr> {
   }
 
   HRESULT GetCreationText(QOTUnicodeString& name) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const std::vector<Ref<Port>>& ports = Subject().Ports();
     std::size_t number = ports.size();
     do {
@@ -272,6 +281,7 @@ using host::As;
 
 HRESULT QOTFluBranchServices::IsBranchPortOnBend(QOTBaseUnknown* product, QOTBaseUnknown* portGeometry,
                                                  RouteBranchCreationMode& mode) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* set = host::BranchPortSet::Holding(As<host::Feature>(portGeometry));
   if (!set || OwnerOf(set) != host::ReferenceOf(product)) return E_INVALIDARG;
   mode = set->Mode();
@@ -281,6 +291,7 @@ HRESULT QOTFluBranchServices::IsBranchPortOnBend(QOTBaseUnknown* product, QOTBas
 HRESULT QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(QOTBaseUnknown* geomRoute,
                                                                          QOTBaseUnknown* element,
                                                                          QOTISpecObject_var& set) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   auto* found = host::BranchPortSet::Holding(As<host::Feature>(element));
   set = found && QOTIsSameObject(found->Father(), geomRoute) ? found : nullptr;
   return set ? S_OK : E_FAIL;

@@ -5,6 +5,7 @@
 
 #include "host/features/Points.h"
 #include "host/product/Product.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -22,6 +23,7 @@ class BranchPortSet final : public Class<BranchPortSet, GeometricalSet, QOTIOrzA
   AttributeSet& Attributes() { return attributes_; }
 
   HRESULT GetAttribute(const QOTUnicodeString& name, QOTILmvParm** value) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return attributes_.Read(name, value);
   }
   HRESULT SetAttribute(const QOTUnicodeString& name, QOTILmvParm* value) override;

@@ -12,6 +12,7 @@
 #include "host/routing/RouteEnds.h"
 #include "host/routing/RoutePoints.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -108,6 +109,7 @@ class DomainRoute final : public View<Product, QOTIOrzRoute> {
   static bool AppliesTo(Product& product) { return IsProductOfType(&product, kRouteType); }
 
   HRESULT ListBranchRoutes(QOTListPtrQOTBaseUnknown& routes) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     Occurrence* route = RouteOccurrence(this);
     if (!route) return E_FAIL;
     for (const RidingPoint& riding : PointsRidingOn(*route)) {
@@ -119,6 +121,7 @@ class DomainRoute final : public View<Product, QOTIOrzRoute> {
 
   HRESULT ListConnectedBranchRoutes(QOTListPtrQOTBaseUnknown& routes, const QOTListPtrQOTBaseUnknown& branchPorts,
                                     bool skipFreePorts) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (const QOTBaseUnknown* entry : branchPorts) {
       const auto* port = As<Port>(entry);
       if (!port || !port->Geometry()) return E_INVALIDARG;
@@ -128,8 +131,12 @@ class DomainRoute final : public View<Product, QOTIOrzRoute> {
     return S_OK;
   }
 
-  HRESULT ListEndObjects(QOTListPtrQOTBaseUnknown& ends) override { return ListEndPorts(this, ends); }
+  HRESULT ListEndObjects(QOTListPtrQOTBaseUnknown& ends) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ListEndPorts(this, ends);
+  }
   HRESULT GetEndStyles(QOTUnicodeString& first, QOTUnicodeString& second) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadEndStyles(this, first, second);
   }
 

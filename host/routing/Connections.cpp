@@ -9,6 +9,7 @@
 #include "host/math/Math.h"
 #include "host/routing/ParallelPoint.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -34,6 +35,7 @@ class Connectable final : public View<Product, QOTIOrzConnectable> {
 
   HRESULT ListConnections(QOTListPtrQOTBaseUnknown& ownConnectors, QOTListPtrQOTBaseUnknown& objects,
                           QOTListPtrQOTBaseUnknown& otherConnectors, bool /*load*/) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const Occurrence* own = OccurrenceOf(this);
     if (!own) return E_FAIL;
 
@@ -146,6 +148,7 @@ using host::AssemblyConnection;
 HRESULT QOTOrzProdLinkServices::GetPortConnectedPort(QOTBaseUnknown* product, QOTBaseUnknown* port,
                                                      QOTIPrdObject_var& otherProduct, QOTIPLMPort_var& otherPort,
                                                      QOTBaseUnknown_var& connection) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   AssemblyConnection* found = AssemblyConnection::At(product, port);
   connection = found;
   otherProduct = nullptr;
@@ -187,6 +190,7 @@ HRESULT QOTOrzAsmServices::DeleteMCX(QOTBaseUnknown* connection) {
 }
 
 HRESULT QOTOrzAsmServices::GetMCXClocking(QOTBaseUnknown* connection, QOTIPrdObject_var& product, double& angle) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* found = As<AssemblyConnection>(connection);
   product = found && found->IsIntact() ? found->Placed().product.Get() : nullptr;
   if (!product) return found ? E_FAIL : E_INVALIDARG;

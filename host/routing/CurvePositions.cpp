@@ -3,6 +3,7 @@
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
 #include "host/product/Product.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -48,6 +49,7 @@ HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTISpecObject_var
                                                         const QOTISpecObject_var& reference,
                                                         QOTBaseUnknown* curveProduct,
                                                         QOTBaseUnknown* referenceProduct) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   auto* along = As<Feature>(curve);
   if (!point || !along) return E_INVALIDARG;
   return MeasureAlong(*along, curveProduct, PositionBeside(As<Feature>(point), nullptr, *along, curveProduct),
@@ -56,12 +58,14 @@ HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTISpecObject_var
 
 HRESULT QOTRvxGeometryServices::GetPointPositionOnCurve(const QOTMathPoint& point, const QOTISpecObject_var& curve,
                                                         double& position, const QOTISpecObject_var& reference) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   auto* along = As<Feature>(curve);
   return along ? MeasureAlong(*along, nullptr, point, As<Feature>(reference), nullptr, position) : E_INVALIDARG;
 }
 
 HRESULT QOTRvxGeometryServices::GetMathPointOnCurveFromLength(const QOTISpecObject_var& curve, double ratio,
                                                               QOTMathPoint& point) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* path = host::ResultOf<host::Curve>(As<Feature>(curve));
   if (!path) return E_FAIL;
   point = path->PointAt(ratio * path->Length());

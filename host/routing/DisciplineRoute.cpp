@@ -5,6 +5,7 @@
 #include "host/routing/Disciplines.h"
 #include "host/routing/GeomRoute.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -38,6 +39,7 @@ HRESULT DisciplineRoute::InsertPoint(QOTBaseUnknown* point, int index, QOTIPLMNa
 }
 
 HRESULT DisciplineRoute::GetPoint(const int* index, QOTBaseUnknown** point) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!index) return E_INVALIDARG;
   return OnGeometry([&](GeomRoute& geometry) { return geometry.GetPoint(*index, point); });
 }
@@ -55,11 +57,13 @@ HRESULT DisciplineRoute::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
 }
 
 HRESULT DisciplineRoute::GetNbPoints(int* count) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!count) return E_INVALIDARG;
   return OnGeometry([&](GeomRoute& geometry) { return geometry.GetNbPoints(*count); });
 }
 
 HRESULT DisciplineRoute::ListPoints(QOTListValQOTISpecObject_var& points) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   points.RemoveAll();
   return OnGeometry([&](GeomRoute& geometry) {
     for (int index = 1; index <= geometry.Centre().Count(); ++index) points.Append(geometry.Centre().PointAt(index));
@@ -68,22 +72,26 @@ HRESULT DisciplineRoute::ListPoints(QOTListValQOTISpecObject_var& points) {
 }
 
 HRESULT DisciplineRoute::GetGeomRoute(QOTISpecObject_var& geomRoute) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   geomRoute = GeomRouteOf(this);
   return geomRoute ? S_OK : E_FAIL;
 }
 
 HRESULT DisciplineRoute::GetDefaultBendRadius(double* radius) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!radius) return E_INVALIDARG;
   return OnGeometry([&](GeomRoute& geometry) { return geometry.GetDefaultBendRadius(*radius); });
 }
 
 HRESULT DisciplineRoute::GetBendRadiusAtPoint(const int* index, double* radius) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!index || !radius) return E_INVALIDARG;
   return OnGeometry([&](GeomRoute& geometry) { return geometry.GetBendRadiusAtPoint(*index, *radius); });
 }
 
 HRESULT DisciplineRoute::LocateSegment(QOTBaseUnknown* context, const QOTMathPoint* point, int* segment,
                                        QOTMathPoint& start, QOTMathPoint& end, bool local) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!point || !segment) return E_INVALIDARG;
   if (FAILED(GetSelectedSegment(context, *point, *segment, nullptr))) return E_FAIL;
   const CentreCurve& centre = GeomRouteOf(this)->Centre();

@@ -7,6 +7,7 @@
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/ParallelPoint.h"
 #include "host/routing/RouteNodes.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -60,6 +61,7 @@ HRESULT DisciplineRoute::PlacePartOnRoute(QOTRvxPartPositionData* position, QOTR
 }
 
 HRESULT DisciplineRoute::ListAuxiliaryPoints(QOTListValQOTISpecObject_var& points) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   QOTListValQOTISpecObject_var all;
   const HRESULT result = ListPoints(all);
   points.RemoveAll();
@@ -70,6 +72,7 @@ HRESULT DisciplineRoute::ListAuxiliaryPoints(QOTListValQOTISpecObject_var& point
 }
 
 HRESULT DisciplineRoute::GetPortDataAtPoint(QOTBaseUnknown* context, const QOTMathPoint* point, QOTRvxPortData** data) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   constexpr double kPickTolerance = 0.001;
   if (!point || !data) return E_INVALIDARG;
   *data = nullptr;
@@ -85,6 +88,7 @@ HRESULT DisciplineRoute::GetPortDataAtPoint(QOTBaseUnknown* context, const QOTMa
 }
 
 HRESULT DisciplineRoute::IsolatePoint(const int* index) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   GeomRoute* geometry = GeomRouteOf(this);
   if (!geometry) return E_FAIL;
   if (!index || !geometry->Centre().HasIndex(*index)) return E_INVALIDARG;

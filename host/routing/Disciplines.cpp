@@ -8,6 +8,7 @@
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/Insulation.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -47,12 +48,14 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
   static bool AppliesTo(Node& object) { return DomainReferenceOf(object) != nullptr; }
 
   HRESULT GetDiscipline(QOTUnicodeString& discipline) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const Reference* reference = DomainReferenceOf(*this);
     discipline = reference ? reference->Discipline() : "";
     return reference ? S_OK : E_FAIL;
   }
 
   HRESULT QueryDisciplineInterface(const QOTUnicodeString& discipline, const IID& iid, void** out) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const Reference* reference = DomainReferenceOf(*this);
     const bool own = reference && (discipline.IsEmpty() || reference->Discipline() == discipline);
     QOTBaseUnknown* implementation = own ? GetImpl() : nullptr;
@@ -61,6 +64,7 @@ class DomainObject final : public View<Node, QOTIOrzObject, QOTIOrzAttribute> {
   }
 
   HRESULT GetAttribute(const QOTUnicodeString& name, QOTILmvParm** value) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (const std::optional<Value> derived = Derived(name))
       return QOTHandOut(QOTMake<Parameter>(name, *derived), value);
     return Attributes().Read(name, value);
@@ -105,6 +109,7 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
 
   HRESULT GetFeatureByType(const QOTUnicodeString& representation, const QOTUnicodeString& type,
                            QOTISpecObject_var& feature) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     feature = nullptr;
     if (!representation.IsEmpty()) return E_FAIL;
     for (Feature* child : Subject().GetContainer().RootPart().Children()) {
@@ -117,6 +122,7 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
 
   HRESULT GetRepresentation(const QOTUnicodeString& name, QOTIPsiRepresentationInstance_var& instance,
                             QOTIPsiRepresentationReference_var& representation) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return QOTOrzProdServices::GetProdRefRepByName(&Subject(), name, representation.Put(), instance.Put());
   }
 };
@@ -136,16 +142,19 @@ class Application final : public View<QOTBaseUnknown, QOTIOrzApplication> {
   static bool AppliesTo(QOTBaseUnknown& object) { return FindDiscipline(object.IsA()) != nullptr; }
 
   HRESULT IsOptionActive(Option option, bool& active) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     active = option == kSectionOrientation && Own().orientsSections;
     return S_OK;
   }
 
   HRESULT GetAttributeName(QOTUnicodeString& name) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     name = Own().sizeAttribute;
     return S_OK;
   }
 
   HRESULT GetTypeName(QOTUnicodeString& name) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     name = Own().partType;
     return S_OK;
   }

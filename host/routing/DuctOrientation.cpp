@@ -2,6 +2,7 @@
 
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -26,6 +27,7 @@ class DuctOrientation final : public QOTImplements<QOTIOrzDuctOrientAlgo> {
   HRESULT SetSecondDimensions(double height, double width) override { return SetDimensions(height, width); }
 
   HRESULT Compute() override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     ups_.RemoveAll();
     std::optional<QOTMathVector> direction;
     for (int index = 1; index < points_.Size() && !direction; ++index) direction = SegmentDirection(index);
@@ -43,6 +45,7 @@ class DuctOrientation final : public QOTImplements<QOTIOrzDuctOrientAlgo> {
   }
 
   HRESULT GetOrientation(int index, QOTMathVector& up) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (!ups_.HasIndex(index)) return E_INVALIDARG;
     up = ups_[index];
     return S_OK;

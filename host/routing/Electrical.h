@@ -7,6 +7,7 @@
 #include <routing/QOTIWqmSection.h>
 
 #include "host/features/Container.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -48,7 +49,10 @@ class ElectricalBranch final : public Class<ElectricalBranch, Feature, QOTIOrzBr
 
   HRESULT ListMembers(QOTListValQOTBaseUnknown_var*& members, int kinds, bool withSupports, bool ordered) override;
   HRESULT ListSegments(QOTListValQOTBaseUnknown_var*& segments, bool ordered) override;
-  HRESULT GetCurve(QOTBaseUnknown** curve) override { return QOTHandOut(IsDeleted() ? nullptr : this, curve); }
+  HRESULT GetCurve(QOTBaseUnknown** curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return QOTHandOut(IsDeleted() ? nullptr : this, curve);
+  }
   HRESULT GetLength(double& length) override;
   HRESULT GetBendRadius(double& radius) override;
 

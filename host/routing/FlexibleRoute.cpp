@@ -8,6 +8,7 @@
 #include "host/routing/Disciplines.h"
 #include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 // The control points of a flexible route are those of its geometric route, seen as objects of their own.
 namespace host {
@@ -25,6 +26,7 @@ class ControlPoint final : public Class<ControlPoint, Object, QOTIEbmControlPoin
   }
 
   HRESULT GetPointFeature(QOTBaseUnknown_var& feature) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     feature = Point();
     return feature ? S_OK : E_FAIL;
   }
@@ -38,6 +40,7 @@ class ControlPointOnPort final : public View<ControlPoint, QOTIEbmCPPortPoint> {
   static bool AppliesTo(ControlPoint& point) { return As<PortPoint>(point.Point()) != nullptr; }
 
   HRESULT GetPort(QOTBaseUnknown_var& port) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const auto* point = As<PortPoint>(Subject().Point());
     port = point ? point->PortInput() : nullptr;
     return port ? S_OK : E_FAIL;
@@ -49,6 +52,7 @@ class Segment final : public QOTImplements<QOTIFluFlexibleSegment> {
   explicit Segment(ControlPoint* first) : first_(first) {}
 
   HRESULT GetFirstControlPoint(QOTIEbmControlPoint_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     point = first_;
     return point ? S_OK : E_FAIL;
   }
@@ -66,11 +70,13 @@ class FlexibleRoute final
   }
 
   HRESULT GetFlexibleRoute(QOTIFluFlexibleRoute_var& route) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     route = GeomRouteOf(this) ? this : nullptr;
     return route ? S_OK : E_FAIL;
   }
 
   HRESULT GetSegmentAtPoint(QOTIFluFlexibleSegment_var& segment, const QOTMathPoint& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     DisciplineRoute* route = DisciplineRouteOf(Subject());
     int index = 0;
     const bool found = route && SUCCEEDED(route->GetSelectedSegment(this, point, index, nullptr));
@@ -84,6 +90,7 @@ class FlexibleRoute final
   }
 
   HRESULT ListControlPoints(QOTOmxBaseVector<QOTIEbmControlPoint_var>& points) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     points.clear();
     const int count = GetNbControlPoints();
     for (int index = 1; index <= count; ++index) points.emplace_back(At(index));
@@ -91,18 +98,21 @@ class FlexibleRoute final
   }
 
   HRESULT GetEndControlPoints(QOTIEbmControlPoint_var& first, QOTIEbmControlPoint_var& last) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     first = At(1);
     last = At(GetNbControlPoints());
     return first && last ? S_OK : E_FAIL;
   }
 
   HRESULT GetDiameterParameter(QOTILmvParm_var& diameter) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const GeomRoute* geometry = GeomRouteOf(this);
     diameter = geometry ? &geometry->GetSweep().Size() : nullptr;
     return diameter ? S_OK : E_FAIL;
   }
 
   HRESULT GetThicknessParameter(QOTILmvParm_var& thickness) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const GeomRoute* geometry = GeomRouteOf(this);
     thickness = nullptr;
     if (!geometry) return E_FAIL;
@@ -113,6 +123,7 @@ class FlexibleRoute final
 
   HRESULT GetCurveInContext(const PLMIOmbVirtualObjectDescriptor_var& target,
                             const PLMIOmbVirtualObjectDescriptor_var& source, QOTISpecObject_var& curve) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const GeomRoute* geometry = GeomRouteOf(this);
     Occurrence* from = DescribedOccurrence(source);
     Occurrence* to = DescribedOccurrence(target);

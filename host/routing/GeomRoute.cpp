@@ -7,6 +7,7 @@
 #include "host/math/Math.h"
 #include "host/product/Import.h"
 #include "host/routing/DisciplineRoute.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -46,11 +47,20 @@ class SweepSet final : public Class<SweepSet, GeometricalSet> {
 
 class RoundRoute final : public Class<RoundRoute, GeomRoute, QOTIWqmRoundSection> {
  public:
-  HRESULT GetOuterDiameter(double& diameter) override { return ReadProfile(&QOTWqmProfile::firstDim, diameter); }
+  HRESULT GetOuterDiameter(double& diameter) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadProfile(&QOTWqmProfile::firstDim, diameter);
+  }
   HRESULT SetOuterDiameter(double diameter) override { return Resize(&QOTWqmProfile::firstDim, diameter); }
-  HRESULT GetThickness(double& thickness) override { return ReadProfile(&QOTWqmProfile::thickness, thickness); }
+  HRESULT GetThickness(double& thickness) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadProfile(&QOTWqmProfile::thickness, thickness);
+  }
   HRESULT SetThickness(double thickness) override { return Resize(&QOTWqmProfile::thickness, thickness); }
-  HRESULT GetSizeParameter(QOTILmvParm_var& size) override { return ReadSizeParameter(size); }
+  HRESULT GetSizeParameter(QOTILmvParm_var& size) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadSizeParameter(size);
+  }
 
  private:
   HRESULT Resize(double QOTWqmProfile::*size, double value) {
@@ -64,12 +74,14 @@ class RoundRoute final : public Class<RoundRoute, GeomRoute, QOTIWqmRoundSection
 class SketchedRoute final : public Class<SketchedRoute, GeomRoute, QOTIWqmSketchSection> {
  public:
   HRESULT GetSectionType(QOTWqmProfileType& type) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (!IsIntact()) return E_FAIL;
     type = GetSweep().Profile().type;
     return S_OK;
   }
 
   HRESULT GetProfile(QOTWqmProfile& profile) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (!IsIntact()) return E_FAIL;
     profile = GetSweep().Profile();
     return S_OK;
@@ -80,19 +92,28 @@ class SketchedRoute final : public Class<SketchedRoute, GeomRoute, QOTIWqmSketch
   }
 
   HRESULT GetFirstDimension(double& size, Measure measure) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadProfile(&QOTWqmProfile::firstDim, size, measure == kOutside);
   }
 
   HRESULT GetSecondDimension(double& size, Measure measure) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadProfile(&QOTWqmProfile::secondDim, size, measure == kOutside);
   }
 
   HRESULT GetCornerRadius(double& radius, Measure measure) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return ReadProfile(&QOTWqmProfile::cornerRadius, radius, measure == kOutside);
   }
 
-  HRESULT GetThickness(double& thickness) override { return ReadProfile(&QOTWqmProfile::thickness, thickness); }
-  HRESULT GetSizeParameter(QOTILmvParm_var& size) override { return ReadSizeParameter(size); }
+  HRESULT GetThickness(double& thickness) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadProfile(&QOTWqmProfile::thickness, thickness);
+  }
+  HRESULT GetSizeParameter(QOTILmvParm_var& size) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return ReadSizeParameter(size);
+  }
 };
 
 }  // namespace
@@ -222,16 +243,19 @@ Ref<Feature> GeomRoute::Duplicate(Copier& copy) {
 }
 
 HRESULT GeomRoute::GetNbPoints(int& count) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   count = IsIntact() ? Centre().Count() : 0;
   return IsIntact() ? S_OK : E_FAIL;
 }
 
 HRESULT GeomRoute::GetPoint(int index, QOTBaseUnknown** point) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   const HRESULT result = QOTHandOut(HasIndex(index) ? Centre().PointAt(index) : nullptr, point);
   return HasIndex(index) ? result : E_INVALIDARG;
 }
 
 HRESULT GeomRoute::GetPointIndices(QOTBaseUnknown* point, QOTRawCollint& indices) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   const Feature* feature = As<Feature>(point);
   indices = feature && IsIntact() ? Centre().IndicesOf(*feature) : QOTRawCollint();
   if (!feature) return E_INVALIDARG;
@@ -272,6 +296,7 @@ HRESULT GeomRoute::RemovePoints(const QOTRawCollint& indices, bool /*markDirty*/
 }
 
 HRESULT GeomRoute::GetDefaultBendRadius(double& radius) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!IsIntact()) return E_FAIL;
   radius = Centre().DefaultRadius().Millimetres();
   return S_OK;
@@ -282,6 +307,7 @@ HRESULT GeomRoute::SetDefaultBendRadius(double radius) {
 }
 
 HRESULT GeomRoute::GetBendRadiusAtPoint(int index, double& radius) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!HasIndex(index)) return E_INVALIDARG;
   const std::optional<double> own = Centre().OwnRadiusAt(index);
   radius = own.value_or(radius);
@@ -296,6 +322,7 @@ HRESULT GeomRoute::SetBendRadiusAtPoint(int index, double radius) {
 }
 
 HRESULT GeomRoute::GetBendRadiusParm(QOTBaseUnknown_var& parameter) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   parameter = IsIntact() ? &Centre().DefaultRadius() : nullptr;
   return parameter ? S_OK : E_FAIL;
 }
@@ -305,10 +332,12 @@ HRESULT GeomRoute::SetMinTangentLength(double length) {
 }
 
 HRESULT GeomRoute::GetMinTangentLengthParm(QOTBaseUnknown_var& parameter) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return GetInput(minTangentLength_, parameter);
 }
 
 HRESULT GeomRoute::GetSecondSweepValue(double& length) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!IsIntact()) return E_FAIL;
   length = MinTangentLength().Millimetres();
   return S_OK;
@@ -316,6 +345,7 @@ HRESULT GeomRoute::GetSecondSweepValue(double& length) {
 
 /// The curve runs through the bends; there is no polyline of the points.
 HRESULT GeomRoute::GetRouteCurve(QOTISpecObject_var& curve, bool withBends) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!withBends) return E_NOTIMPL;
   return GetInput(centre_, curve);
 }

@@ -10,6 +10,7 @@
 
 #include "host/features/Container.h"
 #include "host/geometry/Solid.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -113,7 +114,10 @@ class GeomRoute : public Class<GeomRoute, Aggregate, QOTIWqmGeomRoute> {
   HRESULT GetMinTangentLengthParm(QOTBaseUnknown_var& parameter) override;
   HRESULT GetSecondSweepValue(double& length) override;
   HRESULT GetRouteCurve(QOTISpecObject_var& curve, bool withBends) override;
-  HRESULT GetResultFeature(QOTISpecObject_var& feature) override { return GetInput(sweep_, feature); }
+  HRESULT GetResultFeature(QOTISpecObject_var& feature) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(sweep_, feature);
+  }
   HRESULT Refresh() override;
 
   Parameter& MinTangentLength() const { return *minTangentLength_.Get(); }

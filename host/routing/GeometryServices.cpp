@@ -3,6 +3,7 @@
 #include "host/features/Points.h"
 #include "host/math/Math.h"
 #include "host/routing/DisciplineRoute.h"
+#include "host/runtime/FaultPoint.h"
 
 using host::As;
 
@@ -23,6 +24,7 @@ HRESULT Convert(Shape& shape, const QOTBaseUnknown* context, Towards towards) {
 
 HRESULT QOTRvxGeometryServices::GetMathPoint(const QOTISpecObject_var& feature, QOTMathPoint& position,
                                              QOTBaseUnknown* context) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   std::optional<QOTMathPoint> found = PositionOf(As<host::Feature>(feature));
   if (!found || (context && FAILED(ConvertLocalToGlobal(*found, context)))) return E_FAIL;
   position = *found;
@@ -30,18 +32,22 @@ HRESULT QOTRvxGeometryServices::GetMathPoint(const QOTISpecObject_var& feature, 
 }
 
 HRESULT QOTRvxGeometryServices::ConvertLocalToGlobal(QOTMathPoint& point, QOTBaseUnknown* context) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return Convert(point, context, Towards::kGlobal);
 }
 
 HRESULT QOTRvxGeometryServices::ConvertLocalToGlobal(QOTMathVector& vector, QOTBaseUnknown* context) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return Convert(vector, context, Towards::kGlobal);
 }
 
 HRESULT QOTRvxGeometryServices::ConvertGlobalToLocal(QOTMathPoint& point, QOTBaseUnknown* context) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return Convert(point, context, Towards::kLocal);
 }
 
 HRESULT QOTRvxGeometryServices::ConvertGlobalToLocal(QOTMathVector& vector, QOTBaseUnknown* context) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return Convert(vector, context, Towards::kLocal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -39,11 +40,13 @@ class LogicalLine final : public QOTImplements<QOTIOrzLogicalLine> {
 class Member final : public View<Occurrence, QOTIOrzGroupable> {
  public:
   HRESULT GetOwningGroup(QOTIOrzGroup_var& group) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     group = AttachmentOf<Memberships>(Subject()).owner;
     return Subject().IsDeleted() ? E_FAIL : S_OK;
   }
 
   HRESULT ListGroups(QOTListPtrQOTBaseUnknown& groups) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (Subject().IsDeleted()) return E_FAIL;
     const Memberships& memberships = AttachmentOf<Memberships>(Subject());
     if (memberships.owner) QOTAppendCounted(groups, memberships.owner);

@@ -25,6 +25,7 @@ class ApplicationObject final : public View<Product, QOTIOrzAppObject> {
   static bool AppliesTo(Product& product) { return IsProductOfType(&product, kRouteType); }
 
   HRESULT GetPartType(QOTIType_var& type) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const Discipline* discipline = FindDiscipline(Subject().Definition().Discipline());
     type = discipline ? KnowledgeType::Derive(discipline->insulationType, kInsulationType) : nullptr;
     return type ? S_OK : E_FAIL;
@@ -49,6 +50,7 @@ HRESULT QOTOrzProdServices::Create3DPartFromType(const QOTIType_var& type, QOTIP
 
 HRESULT QOTOrzProdServices::GetInstanceInContext(const QOTIPrdObject_var& instance, const QOTIPrdObject_var& context,
                                                  QOTIPrdObject_var& occurrence) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* placed = As<host::Instance>(instance);
   const host::Occurrence* top = host::OccurrenceOf(context);
   occurrence = nullptr;
@@ -62,6 +64,7 @@ HRESULT QOTOrzProdServices::GetInstanceInContext(const QOTIPrdObject_var& instan
 }
 
 HRESULT QOTOrzPLMServices::GetEffectivityExpressionOfInstance(QOTBaseUnknown* product, QOTUnicodeString& expression) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Instance* instance = host::InstanceBehind(product);
   expression = instance ? host::AttachmentOf<host::Effectivity>(*instance).expression : "";
   return instance ? S_OK : E_FAIL;

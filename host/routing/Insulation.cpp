@@ -9,6 +9,7 @@
 #include "host/routing/Disciplines.h"
 #include "host/routing/GeomRoute.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -58,11 +59,13 @@ class Carrier final : public View<Product, QOTIOrzInsulatedPart> {
   }
 
   HRESULT IsInsulated(bool& insulated) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     insulated = !InsulationsOf(this).empty();
     return Subject().IsDeleted() ? E_FAIL : S_OK;
   }
 
   HRESULT ListInsulations(QOTListPtrQOTBaseUnknown& insulations) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     for (Occurrence* insulation : InsulationsOf(this)) QOTAppendCounted(insulations, insulation);
     return Subject().IsDeleted() ? E_FAIL : S_OK;
   }
@@ -71,7 +74,10 @@ class Carrier final : public View<Product, QOTIOrzInsulatedPart> {
 class Insulation final : public View<Product, QOTIOrzInsulation> {
  public:
   static bool AppliesTo(Product& product) { return IsProductOfType(&product, kInsulationType); }
-  HRESULT GetInsulatedObject(QOTBaseUnknown** insulated) override { return QOTHandOut(CarrierOf(this), insulated); }
+  HRESULT GetInsulatedObject(QOTBaseUnknown** insulated) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return QOTHandOut(CarrierOf(this), insulated);
+  }
 };
 
 /// An insulation that is still empty may yet become that of a route.

@@ -5,6 +5,7 @@
 #include "host/routing/GeomRoute.h"
 #include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -51,12 +52,14 @@ const Offer<LayoutFactory> kLayoutFactory;
 class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
  public:
   HRESULT GetFeatureKind(QOTBaseUnknown* feature, int& kind) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (!As<CentreCurve>(feature)) return E_FAIL;
     kind = kCentreCurveKind;
     return S_OK;
   }
 
   HRESULT GetSweepGuide(QOTBaseUnknown* centreCurve, QOTISpecObject_var& guide) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const auto* curve = As<CentreCurve>(centreCurve);
     guide = curve ? curve->Guide() : nullptr;
     return curve ? S_OK : E_INVALIDARG;
@@ -68,11 +71,13 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
   }
 
   HRESULT IsSweep(QOTBaseUnknown* feature, bool& isSweep) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     isSweep = As<Sweep>(feature) != nullptr;
     return feature ? S_OK : E_INVALIDARG;
   }
 
   HRESULT GetSweepOrientation(QOTBaseUnknown* sweep, QOTMathVector& up) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const SweptSolid* solid = ResultOf<SweptSolid>(As<Sweep>(sweep));
     if (!solid) return E_FAIL;
     up = solid->UpAt(0.0);
@@ -95,6 +100,7 @@ class GeometricServices final : public QOTImplements<QOTIWqmGeometricServices> {
 
 HRESULT QOTEngPipingServices::GetHeightWidhtofPiPSweep(const QOTISpecObject_var& sweep, double& height1, double& width1,
                                                        double& height2, double& width2) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
   if (!solid) return E_FAIL;
   height1 = height2 = solid->Section().height;
@@ -107,6 +113,7 @@ HRESULT QOTWqmServicesFactory::CreateQOTIWqmGeometricServices(QOTIWqmGeometricSe
 }
 
 HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representation, QOTISpecObject_var& part) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* shape = host::As<host::Representation>(representation);
   part = shape ? shape->GetContainer().GetPart() : nullptr;
   return part ? S_OK : E_FAIL;
@@ -114,12 +121,14 @@ HRESULT QOTWqmMdlServices::GetPart(QOTIPsiRepresentationReference* representatio
 
 HRESULT QOTWqmMdlServices::GetPartContainer(QOTIPsiRepresentationReference* representation,
                                             QOTIContainer_var& container) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* shape = host::As<host::Representation>(representation);
   container = shape && shape->Owner() ? &shape->GetContainer() : nullptr;
   return container ? S_OK : E_FAIL;
 }
 
 HRESULT QOTWqmMdlServices::GetSweepFromRoute(const QOTISpecObject_var& geomRoute, QOTISpecObject_var& sweep) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   auto* geometry = host::As<host::GeomRoute>(geomRoute);
   sweep = nullptr;
   return geometry ? geometry->GetResultFeature(sweep) : E_INVALIDARG;
@@ -127,6 +136,7 @@ HRESULT QOTWqmMdlServices::GetSweepFromRoute(const QOTISpecObject_var& geomRoute
 
 HRESULT QOTWqmMdlServices::GetOreintationforSweep(const QOTISpecObject_var& sweep, QOTMathVector& up,
                                                   QOTMathVector& side) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* solid = host::ResultOf<host::SweptSolid>(host::As<host::Sweep>(sweep));
   if (!solid) return E_FAIL;
   up = solid->UpAt(0.0);

@@ -17,6 +17,7 @@
 #include "host/routing/GeomRoute.h"
 #include "host/routing/RoutePoints.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -104,6 +105,7 @@ QOTRvxContext::QOTRvxContext(QOTIPLMNavOccurrence* occurrence) {
 HRESULT QOTARvxRoute::IsCompatible(QOTBaseUnknown* other, QOTBoolean& compatible, QOTListValQOTUnicodeString* reasons,
                                    QOTListPtrQOTBaseUnknown* ownInsulations, QOTListPtrQOTBaseUnknown* otherInsulations,
                                    QOTRawCollint* refusedOwn, QOTRawCollint* refusedOther) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   compatible = 0;
   if (!GeomRouteOf(other)) return E_INVALIDARG;
   if (!GeomRouteOf(this)) return E_FAIL;

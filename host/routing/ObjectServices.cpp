@@ -1,6 +1,7 @@
 #include <routing/QOTOrzServices.h>
 
 #include "host/product/Product.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -21,6 +22,7 @@ HRESULT QOTOrzPLMObjServices::ChangeToDesign(QOTBaseUnknown* product) {
 }
 
 HRESULT QOTOrzPLMObjServices::GetLoadMode(QOTBaseUnknown* product, PLMRepLoadMode& mode) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::Reference* reference = host::ReferenceOf(product);
   if (!reference) return E_FAIL;
   mode = reference->IsInDesignMode() ? kDesignMode : kVisualizationMode;

@@ -4,8 +4,10 @@
 
 #include "host/product/Materials.h"
 #include "host/product/Product.h"
+#include "host/runtime/FaultPoint.h"
 
 HRESULT QOTOrzPLMServices::RetrieveKnowledgeType(const QOTUnicodeString& name, QOTIType_var& type) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   type = nullptr;
   for (const char* known : {kMaterialReferenceType, kMaterialDomainType, kPortType}) {
     if (name.Utf8() == known) type = QOTMake<host::KnowledgeType>(known);
@@ -15,6 +17,7 @@ HRESULT QOTOrzPLMServices::RetrieveKnowledgeType(const QOTUnicodeString& name, Q
 
 HRESULT QOTOrzPLMServices::QueryAndOpenReference(const QOTIType_var& type, const QOTUnicodeString& name, const IID& iid,
                                                  void** reference, QOTOmbLifeCycleRootsBag& bag) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (!type || !reference) return E_INVALIDARG;
   *reference = nullptr;
   if (type->GetName() != kMaterialReferenceType) return E_NOTIMPL;

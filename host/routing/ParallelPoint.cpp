@@ -4,6 +4,7 @@
 
 #include "host/features/Copier.h"
 #include "host/math/Math.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -41,6 +42,7 @@ void ParallelPoint::Succeed(const ParallelPoint& old) {
 }
 
 HRESULT ParallelPoint::GetNextPoint(QOTISpecObject_var& point) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   // While a chain is closed over a point that is on its way out, the latest link is the one that stays.
   Feature* next = nullptr;
   for (Feature* user : Users()) {
@@ -62,6 +64,7 @@ HRESULT ParallelPoint::ResetPreviousPoint() {
 }
 
 HRESULT ParallelPoint::GetCoordinates(double& x, double& y, double& z) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   const std::optional<QOTMathPoint> position = PositionOf(this);
   if (!position) return E_FAIL;
   x = position->x;

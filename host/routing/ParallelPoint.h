@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/routing/RoutePoints.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -21,15 +22,39 @@ class ParallelPoint final : public Class<ParallelPoint, EngineeringPoint, QOTIWq
   /// replaces in its part, or like it has none. Otherwise it would slide along its segment.
   void Succeed(const ParallelPoint& old);
 
-  HRESULT GetPreviousPoint(QOTISpecObject_var& point) override { return GetInput(previous_, point); }
-  HRESULT GetFirstReference(QOTISpecObject_var& reference) override { return GetInput(first_, reference); }
-  HRESULT GetSecondReference(QOTISpecObject_var& reference) override { return GetInput(second_, reference); }
-  HRESULT GetThirdReference(QOTISpecObject_var& reference) override { return Read(nullptr, reference); }
+  HRESULT GetPreviousPoint(QOTISpecObject_var& point) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(previous_, point);
+  }
+  HRESULT GetFirstReference(QOTISpecObject_var& reference) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(first_, reference);
+  }
+  HRESULT GetSecondReference(QOTISpecObject_var& reference) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return GetInput(second_, reference);
+  }
+  HRESULT GetThirdReference(QOTISpecObject_var& reference) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return Read(nullptr, reference);
+  }
   HRESULT GetNextPoint(QOTISpecObject_var& point) override;
-  HRESULT GetAlgoReal(double& spacing) override { return Read(data_.spacing, spacing); }
-  HRESULT GetAlgoFirstInteger(int& row) override { return Read(data_.row, row); }
-  HRESULT GetAlgoSecondInteger(int& column) override { return Read(data_.column, column); }
-  HRESULT GetFourthReference(QOTISpecObject_var& reference) override { return Read(nullptr, reference); }
+  HRESULT GetAlgoReal(double& spacing) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return Read(data_.spacing, spacing);
+  }
+  HRESULT GetAlgoFirstInteger(int& row) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return Read(data_.row, row);
+  }
+  HRESULT GetAlgoSecondInteger(int& column) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return Read(data_.column, column);
+  }
+  HRESULT GetFourthReference(QOTISpecObject_var& reference) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return Read(nullptr, reference);
+  }
   HRESULT SetPreviousPoint(const QOTISpecObject_var& point) override;
   HRESULT SetSecondReference(const QOTISpecObject_var& reference) override { return SetInput(second_, reference); }
   HRESULT SetFirstReference(const QOTISpecObject_var& reference) override { return SetInput(first_, reference); }

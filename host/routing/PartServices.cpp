@@ -7,6 +7,7 @@
 #include "host/geometry/Solid.h"
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -20,6 +21,7 @@ const Offer<Visualisation> kVisualisation;
 
 HRESULT QOTRvxGeometryServices::GetBaseCenter(QOTI3DGeoVisu* drawn, const QOTIMovable_var& /*placement*/,
                                               QOTMathPoint& baseCentre, QOTMathPoint& low, QOTMathPoint& high) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::Reference* reference = host::ReferenceOf(drawn);
   if (!reference) return E_FAIL;
 
@@ -35,6 +37,7 @@ HRESULT QOTRvxGeometryServices::GetBaseCenter(QOTI3DGeoVisu* drawn, const QOTIMo
 }
 
 HRESULT QOTOrzPortServices::GetPortByGeometry(QOTILinkableObject* geometry, QOTIPLMPort** port) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   if (const auto* feature = host::As<host::Feature>(geometry)) {
     for (const host::Link* link : feature->IncomingLinks()) {
       if (auto* published = host::As<host::Port>(&link->Owner())) return QOTHandOut(published, port);

@@ -5,6 +5,7 @@
 #include "host/features/AxisSystem.h"
 #include "host/features/Copier.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -30,10 +31,12 @@ class PortOwner final : public View<Product, QOTIOrzPorts> {
   static bool AppliesTo(Product& product) { return !product.Definition().Discipline().IsEmpty(); }
 
   HRESULT ListPorts(const QOTUnicodeString& discipline, QOTListPtrQOTBaseUnknown& ports) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return List(discipline, ports, [](const Port&) { return true; });
   }
 
   HRESULT ListPortsOfType(const QOTUnicodeString& discipline, PortKind kind, QOTListPtrQOTBaseUnknown& ports) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     if (kind != kEndPorts) return E_NOTIMPL;
     return List(discipline, ports, [](const Port& port) { return As<EndFrame>(port.Geometry()) != nullptr; });
   }
@@ -54,6 +57,7 @@ const Offer<PortOwner> kPortOwner;
 }  // namespace
 
 HRESULT GeomPort::GetPortType(int& type) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   type = type_;
   return S_OK;
 }
@@ -81,12 +85,14 @@ Port* EndPortOf(const Reference& route, RouteEnd end) {
 using host::As;
 
 HRESULT QOTOrzPortServices::GetPortGeometry(QOTIPrdObject* product, QOTIPLMPort* port, QOTILinkableObject** geometry) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* published = As<host::Port>(port);
   const bool owned = published && published->Owner() == host::ReferenceOf(product);
   return QOTHandOut(owned ? published->Geometry() : nullptr, geometry);
 }
 
 HRESULT QOTOrzPortServices::GetDirectlyPublishedObject(QOTIPLMPort* port, QOTBaseUnknown*& object) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* published = As<host::Port>(port);
   return QOTHandOut(published ? published->Geometry() : nullptr, &object);
 }

@@ -4,6 +4,7 @@
 
 #include "host/product/Product.h"
 #include "host/routing/GeomRoute.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 
@@ -33,7 +34,10 @@ class PortPoint final : public Class<PortPoint, Feature, QOTIWqmGeomPortPoint, Q
   HRESULT BreakLink() override { return port_ ? port_->BreakLink() : S_FALSE; }
   Ref<Feature> Duplicate(Copier& copy) override;
 
-  HRESULT GetPortReference(QOTBaseUnknown** port) override { return QOTHandOut(port_.Get(), port); }
+  HRESULT GetPortReference(QOTBaseUnknown** port) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
+    return QOTHandOut(port_.Get(), port);
+  }
   HRESULT SetPortReference(QOTBaseUnknown* port) override { return port ? SetInput(port_, port) : E_INVALIDARG; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "host/routing/Disciplines.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -17,6 +18,7 @@ class KindMarker final : public View<ProductClass, Marker> {
 class TypeAccess final : public View<Product, QOTIOrzPLMAttrAccess> {
  public:
   HRESULT GetPLMType(QOTUnicodeString& type) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     type = Subject().Definition().Type().GetName();
     return Subject().IsDeleted() ? E_FAIL : S_OK;
   }
@@ -27,6 +29,7 @@ class BaseType final : public View<QOTBaseUnknown, QOTIOrzBaseType> {
   static bool AppliesTo(QOTBaseUnknown& object) { return DisciplineWithType(object.IsA()) != nullptr; }
 
   HRESULT GetRouteFlag(bool& isRoute) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const QOTUnicodeString type = Subject().IsA();
     const Discipline& discipline = *DisciplineWithType(type);
     isRoute = type == discipline.routeType || type == discipline.flexibleRouteType;
@@ -37,6 +40,7 @@ class BaseType final : public View<QOTBaseUnknown, QOTIOrzBaseType> {
 class InstanceAttributes final : public View<Instance, QOTIOrzExtAttribute> {
  public:
   HRESULT GetValueAsText(const QOTUnicodeString& name, QOTUnicodeString& value) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     return QOTLmvObjectAttrReadServices::GetValueAsString(this, name, value);
   }
 };
@@ -52,11 +56,13 @@ const Offer<TypeAccess> kTypeAccess;
 }  // namespace host
 
 HRESULT QOTOrzExtServices::GetAppInstInterfaces(QOTBaseUnknown* product, const IID& iid, void** out) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* occurrence = host::As<host::Occurrence>(product);
   return host::HandOut(occurrence ? occurrence->GetInstance() : host::As<host::Instance>(product), iid, out);
 }
 
 HRESULT QOTOrzPLMServices::GetDiscipline(QOTBaseUnknown* product, QOTUnicodeString& discipline) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   discipline = "";
   const host::Reference* reference = host::ReferenceOf(product);
   if (!reference) return E_FAIL;
@@ -77,6 +83,7 @@ HRESULT QOTOrzPLMServices::DoesObjectSupportType(QOTBaseUnknown* product, const 
 HRESULT QOTRvxAttributeServices::GetObjectAttribute(const QOTUnicodeString& discipline, QOTBaseUnknown* object,
                                                     const QOTUnicodeString& name, QOTUnicodeString& text,
                                                     QOTILmvParm_var& value) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const QOTIOrzObject_var domainObject(object);
   QOTIOrzAttribute_var attributes;
   if (!domainObject ||

@@ -5,9 +5,11 @@
 
 #include "host/math/Math.h"
 #include "host/routing/GeomRoute.h"
+#include "host/runtime/FaultPoint.h"
 
 HRESULT QOTARvxRoute::GetSelectedSegment(QOTBaseUnknown* context, const QOTMathPoint& point, int& segment,
                                          int* nearerEnd) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   segment = 0;
   const host::GeomRoute* geometry = host::GeomRouteOf(this);
   QOTMathPoint local = point;

@@ -4,6 +4,7 @@
 
 #include "host/product/Import.h"
 #include "host/routing/Ports.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -46,6 +47,7 @@ HRESULT ReadEndStyles(const QOTBaseUnknown* route, QOTUnicodeString& first, QOTU
 HRESULT QOTFluPortServices::GetExtremityNodeFromRouteExtremityPort(QOTBaseUnknown* route, QOTBaseUnknown* port,
                                                                    int& extremity, QOTISpecObject_var& node,
                                                                    QOTILinkableObject_var& geometry) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const host::GeomRoute* routeGeometry = host::GeomRouteOf(route);
   const auto* published = host::As<host::Port>(port);
   if (!routeGeometry || !published || routeGeometry->Centre().Count() == 0) return E_FAIL;

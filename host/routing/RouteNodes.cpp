@@ -7,6 +7,7 @@
 
 #include "host/routing/DisciplineRoute.h"
 #include "host/routing/Disciplines.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -118,17 +119,20 @@ std::vector<DirectionalPoint*> DirectionalPointsOn(const Feature& anchor) {
 
 HRESULT QOTARvxRoute::ListAssociatedNodes(const int& index, const QOTIPLMNavOccurrence_var& /*occurrence*/,
                                           QOTRvxRouteNodeData*& node) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return host::FindNode(this, index, host::PlainNode, node);
 }
 
 HRESULT QOTARvxRoute::ListAssociatedNodesFromOffestPoint(const int& index,
                                                          const QOTIPLMNavOccurrence_var& /*occurrence*/,
                                                          QOTRvxRouteNodeData*& node) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return host::FindNode(this, index, host::OffsetNode, node);
 }
 
 HRESULT QOTARvxRoute::ListAssociatedNodesForSupport(const int& index, const QOTIPLMNavOccurrence_var& /*occurrence*/,
                                                     QOTRvxRouteNodeData*& node, QOTBoolean& onSupport) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const HRESULT result = host::FindNode(this, index, host::SupportNode, node);
   onSupport = node != nullptr;
   return result;
@@ -137,6 +141,7 @@ HRESULT QOTARvxRoute::ListAssociatedNodesForSupport(const int& index, const QOTI
 HRESULT QOTARvxRoute::GetSupportFromRouteNode(const QOTIRvxRoute_var& route, const int& index,
                                               QOTIPrdObject_var& support, QOTBoolean& isShared, int& supportIndex,
                                               QOTISpecObject* /*point*/, QOTBaseUnknown_var /*context*/) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   support = nullptr;
   isShared = 0;
   supportIndex = 0;

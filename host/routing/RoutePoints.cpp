@@ -7,6 +7,7 @@
 
 #include "host/features/AxisSystem.h"
 #include "host/features/Copier.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -67,12 +68,14 @@ Ref<Feature> DirectionalPoint::Duplicate(Copier& copy) {
 }
 
 HRESULT DirectionalPoint::GetReferencePoint(QOTISpecObject** point) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   if (!point) return E_INVALIDARG;
   QOTHandOut(reference_.Get(), point);
   return IsDeleted() ? E_FAIL : S_OK;
 }
 
 HRESULT DirectionalPoint::GetDirection(QOTISpecObject_var& direction, int which) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   return which == kMainDirection ? GetInput(direction_, direction) : E_INVALIDARG;
 }
 
@@ -82,6 +85,7 @@ HRESULT DirectionalPoint::SetDirectionElement(const QOTISpecObject_var& element,
 }
 
 HRESULT DirectionalPoint::ListRelatedPoints(QOTListValQOTISpecObject_var& points) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   points.RemoveAll();
   if (reference_) points.Append(reference_.Get());
   for (Feature* user : Users()) {
@@ -111,6 +115,7 @@ Ref<Feature> ComputedPoint::Duplicate(Copier& copy) {
 }
 
 HRESULT ComputedPoint::GetUsage(QOTUnicodeString& usage) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   usage = usage_;
   return IsDeleted() ? E_FAIL : S_OK;
 }
@@ -152,16 +157,19 @@ void DeleteVacatedImport(Import* import) {
 using host::As;
 
 HRESULT QOTRvxPortServices::IsPortPoint(QOTBaseUnknown* point, bool& isPortPoint) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   isPortPoint = As<host::PortPoint>(point) != nullptr;
   return As<host::Feature>(point) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT QOTRvxPortServices::IsOffSetPoint(QOTBaseUnknown* point, bool& isOffsetPoint) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   isOffsetPoint = As<host::OffsetPoint>(point) != nullptr;
   return As<host::Feature>(point) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(QOTISpecObject* point, QOTBoolean& aggregated) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   const auto* directional = As<host::DirectionalPoint>(point);
   const host::Feature* reference = directional ? directional->ReferenceInput() : nullptr;
   aggregated = reference && reference->Father() == directional;

@@ -5,6 +5,7 @@
 #include "host/product/Import.h"
 #include "host/routing/Disciplines.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -23,6 +24,7 @@ class Physical final : public View<Product, QOTIOrzPhysical> {
 
   HRESULT GetSpecification(const QOTUnicodeString& resource, QOTOrzWYDSpecification& specification,
                            Status& status) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     const Specifications::Entry& entry = EntryFor(resource);
     specification = {resource, entry.name};
     status = entry.status;
@@ -60,6 +62,7 @@ class Resources final : public View<QOTBaseUnknown, QOTIOrzSpecResource> {
   static bool AppliesTo(QOTBaseUnknown& object) { return FindDiscipline(object.IsA()) != nullptr; }
 
   HRESULT GetResourceValue(const QOTUnicodeString& kind, QOTUnicodeString& resource) override {
+    if (!MayRead(HOST_CALLER)) return E_FAIL;
     resource = kind == "InsulationSpec" ? QOTUnicodeString(Subject().IsA()) + "." + kind : "";
     return resource.IsEmpty() ? E_FAIL : S_OK;
   }

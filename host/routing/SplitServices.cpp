@@ -9,6 +9,7 @@
 #include "host/routing/GeomRoute.h"
 #include "host/routing/Ports.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -56,6 +57,7 @@ std::optional<QOTMathVector> LegLeaving(const CentreCurve& centre, int index, co
 
 HRESULT QOTRvxRouteServices::GetOrientationAtPointUsingMFA(const QOTIRvxRoute_var& route, int index,
                                                            QOTMathVector& up) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   using namespace host;
   const GeomRoute* geometry = GeomRouteOf(route);
   if (!geometry || !geometry->Centre().HasIndex(index)) return E_INVALIDARG;

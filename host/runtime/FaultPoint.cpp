@@ -1,6 +1,9 @@
 #include "host/runtime/FaultPoint.h"
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "host/runtime/Errors.h"
 
@@ -9,15 +12,42 @@ namespace {
 
 thread_local ArmedFault* armed = nullptr;
 
+struct CodeRange {
+  const char* begin;
+  const char* end;
+};
+
+std::mutex modulesGuard;
+std::vector<CodeRange> modules;
+
+bool IsModuleCode(const void* address) {
+  const auto* byte = static_cast<const char*>(address);
+  const std::scoped_lock lock(modulesGuard);
+  return std::any_of(modules.begin(), modules.end(),
+                     [byte](const CodeRange& range) { return range.begin <= byte && byte < range.end; });
+}
+
 }  // namespace
 
-bool PassFaultPoint() {
-  if (!armed || armed->HasFired() || --armed->remaining_ > 0) return true;
-  if (armed->mode_ == ArmedFault::kThrow) Raise("InjectedFault");
+bool Pass(ArmedFault::Kind kind) {
+  if (!armed || armed->kind_ != kind || armed->HasFired() || --armed->remaining_ > 0) return true;
+  if (armed->mode_ == ArmedFault::kThrow && kind != ArmedFault::kLookup) Raise("InjectedFault");
   return false;
 }
 
-ArmedFault::ArmedFault(int pass, Mode mode) : remaining_(pass), mode_(mode), previous_(std::exchange(armed, this)) {}
+bool PassFaultPoint() { return Pass(ArmedFault::kEdit); }
+
+// The caller is looked up only while a fault is armed, so that an unarmed call costs one test.
+bool MayRead(const void* caller) { return !armed || !IsModuleCode(caller) || Pass(ArmedFault::kRead); }
+bool MayLookUp(const void* caller) { return !armed || !IsModuleCode(caller) || Pass(ArmedFault::kLookup); }
+
+void CountCallsFrom(const void* begin, const void* end) {
+  const std::scoped_lock lock(modulesGuard);
+  modules.push_back({static_cast<const char*>(begin), static_cast<const char*>(end)});
+}
+
+ArmedFault::ArmedFault(int pass, Mode mode, Kind kind)
+    : remaining_(pass), mode_(mode), kind_(kind), previous_(std::exchange(armed, this)) {}
 ArmedFault::~ArmedFault() { armed = previous_; }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <runtime/QOTSysWeakRef.h>
 
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void QOTBaseUnknown::Release() {
 
 HRESULT QOTBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
+  // An object always answers as itself; only a lookup for some other view can find nothing.
+  if (iid != CLSID_QOTBaseUnknown && !host::MayLookUp(HOST_CALLER)) {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
   if (iid == CLSID_QOTBaseUnknown) {
     object_->AddRef();
     *out = object_;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/runtime/Errors.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -22,8 +23,13 @@ Module Module::Open(const std::string& path) {
   if (!library) Raise("LibraryNotLoaded", {path, reason});
 
   // A library that is loaded already does not construct its module object again.
-  const QOTOMModule* object = modules.try_emplace(library, announced).first->second;
+  const auto [entry, isNew] = modules.try_emplace(library, announced);
+  const QOTOMModule* object = entry->second;
   if (!object) Raise("LibraryIsNoModule", {path});
+  if (isNew) {
+    const auto [begin, end] = CodeOf(library);
+    CountCallsFrom(begin, end);
+  }
   return {library, object};
 }
 

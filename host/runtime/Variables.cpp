@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -48,6 +50,7 @@ int QOTQuvVariablesManager::GetRecordXQTVersion(const QOTString& name, int defau
 }
 
 HRESULT QOTOrzTechVariable::GetVariableStatus(const QOTString& name, QOTBoolean& status) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   status = static_cast<QOTBoolean>(host::Read(host::ScopedVariable::kTechnical, name, 0));
   return S_OK;
 }

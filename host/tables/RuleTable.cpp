@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "host/knowledge/Parameter.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -24,11 +25,13 @@ std::string SignatureOf(const RuleTable::Row& row) {
 }  // namespace
 
 HRESULT RuleTable::GetColumnNames(QOTListValQOTUnicodeString& names) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   names = columns_;
   return S_OK;
 }
 
 HRESULT RuleTable::GetCell(int row, const QOTUnicodeString& column, QOTILmvParm_var& cell) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   cell = nullptr;
   const int number = columns_.Locate(column);
   if (!HasRow(row) || number == 0) return E_INVALIDARG;
@@ -37,6 +40,7 @@ HRESULT RuleTable::GetCell(int row, const QOTUnicodeString& column, QOTILmvParm_
 }
 
 HRESULT RuleTable::GetColumnValues(const QOTUnicodeString& column, QOTListValQOTILmvParm_var& cells) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   cells.RemoveAll();
   const int number = columns_.Locate(column);
   if (number == 0) return E_INVALIDARG;
@@ -46,6 +50,7 @@ HRESULT RuleTable::GetColumnValues(const QOTUnicodeString& column, QOTListValQOT
 
 HRESULT RuleTable::FindRows(const QOTListValQOTUnicodeString& columns, const QOTListValQOTILmvParm_var& keys,
                             QOTRawCollint& rows, const bool& matchEmpty) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   rows.RemoveAll();
   const std::optional<std::vector<int>> places = PlacesOf(columns);
   if (!places || keys.Size() != columns.Size()) return E_INVALIDARG;
@@ -64,6 +69,7 @@ HRESULT RuleTable::FindRows(const QOTListValQOTUnicodeString& columns, const QOT
 }
 
 HRESULT RuleTable::GetSubTable(const QOTRawCollint& rows, QOTIOrzWYDTable_var& table) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   table = nullptr;
   std::vector<Row> chosen;
   for (const int row : rows) {
@@ -76,6 +82,7 @@ HRESULT RuleTable::GetSubTable(const QOTRawCollint& rows, QOTIOrzWYDTable_var& t
 
 HRESULT RuleTable::GetColumnProjection(const QOTListValQOTUnicodeString& columns,
                                        QOTIOrzWYDProjection_var& projection) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   projection = nullptr;
   const std::optional<std::vector<int>> places = PlacesOf(columns);
   if (!places) return E_INVALIDARG;
@@ -89,6 +96,7 @@ HRESULT RuleTable::GetColumnProjection(const QOTListValQOTUnicodeString& columns
 }
 
 HRESULT RuleTable::GetDistinctRows(QOTIOrzWYDTable_var& table) {
+  if (!MayRead(HOST_CALLER)) return E_FAIL;
   std::unordered_set<std::string> seen(rows_.size());
   QOTRawCollint distinct;
   for (int row = 1; HasRow(row); ++row) {

@@ -261,13 +261,15 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
   const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver}};
   ASSERT_EQ(Build(spec), S_OK);
   const QOTMathPoint solved = Middle();
-  SweepFaults([&](const Attempt& attempt) {
-    ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
-    Attribute(QOTKib::kLength).SetRealValue(1.2);
-    const bool updated = SUCCEEDED(attempt([&] { return UpdateCurve(); }));
-    EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1);
-    EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)});
-  });
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
+        Attribute(QOTKib::kLength).SetRealValue(1.2);
+        const bool updated = SUCCEEDED(attempt([&] { return UpdateCurve(); }));
+        EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1);
+        EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)});
+      },
+      kEditsOnly);
 }
 
 /// Fails a number of times, and notes what it is sent.

@@ -239,15 +239,17 @@ TEST_F(SpanEditTest, AContinuationIsMadeLikeItsSource) {
 }
 
 TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverEditFails) {
-  SweepFaults([&](const Attempt& attempt) {
-    const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
-    const HRESULT result = attempt([&] { return rvx::Guarded([&] { return Cut({source}); }); });
-    route_->UpdateAllInsulations();
-    if (SUCCEEDED(result)) {
-      EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800));
-    }
-    facade_->RemoveInsulations({});
-  });
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
+        const HRESULT result = attempt([&] { return rvx::Guarded([&] { return Cut({source}); }); });
+        route_->UpdateAllInsulations();
+        if (SUCCEEDED(result)) {
+          EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800));
+        }
+        facade_->RemoveInsulations({});
+      },
+      kEditsOnly);
 }
 
 TEST_F(SpanEditTest, ReattachesAfterTheOldNodesAreGone) {

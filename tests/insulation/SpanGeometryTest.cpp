@@ -242,13 +242,15 @@ TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
   EXPECT_THROW(Insulate(pipe_, {7, 8, 20, 1500}), QOTRaisedError);
   EXPECT_TRUE(InsulationsOn(pipe_).empty());
 
-  SweepFaults([&](const Attempt& attempt) {
-    const OccurrenceHandle pipe = AddPipe();
-    const OccurrenceHandle insulation = AddInsulation(pipe);
-    if (FAILED(attempt([&] { return QOTIRvxInsulated_var(pipe)->InsulateSpan(insulation, 2, 3, "Foam", 0.02); })))
-      return;
-    EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120}));
-  });
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle pipe = AddPipe();
+        const OccurrenceHandle insulation = AddInsulation(pipe);
+        if (FAILED(attempt([&] { return QOTIRvxInsulated_var(pipe)->InsulateSpan(insulation, 2, 3, "Foam", 0.02); })))
+          return;
+        EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120}));
+      },
+      kEditsOnly);
 }
 
 TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {

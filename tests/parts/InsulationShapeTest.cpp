@@ -342,13 +342,15 @@ TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
 }
 
 TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverEditFails) {
-  SweepFaults([&](const Attempt& attempt) {
-    Place(GetParam().part);
-    const HRESULT result = attempt([&] { return Build(GetParam().shapeType, GetParam().bendMode); });
-    if (result == E_FAIL) return;
-    ASSERT_EQ(result, S_OK);
-    for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port));
-  });
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        Place(GetParam().part);
+        const HRESULT result = attempt([&] { return Build(GetParam().shapeType, GetParam().bendMode); });
+        if (result == E_FAIL) return;
+        ASSERT_EQ(result, S_OK);
+        for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port));
+      },
+      kEditsOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const auto& row) { return row.param.name; });

@@ -324,23 +324,26 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
 
   // Each pass has a new part, which has no set for axis systems yet.
   int failures = 0;
-  SweepFaults([&](const Attempt& attempt) {
-    const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
-    const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
-    const QOTISpecObject_var point = AddPoint(pipe, {});
-    const QOTISpecObject_var up = QOTIPVQFactory_var(factory)->CreateLinePointPoint(point, AddPoint(pipe, {0, 0, 1}));
-    const QOTIPrtPart_var part(PartOf(pipe));
-    part->SetCurrentFeature(GeomRouteFeatureOf(pipe));
-    const int contents = ContentCount(pipe);
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+        const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+        const QOTISpecObject_var point = AddPoint(pipe, {});
+        const QOTISpecObject_var up =
+            QOTIPVQFactory_var(factory)->CreateLinePointPoint(point, AddPoint(pipe, {0, 0, 1}));
+        const QOTIPrtPart_var part(PartOf(pipe));
+        part->SetCurrentFeature(GeomRouteFeatureOf(pipe));
+        const int contents = ContentCount(pipe);
 
-    const HRESULT result = attempt(
-        [&] { return factory->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe, 2), point, up, axis_.Put(), 1); });
-    EXPECT_EQ(SUCCEEDED(result), axis_ != nullptr);
-    if (SUCCEEDED(result)) return;
-    ++failures;
-    EXPECT_EQ(ContentCount(pipe), contents);
-    EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe));
-  });
+        const HRESULT result = attempt(
+            [&] { return factory->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe, 2), point, up, axis_.Put(), 1); });
+        EXPECT_EQ(SUCCEEDED(result), axis_ != nullptr);
+        if (SUCCEEDED(result)) return;
+        ++failures;
+        EXPECT_EQ(ContentCount(pipe), contents);
+        EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe));
+      },
+      kEditsOnly);
   EXPECT_GT(failures, 0);
   bool on = false;
   preference->GetFlag(on);

@@ -333,42 +333,45 @@ TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole)
 TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
   TheModule();
   int userErrors = 0;
-  SweepFaults([&](const Attempt& attempt) {
-    const Model model;
-    const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
-    const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
-    const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
-    BranchFrom(branch, 1, route, 4, 500);
-    ConnectToPort(next, 1, route, 2);
-    AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
-    AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
-    Insulate(route, {.start = 2, .end = 5});
-    const OccurrenceHandle copy = CopyRoute(route);
-    QOTError::QOTCleanLastError();
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+        const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+        const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+        BranchFrom(branch, 1, route, 4, 500);
+        ConnectToPort(next, 1, route, 2);
+        AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+        AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+        Insulate(route, {.start = 2, .end = 5});
+        const OccurrenceHandle copy = CopyRoute(route);
+        QOTError::QOTCleanLastError();
 
-    const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
-    // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
-    // between the points that it has.
-    for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
-      for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
-    }
-    const Points points = GlobalPoints(copy);
-    EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
-    if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
-      ++userErrors;
-      EXPECT_TRUE(FAILED(result));
-      EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
-    }
-    if (SUCCEEDED(result)) {
-      EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
-      EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
-      EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
-      EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
-      EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
-      EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
-      EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
-    }
-  });
+        const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+        // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
+        // between the points that it has.
+        for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
+          for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
+        }
+        const Points points = GlobalPoints(copy);
+        EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
+        if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+            error && error->GetMsgId() == "RvxSplitError") {
+          ++userErrors;
+          EXPECT_TRUE(FAILED(result));
+          EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
+        }
+        if (SUCCEEDED(result)) {
+          EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+          EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
+          EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
+          EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
+          EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
+          EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
+          EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
+        }
+      },
+      kEditsOnly);
   EXPECT_GT(userErrors, 0);
 }
 
@@ -392,28 +395,30 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
   };
   for (const auto& [s, f, onSource, onCopy] : cases) {
     SCOPED_TRACE(testing::Message() << s << ", " << f);
-    SweepFaults([&](const Attempt& attempt) {
-      const Model model;
-      const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
-      const OccurrenceHandle route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
-      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 300}}});
-      ConnectToPort(next, 1, route, 2);
-      Insulate(route, {.start = 2, .end = 5});
-      Insulate(route, {.start = 1, .end = 6});
-      const OccurrenceHandle copy = CopyRoute(route);
+    SweepFaults(
+        [&](const Attempt& attempt) {
+          const Model model;
+          const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
+          const OccurrenceHandle route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
+          const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 300}}});
+          ConnectToPort(next, 1, route, 2);
+          Insulate(route, {.start = 2, .end = 5});
+          Insulate(route, {.start = 1, .end = 6});
+          const OccurrenceHandle copy = CopyRoute(route);
 
-      const HRESULT result = attempt([&] { return Split(route, copy, s, f); });
-      for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) EXPECT_FALSE(spansOn(half).contains(Nodes(0, 0)));
-      if (SUCCEEDED(result)) {
-        Points points;
-        for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
-        EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
-        EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
-        EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
-        EXPECT_EQ(spansOn(route), onSource);
-        EXPECT_EQ(spansOn(copy), onCopy);
-      }
-    });
+          const HRESULT result = attempt([&] { return Split(route, copy, s, f); });
+          for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) EXPECT_FALSE(spansOn(half).contains(Nodes(0, 0)));
+          if (SUCCEEDED(result)) {
+            Points points;
+            for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
+            EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
+            EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
+            EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
+            EXPECT_EQ(spansOn(route), onSource);
+            EXPECT_EQ(spansOn(copy), onCopy);
+          }
+        },
+        kEditsOnly);
   }
 }
 

@@ -1,33 +1,64 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <runtime/QOTError.h>
 #include <runtime/QOTResult.h>
 
 #include "host/runtime/FaultPoint.h"
 
 namespace test {
 
-/// Runs the operation under test with one of its edits armed, and gives its result.
+/// Runs the operation under test with one of its calls into the host armed, and gives its result.
 using Attempt = std::function<HRESULT(const std::function<HRESULT()>& operation)>;
 
-/// Plays a scenario once for each edit of the operation that it attempts: first refusing that edit, then raising the
-/// platform error there. The last round of either kind meets no fault, and must succeed.
-inline void SweepFaults(const std::function<void(const Attempt&)>& scenario) {
-  for (const host::ArmedFault::Mode mode : {host::ArmedFault::kFail, host::ArmedFault::kThrow}) {
-    bool fired = true;
-    for (int edit = 1; fired && !testing::Test::HasFailure(); ++edit) {
-      SCOPED_TRACE(testing::Message() << "edit " << edit << (mode == host::ArmedFault::kFail ? " fails" : " throws"));
-      fired = false;
-      scenario([&](const std::function<HRESULT()>& operation) {
-        const host::ArmedFault fault(edit, mode);
-        const HRESULT result = operation();
-        fired = fault.HasFired();
-        EXPECT_TRUE(fired || (edit > 1 && SUCCEEDED(result))) << "without a fault, the result is " << result;
-        return result;
-      });
+/// What an attempt gives when the platform error raised at its fault came out of the operation. An operation that
+/// touches no geometry catches nothing, and so lets the error through to its caller. No operation gives this code.
+inline constexpr HRESULT kRaisedThrough = static_cast<HRESULT>(0x8000FFFEL);
+
+using FaultKind = host::ArmedFault::Kind;
+
+struct Sweep {
+  std::vector<FaultKind> kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead, host::ArmedFault::kLookup};
+  /// Whether a raised platform error may come out of the operation: it does out of one that touches no geometry.
+  bool letsRaisedErrorsThrough = false;
+};
+
+/// A sweep of the edits alone.
+inline const Sweep kEditsOnly{.kinds = {host::ArmedFault::kEdit}};
+
+/// Plays a scenario once for each call of the operation into the host that can fail, of each kind in turn: edits and
+/// reads are first refused, then raise the platform error; lookups find nothing. The last round of each kind meets no
+/// fault, and must succeed.
+inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, const Sweep& sweep = {}) {
+  using host::ArmedFault;
+  for (const FaultKind kind : sweep.kinds) {
+    for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
+      if (kind == ArmedFault::kLookup && mode == ArmedFault::kThrow) continue;
+      bool fired = true;
+      for (int pass = 1; fired && !testing::Test::HasFailure(); ++pass) {
+        SCOPED_TRACE(testing::Message() << (kind == ArmedFault::kEdit   ? "edit "
+                                            : kind == ArmedFault::kRead ? "read "
+                                                                        : "lookup ")
+                                        << pass << (mode == ArmedFault::kFail ? " fails" : " throws"));
+        fired = false;
+        scenario([&](const std::function<HRESULT()>& operation) {
+          const ArmedFault fault(pass, mode, kind);
+          HRESULT result = S_OK;
+          try {
+            result = operation();
+          } catch (const QOTRaisedError&) {
+            if (!sweep.letsRaisedErrorsThrough || !fault.HasFired()) throw;
+            result = kRaisedThrough;
+          }
+          fired = fault.HasFired();
+          EXPECT_TRUE(fired || (pass > 1 && SUCCEEDED(result))) << "without a fault, the result is " << result;
+          return result;
+        });
+      }
     }
   }
 }

@@ -350,8 +350,8 @@ TEST(SequenceTest, AMergeOrSplitThatMeetsAFaultFailsOrIsComplete) {
   TheModule();
   for (auto [seed, last] = Seeds(30); seed <= last; ++seed) {
     SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
-    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).MergeFirst(attempt); });
-    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).SplitFirst(attempt); });
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).MergeFirst(attempt); }, kEditsOnly);
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).SplitFirst(attempt); }, kEditsOnly);
   }
 }
 
