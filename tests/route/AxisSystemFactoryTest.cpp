@@ -343,7 +343,8 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
         EXPECT_EQ(ContentCount(pipe), contents);
         EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe));
       },
-      kEditsOnly);
+      // The preference is read before the geometry scope opens, so an error raised there reaches the caller.
+      {.letsRaisedErrorsThrough = true});
   EXPECT_GT(failures, 0);
   bool on = false;
   preference->GetFlag(on);

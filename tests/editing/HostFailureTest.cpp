@@ -1,0 +1,426 @@
+#include <memory>
+#include <set>
+#include <utility>
+
+#include <routing/QOTIWqmRoutePoints.h>
+
+#include "host/authoring/Insulation.h"
+#include "support/ParallelRoutes.h"
+#include "tests/editing/EditingFixture.h"
+#include "tests/support/FaultTable.h"
+
+namespace test {
+namespace {
+
+std::string PointText(QOTBaseUnknown* point) { return point ? testing::PrintToString(GlobalPosition(point)) : "null"; }
+
+template <class List>
+std::string PointsText(const List& points) {
+  std::string text;
+  for (const auto& point : points) text += PointText(point);
+  return text;
+}
+
+/// Where each of the points is, when it is still one of the route's points.
+std::string StillIn(QOTBaseUnknown* route, const std::vector<QOTISpecObject_var>& points) {
+  const QOTIWqmGeomRoute_var geometry(GeomRouteFeatureOf(route));
+  std::string text;
+  for (const QOTISpecObject_var& point : points) {
+    QOTRawCollint indices;
+    geometry->GetPointIndices(point, indices);
+    text += indices.IsEmpty() ? "gone" : PointText(point);
+  }
+  return text;
+}
+
+/// A route of five points a metre apart with points 2 and 3 on the two ports of a valve, and a directional point
+/// 200 mm behind it at index 4.
+struct ValveOnPipe {
+  explicit ValveOnPipe(QOTBaseUnknown* father) : root(father) {
+    ConnectToPort(pipe, 2, valve, 1);
+    ConnectToPort(pipe, 3, valve, 2);
+    InsertDirectionalPoint(pipe, 4, 3, 200);
+  }
+
+  /// What an edit of the route's points at the indices leaves alone, even when it fails: the other points of the
+  /// route, and the valve with its ports.
+  std::function<std::string()> KeptBesides(const std::vector<int>& indices) const {
+    std::vector<QOTISpecObject_var> others;
+    for (int index = 1; index <= 6; ++index) {
+      if (std::find(indices.begin(), indices.end(), index) == indices.end()) others.push_back(RoutePoint(pipe, index));
+    }
+    return [pipe = pipe, valve = valve, others] {
+      return StillIn(pipe, others) + PointText(PortGeometryOf(valve, 1)) + PointText(PortGeometryOf(valve, 2));
+    };
+  }
+
+  QOTBaseUnknown* root;
+  const OccurrenceHandle pipe = AddRoute(root, Straight(5));
+  const OccurrenceHandle valve = PartWithPortsAt(root, {{1000, 0, 0}, {1300, 0, 0}});
+};
+
+/// Names the objects of a list by the handles that a case knows them by.
+struct Names {
+  template <class List>
+  std::string OfAll(const List& objects) const {
+    std::string text;
+    for (int i = 1; i <= objects.Size(); ++i) text += Of(objects[i]) + " ";
+    return text;
+  }
+  std::string Of(QOTBaseUnknown* object) const {
+    for (const auto& [name, handle] : known) {
+      if (QOTBaseUnknown_var(object) == handle) return name;
+    }
+    return object ? "other" : "null";
+  }
+  std::vector<std::pair<std::string, QOTBaseUnknown_var>> known;
+};
+
+/// For each point of the route, the points of which route its first reference follows, and where they lie.
+std::string MastersOf(QOTBaseUnknown* route, const Names& routes) {
+  std::string text = testing::PrintToString(Updated(route));
+  for (int index = 1; index <= static_cast<int>(GlobalPoints(route).size()); ++index) {
+    const QOTIWqmParallelPoint_var point(RoutePoint(route, index));
+    const std::optional<rvx::ImportSource> source = point ? rvx::SourceOf(rvx::FirstReferenceOf(point)) : std::nullopt;
+    text += " " + (source ? routes.Of(source->product) : "none");
+  }
+  return text;
+}
+
+const Points kStairs{{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}, {2000, 2000, 0}};
+
+/// A master route of five points and a route parallel to it, 100 mm to its left.
+struct ParallelPair {
+  explicit ParallelPair(QOTBaseUnknown* father) : root(father) {}
+
+  std::function<std::string()> BothRoutes() const {
+    return [master = master, parallel = parallel] {
+      return testing::PrintToString(GlobalPoints(master)) + testing::PrintToString(GlobalPoints(parallel));
+    };
+  }
+
+  QOTBaseUnknown* root;
+  const OccurrenceHandle master = AddRoute(root, {.points = kStairs});
+  const OccurrenceHandle parallel = AddParallelRoute(root, master, {.offset = {0, 100, 0}});
+};
+
+class RouteFailureTest : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(RouteFailureTest, FailsWithResetOutputsOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
+
+const FaultRow kRouteRows[] = {
+    {.name = "GetNbPoints",
+     .build =
+         [](FaultCase& c) {
+           int& count = c.Hold(7);
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           c.operation = [pipe, &count] { return Route(pipe)->GetNbPoints(&count); };
+           c.outputs = [&count] { return Texts(count); };
+         },
+     .failureOutputs = {"0 "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetPoint at the first index",
+     .build =
+         [](FaultCase& c) {
+           auto& point = c.Hold(QOTBaseUnknown_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           point = pipe;
+           c.operation = [pipe, &point] {
+             const int first = 1;
+             return Route(pipe)->GetPoint(&first, point.Put());
+           };
+           c.outputs = [&point] { return PointText(point); };
+         },
+     .failureOutputs = {"null"},
+     .sweep = kReadsAndLookups},
+    {.name = "ListPoints into a list that holds one",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           auto& points = c.Hold(QOTListValQOTISpecObject_var{AddPoint(c.Root(), {5, 5, 5})});
+           c.operation = [pipe, &points] { return Route(pipe)->ListPoints(points); };
+           c.outputs = [&points] { return PointsText(points); };
+         },
+     .failureOutputs = {""},
+     .sweep = kReadsAndLookups},
+    {.name = "RemoveRoutePoints of the first point",
+     .build =
+         [](FaultCase& c) {
+           const ValveOnPipe model(c.Root());
+           c.operation = [pipe = model.pipe] { return Remove(pipe, {1}); };
+           c.kept = model.KeptBesides({1});
+           c.given = [pipe = model.pipe] { return testing::PrintToString(Updated(pipe)); };
+         },
+     .passesOver = "the clean-up after the removal",
+     .gives = {"{ (1000, 0, 0), (1300, 0, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .sweep = kUnguarded},
+    {.name = "LocateSegment on the first segment",
+     .build =
+         [](FaultCase& c) {
+           struct Located {
+             int segment = 5;
+             QOTMathPoint start{1, 1, 1};
+             QOTMathPoint end{2, 2, 2};
+           };
+           auto& located = c.Hold(Located());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           c.operation = [pipe, &located] {
+             const QOTMathPoint picked{300, 10, 0};
+             return Route(pipe)->LocateSegment(pipe, &picked, &located.segment, located.start, located.end, false);
+           };
+           c.outputs = [&located] { return Texts(located.segment, located.start, located.end); };
+         },
+     .failureOutputs = {"0 (0, 0, 0) (0, 0, 0) "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetGeomRoute",
+     .build =
+         [](FaultCase& c) {
+           auto& geometry = c.Hold(QOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           geometry = RoutePoint(pipe, 1);
+           c.operation = [pipe, &geometry] { return Route(pipe)->GetGeomRoute(geometry); };
+           c.outputs = [pipe, &geometry] { return Texts(geometry == GeomRouteFeatureOf(pipe), !geometry); };
+         },
+     .failureOutputs = {"0 1 "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetOrientationAtPoint at the first bend of a tray",
+     .build =
+         [](FaultCase& c) {
+           auto& orientation = c.Hold(QOTUnicodeString("stale"));
+           const OccurrenceHandle tray =
+               AddRoute(c.Root(), {.discipline = kRacewayDiscipline,
+                                   .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {2000, 0, 1000}},
+                                   .profile = {{.type = kUProfile, .firstDim = 200, .secondDim = 100}}});
+           c.operation = [tray, &orientation] {
+             const int bend = 2;
+             return Route(tray)->GetOrientationAtPoint(&bend, orientation);
+           };
+           c.outputs = [&orientation] { return Texts(orientation); };
+         },
+     .failureOutputs = {"\"\" "},
+     .sweep = kReadsAndLookups},
+    {.name = "ListConnectedObjects of parts, supports and insulations",
+     .build =
+         [](FaultCase& c) {
+           struct Listed {
+             QOTListPtrQOTBaseUnknown* objects = nullptr;
+             QOTRawCollint pointIndices{99};
+             QOTRawCollint supportNodes{99};
+             QOTRawCollPV connectors;
+           };
+           auto& listed = c.Hold(Listed());
+           listed.connectors.Append(nullptr);
+           const ValveOnPipe model(c.Root());
+           const OccurrenceHandle support = AddSupport(model.pipe, 5);
+           const OccurrenceHandle insulation = Insulate(model.pipe, {.start = 5, .end = 6});
+           SetPortType(model.valve, 1, QOTIWqmGeomPort::kByDirection);
+           SetPortType(model.valve, 2, QOTIWqmGeomPort::kByDirection);
+           const Names names{{{"valve", model.valve},
+                              {"support", support},
+                              {"insulation", insulation},
+                              {"port", PortOf(model.valve, 1)}}};
+           c.operation = [pipe = model.pipe, &listed] {
+             return Route(pipe)->ListConnectedObjects(true, true, true, listed.objects, &listed.pointIndices,
+                                                      &listed.supportNodes, &listed.connectors, nullptr);
+           };
+           c.outputs = [names, &listed] {
+             std::string objects = "none";
+             if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{std::exchange(listed.objects, nullptr)}) {
+               QOTListValQOTBaseUnknown_var held;
+               for (QOTBaseUnknown* object : *owned) held.Append(QOTBaseUnknown_var::Adopt(object));
+               objects = names.OfAll(held);
+             }
+             QOTListValQOTBaseUnknown_var connectors;
+             for (void* entry : listed.connectors)
+               connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
+             listed.connectors.RemoveAll();
+             return Texts(objects, testing::PrintToString(listed.pointIndices),
+                          testing::PrintToString(listed.supportNodes), names.OfAll(connectors));
+           };
+         },
+     // A failure leaves in the list what it had listed.
+     .failureOutputs = {"none {} {}  ", "insulation  {} {}  ", "insulation valve  {} {}  "},
+     .passesOver = "a list of insulations, of connections or of a node's support that cannot be read",
+     .gives = {"insulation valve support  { 2 } { 5 } port  ", "valve support  { 2 } { 5 } port  ",
+               "insulation support  {} { 5 }  ", "insulation valve  { 2 } {} port  ",
+               // A port whose type cannot be read is no port along the route.
+               "insulation valve support  { 3 } { 5 } other  ", "insulation support  {} { 5 }  "},
+     .sweep = kReadsAndLookups},
+    {.name = "UpdateRoute after a point moved",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           MovePoint(RoutePoint(pipe, 3), {2000, 500, 0});
+           c.operation = [pipe] { return Route(pipe)->UpdateRoute(nullptr); };
+         },
+     .sweep = kUnguarded},
+    {.name = "RemoveRoutePoint with its node, where an insulation may end",
+     .build =
+         [](FaultCase& c) {
+           struct Removed {
+             int blocking = 7;
+             QOTRawCollint indices{99};
+           };
+           auto& removed = c.Hold(Removed());
+           const ValveOnPipe model(c.Root());
+           Insulate(model.pipe, {.start = 5, .end = 6});
+           c.operation = [pipe = model.pipe, &removed] {
+             const int inNode = 2;
+             return Route(pipe)->RemoveRoutePoint(&inNode, nullptr, nullptr, true, &removed.blocking, &removed.indices,
+                                                  true);
+           };
+           c.outputs = [&removed] { return Texts(removed.blocking, testing::PrintToString(removed.indices)); };
+           c.kept = model.KeptBesides({2, 3, 4});
+           c.given = [pipe = model.pipe] { return testing::PrintToString(Updated(pipe)); };
+         },
+     .failureOutputs = {"7 {} ", "7 { 4, 3, 2 } "},
+     .passesOver = "the clean-up after the removal, and a node that cannot be read, which leaves the point alone to go",
+     .gives = {"{ (0, 0, 0), (3000, 0, 0), (4000, 0, 0) }",
+               "{ (0, 0, 0), (1300, 0, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .sweep = kUnguarded},
+    {.name = "RemoveRoutePointsKeepSpecs of the valve's first point and the route's first",
+     .build =
+         [](FaultCase& c) {
+           struct Kept {
+             QOTListValQOTISpecObject_var points;
+             QOTListValQOTISpecObject_var ports;
+           };
+           auto& kept = c.Hold(Kept());
+           const ValveOnPipe model(c.Root());
+           const Names names{{{"first", RoutePoint(model.pipe, 1)}, {"second", RoutePoint(model.pipe, 2)}}};
+           kept.points.Append(RoutePoint(model.pipe, 5));
+           c.operation = [pipe = model.pipe, &kept] {
+             return Route(pipe)->RemoveRoutePointsKeepSpecs({2, 1}, kept.points, kept.ports, nullptr, true);
+           };
+           c.outputs = [names, &kept] {
+             std::string ports;
+             for (const QOTISpecObject_var& port : kept.ports) ports += port ? "port " : "none ";
+             return Texts(names.OfAll(kept.points), ports);
+           };
+           c.kept = model.KeptBesides({1, 2});
+         },
+     // A removal that fails leaves the lists as they came.
+     .failureOutputs = {"other   "},
+     .passesOver = "hiding a point that goes",
+     // A point that cannot be read is not handed out.
+     .gives = {"second first  port none  ", "first  none  ", "second  port  ", "second first  none none  "},
+     .sweep = kUnguarded},
+    {.name = "ReplacePoint at the valve's second port, with its node",
+     .build =
+         [](FaultCase& c) {
+           const ValveOnPipe model(c.Root());
+           const QOTISpecObject_var point = AddPoint(model.pipe, {2000, 300, 0});
+           c.operation = [pipe = model.pipe, point] {
+             return Route(pipe)->ReplacePoint(point, 3, nullptr, true, true);
+           };
+           c.kept = model.KeptBesides({3, 4});
+           c.given = [pipe = model.pipe] { return testing::PrintToString(Updated(pipe)); };
+         },
+     .passesOver = "the clean-up after the replacement, and the removal of the node's directional points",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (2000, 300, 0), (3000, 0, 0), (4000, 0, 0) }",
+               "{ (0, 0, 0), (1000, 0, 0), (2000, 300, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .sweep = kUnguarded},
+    {.name = "IsolatePoint of a computed corner",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), {.points = {{0, 0, 0}, {1000, 500, 0}}});
+           InsertComputedPoint(pipe, 2, QOTMathI);
+           c.operation = [pipe] {
+             const int corner = 2;
+             return Route(pipe)->IsolatePoint(&corner);
+           };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+         },
+     .sweep = kUnguarded},
+    {.name = "InsertPoint into a master, ahead of a parallel point",
+     .build =
+         [](FaultCase& c) {
+           const ParallelPair model(c.Root());
+           const QOTISpecObject_var point = AddPoint(model.master, {500, 0, 0});
+           c.operation = [master = model.master, point] {
+             int inserted = 0;
+             return Route(master)->InsertPoint(point, 2, nullptr, 0, &inserted, true);
+           };
+           c.kept = [parallel = model.parallel] { return testing::PrintToString(GlobalPoints(parallel)); };
+           c.given = [master = model.master] { return testing::PrintToString(Updated(master)); };
+         },
+     .passesOver = "the upkeep of the parallel points",
+     .gives = {"{ (0, 0, 0), (500, 0, 0), (1000, 0, 0), (1000, 1000, 0), (2000, 1000, 0), (2000, 2000, 0) }"},
+     .sweep = kUnguarded},
+    {.name = "ListParallelRoutes of a master",
+     .build =
+         [](FaultCase& c) {
+           auto& listed = c.Hold(std::make_shared<rvx::ParallelRoutes>());
+           const ParallelPair model(c.Root());
+           c.operation = [master = model.master, &listed] { return listed->ListOn(*Route(master)); };
+           c.given = [&listed] { return testing::PrintToString(listed->ReferredIndices().value_or(std::set{0})); };
+           c.outputs = [&listed] {
+             const std::optional<std::set<int>> referred = listed->ReferredIndices();
+             return Texts(listed->IsEmpty(), referred ? testing::PrintToString(*referred) : "unequal");
+           };
+         },
+     .failureOutputs = {"1 {} "},
+     .passesOver = "a parallel point whose references cannot be read, which is not listed",
+     // A route that does not answer as one is passed over too.
+     .gives = {"{ 1, 2, 3, 4, 5 }", "{ 2, 3, 4, 5 }", "{ 1, 3, 4, 5 }", "{ 1, 2, 4, 5 }", "{ 1, 2, 3, 5 }",
+               "{ 1, 2, 3, 4 }", "{}"},
+     .sweep = kReadsAndLookups},
+    {.name = "UpdateParallelRoutePoints onto a successor",
+     .build =
+         [](FaultCase& c) {
+           auto& listed = c.Hold(std::make_shared<rvx::ParallelRoutes>());
+           const ParallelPair model(c.Root());
+           const OccurrenceHandle successor = AddRoute(c.Root(), {.points = kStairs});
+           listed->ListOn(*Route(model.master));
+           c.operation = [successor, &listed] { return listed->RebuildOn(*Route(successor), {1, 2, 3}, {1, 2, 3}); };
+           c.kept = [master = model.master] { return testing::PrintToString(GlobalPoints(master)); };
+           c.given = [parallel = model.parallel, names = Names{{{"master", model.master}, {"successor", successor}}}] {
+             return MastersOf(parallel, names);
+           };
+         },
+     .passesOver = "the clean-up after each replacement",
+     // A point that does not answer as a parallel point stays as it is.
+     .gives = {"{ (0, 100, 0), (900, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) } successor successor "
+               "successor master master",
+               "{ (0, 100, 0), (900, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) } master successor "
+               "successor master master",
+               "{ (0, 100, 0), (900, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) } successor master "
+               "successor master master",
+               "{ (0, 100, 0), (900, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) } successor successor "
+               "master master master"},
+     .sweep = kUnguarded},
+    {.name = "UpdateParallelPoint onto another route",
+     .build =
+         [](FaultCase& c) {
+           auto& created = c.Hold(QOTIWqmParallelPoint_var());
+           const ParallelPair model(c.Root());
+           const OccurrenceHandle receiver = AddRoute(c.Root(), Straight(5));
+           c.operation = [receiver, parallel = model.parallel, &created] {
+             const int index = 2;
+             return Route(receiver)->UpdateParallelPoint(RoutePoint(parallel, 2), nullptr, &index, created, true);
+           };
+           c.outputs = [&created] { return PointText(created); };
+           c.kept = model.BothRoutes();
+           c.given = [receiver, names = Names{{{"master", model.master}}}] { return MastersOf(receiver, names); };
+         },
+     .failureOutputs = {"null"},
+     .passesOver = "the clean-up after the replacement",
+     .gives = {"{ (0, 0, 0), (900, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } none master none none none"},
+     .sweep = kUnguarded},
+    {.name = "RemoveIsolatedExternalReferences after a removal that kept its points",
+     .build =
+         [](FaultCase& c) {
+           const ValveOnPipe model(c.Root());
+           QOTListValQOTISpecObject_var points;
+           QOTListValQOTISpecObject_var ports;
+           Route(model.pipe)->RemoveRoutePointsKeepSpecs({2}, points, ports, nullptr, true);
+           Route(model.pipe)->DeleteRemovedPointsOptimized(nullptr, points, ports);
+           c.operation = [pipe = model.pipe] { return Route(pipe)->RemoveIsolatedExternalReferences(); };
+         },
+     .sweep = kUnguarded},
+};
+
+INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
+
+}  // namespace
+}  // namespace test
