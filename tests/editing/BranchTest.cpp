@@ -90,8 +90,8 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
 
 TEST_F(BranchConnectionTest, APortByAPointIsLaidOnTheTargetAsItIsNow) {
   // The target's middle point has moved since its last update, to where the source bends.
-  const OccurrenceHandle target = AddRoute(Root(), {.points = {{1000, -2000, -50}, {0, -2500, -50}, {0, 0, -50}},
-                                                    .placement = QuarterTurnThen({0, 0, 50})});
+  const OccurrenceHandle target = AddRoute(
+      Root(), {.points = {{1000, -2000, -50}, {0, -2500, -50}, {0, 0, -50}}, .placement = QuarterTurnThen({0, 0, 50})});
   MovePoint(RoutePoint(target, 2), {0, -2000, -50});
   AddBranchPort(source_, {.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}});
 

@@ -355,7 +355,11 @@ class BranchMover {
   HRESULT Disassemble(const Branch& branch, std::optional<Attachment>& attachment) const {
     Attachment found;
     QOTBaseUnknown_var connection;
-    QOTOrzProdLinkServices::GetPortConnectedPort(source_.product, branch.port, found.product, found.port, connection);
+    // The branch port goes next, so a connection that cannot be read would be lost with it.
+    if (FAILED(QOTOrzProdLinkServices::GetPortConnectedPort(source_.product, branch.port, found.product, found.port,
+                                                            connection))) {
+      return E_FAIL;
+    }
     if (!found.product || !found.port || !connection) return S_OK;
 
     QOTIPrdObject_var clocked;

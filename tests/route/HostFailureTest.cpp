@@ -418,6 +418,31 @@ const FaultRow kRouteRows[] = {
            c.operation = [pipe = model.pipe] { return Route(pipe)->RemoveIsolatedExternalReferences(); };
          },
      .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a branch route and an assembled part",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle source = AddRoute(
+               c.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+           const OccurrenceHandle target = AddRoute(
+               c.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+           const OccurrenceHandle branch = AddRoute(c.Root(), {.points = {{500, 900, 900}, {0, 0, 0}}});
+           ConnectToPort(branch, 2, source, AddBranchPort(source, {.point = {500, 0, 0}}));
+           const OccurrenceHandle gauge = PartWithPortsAt(c.Root(), {{10, 0, 0}});
+           Assemble(
+               gauge, 1, source,
+               AddBranchPort(source,
+                             {.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}}),
+               QOTPI / 2);
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target, gauge] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target)) +
+                    PointText(PortGeometryOf(gauge, 1));
+           };
+         },
+     .sweep = kUnguarded},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
