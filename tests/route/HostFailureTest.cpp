@@ -2,6 +2,13 @@
 #include <set>
 #include <utility>
 
+#include <features/QOTIMf3DAxisSystem.h>
+#include <features/QOTIPVQFactory.h>
+#include <routing/QOTIFluMovable.h>
+#include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxGeometryFactory.h>
+#include <routing/QOTIRvxPart.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
 #include "host/authoring/Insulation.h"
@@ -103,6 +110,24 @@ struct ParallelPair {
   const OccurrenceHandle master = AddRoute(root, {.points = kStairs});
   const OccurrenceHandle parallel = AddParallelRoute(root, master, {.offset = {0, 100, 0}});
 };
+
+/// A valve turned a quarter about Z in a skid turned the same way, with one port 10 mm from its origin facing up.
+struct ValveInSkid {
+  explicit ValveInSkid(QOTBaseUnknown* root) : skid(AddAssembly(root, "Skid", QuarterTurnThen({1000, 0, 0}))) {}
+
+  const OccurrenceHandle skid;
+  const OccurrenceHandle valve =
+      PlacePart(skid, {.ports = {{.origin = {10, 0, 0}, .direction = {0, 0, 1}, .up = {1, 0, 0}}},
+                       .body = {{{0, 0, 0}, {10, 20, 30}}},
+                       .placement = QuarterTurnThen({0, 200, 0})});
+  const QOTIRvxPort_var port{PortGeometryOf(valve, 1)};
+};
+
+std::string FrameText(QOTBaseUnknown* axisSystem) {
+  if (!axisSystem) return "null";
+  const QOTMathAxis frame = GlobalFrame(axisSystem);
+  return Texts(frame.origin, frame.first, frame.second, frame.third);
+}
 
 class RouteFailureTest : public testing::TestWithParam<FaultRow> {};
 
@@ -442,6 +467,235 @@ const FaultRow kRouteRows[] = {
                     PointText(PortGeometryOf(gauge, 1));
            };
          },
+     .sweep = kUnguarded},
+
+    {.name = "GetPortOrigin without a context",
+     .build =
+         [](FaultCase& c) {
+           auto& origin = c.Hold(QOTMathPoint{1, 2, 3});
+           const ValveInSkid model(c.Root());
+           c.operation = [model, &origin] { return model.port->GetPortOrigin(model.valve, nullptr, origin); };
+           c.outputs = [&origin] { return Texts(origin); };
+         },
+     .failureOutputs = {"(0, 0, 0) "},
+     // An object that does not answer as movable is no occurrence that places the port.
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadsAndLookups},
+    {.name = "GetPortDirection without a context",
+     .build =
+         [](FaultCase& c) {
+           auto& direction = c.Hold(QOTMathVector{0, 0, 7});
+           const ValveInSkid model(c.Root());
+           c.operation = [model, &direction] { return model.port->GetPortDirection(model.valve, nullptr, direction); };
+           c.outputs = [&direction] { return Texts(direction); };
+         },
+     .failureOutputs = {"(1, 0, 0) "},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadsAndLookups},
+    {.name = "GetPortUpDirection without a context",
+     .build =
+         [](FaultCase& c) {
+           auto& up = c.Hold(QOTMathVector{0, 0, 7});
+           const ValveInSkid model(c.Root());
+           c.operation = [model, &up] { return model.port->GetPortUpDirection(model.valve, nullptr, up); };
+           c.outputs = [&up] { return Texts(up); };
+         },
+     .failureOutputs = {"(1, 0, 0) "},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadsAndLookups},
+    {.name = "GetPortType of a route's end",
+     .build =
+         [](FaultCase& c) {
+           auto& type = c.Hold(-7);
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           c.operation = [pipe, &type] { return QOTIRvxPort_var(PortGeometryOf(pipe, 1))->GetPortType(type); };
+           c.outputs = [&type] { return Texts(type); };
+         },
+     // The type of a port whose holder cannot be read is that of a plain axis system.
+     .passesOver = "a holder that cannot be read",
+     .gives = {"1 ", "0 "},
+     .neverFails = true,
+     .sweep = kReadsAndLookups},
+    {.name = "GetFirstAxisElement of a route's end, made a feature",
+     .build =
+         [](FaultCase& c) {
+           auto& element = c.Hold(QOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           c.operation = [pipe, &element] {
+             return QOTIRvxPort_var(PortGeometryOf(pipe, 2))->GetFirstAxisElement(element.Put());
+           };
+           c.outputs = [&element] { return Texts(!element); };
+         },
+     .failureOutputs = {"1 "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetOriginElement of a route's end, made a feature",
+     .build =
+         [](FaultCase& c) {
+           auto& element = c.Hold(QOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           c.operation = [pipe, &element] {
+             return QOTIRvxPort_var(PortGeometryOf(pipe, 2))->GetOriginElement(element.Put());
+           };
+           c.outputs = [&element] { return PointText(element); };
+         },
+     .failureOutputs = {"null"},
+     .sweep = kReadsAndLookups},
+    {.name = "GetPartPosition of a placed part",
+     .build =
+         [](FaultCase& c) {
+           struct Box {
+             std::array<QOTMathPoint, 8> corners;
+             QOTMathPoint centre{1, 1, 1};
+             QOTMathPoint low{1, 1, 1};
+             QOTMathPoint high{1, 1, 1};
+           };
+           auto& box = c.Hold(Box());
+           box.corners.fill({1, 1, 1});
+           const ValveInSkid model(c.Root());
+           c.operation = [valve = model.valve, &box] {
+             return QOTIRvxPart_var(valve)->GetPartPosition(box.corners, box.centre, box.low, box.high, false);
+           };
+           c.outputs = [&box] { return Texts(box.corners[0], box.corners[6], box.centre, box.low, box.high); };
+         },
+     .failureOutputs = {"(0, 0, 0) (0, 0, 0) (0, 0, 0) (0, 0, 0) (0, 0, 0) "},
+     // An object that does not answer as movable is taken for a reference, which its placement does not carry.
+     .passesOver = "a movable that cannot be found",
+     .gives = {"(800, 0, 0) (790, -20, 30) (5, 10, 0) (0, 0, 0) (10, 20, 30) ",
+               "(0, 0, 0) (10, 20, 30) (5, 10, 0) (0, 0, 0) (10, 20, 30) "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetReferenceMode of a part made new from its reference",
+     .build =
+         [](FaultCase& c) {
+           auto& mode = c.Hold(7);
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           QOTIRvxPart_var(elbow)->SetReferenceMode(3);
+           c.operation = [elbow, &mode] { return QOTIRvxPart_var(elbow)->GetReferenceMode(mode); };
+           c.outputs = [&mode] { return Texts(mode); };
+         },
+     .failureOutputs = {"-1 "},
+     // A discipline that cannot be read is none of the three.
+     .codes = {E_FAIL, E_UNEXPECTED},
+     // Texts that cannot be read are no texts: the default mode of a part whose reference is not frozen.
+     .passesOver = "a reference-mode text that cannot be read",
+     .gives = {"3 ", "0 "},
+     .sweep = kReadsAndLookups},
+    {.name = "SetReferenceMode of a part",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           c.operation = [elbow] { return QOTIRvxPart_var(elbow)->SetReferenceMode(3); };
+           // A failed write of the mode leaves the new rule in place.
+           c.kept = [elbow] { return Texts(IsDeleted(elbow)); };
+           c.given = [elbow] {
+             int mode = 0;
+             QOTIRvxPart_var(elbow)->GetReferenceMode(mode);
+             return Texts(mode);
+           };
+         },
+     .codes = {E_FAIL, E_UNEXPECTED},
+     // A part that is no occurrence, or has no instance or reference, is left as it is.
+     .passesOver = "an instance or a reference that cannot be found",
+     .gives = {"3 ", "0 "},
+     .sweep = kUnguarded},
+    {.name = "GetAbsPosition with the root",
+     .build =
+         [](FaultCase& c) {
+           auto& position = c.Hold(QOTMathTransformation::Translation({1, 2, 3}));
+           const ValveInSkid model(c.Root());
+           c.operation = [valve = model.valve, &position] {
+             return QOTIFluMovable_var(valve)->GetAbsPosition(position, true);
+           };
+           c.outputs = [&position] { return Texts(position * QOTMathPoint{}, position * QOTMathI); };
+         },
+     .failureOutputs = {"(0, 0, 0) (1, 0, 0) "},
+     .sweep = kReadsAndLookups},
+    {.name = "SetAbsPosition of a part in a skid",
+     .build =
+         [](FaultCase& c) {
+           const ValveInSkid model(c.Root());
+           c.operation = [valve = model.valve] {
+             return QOTIFluMovable_var(valve)->SetAbsPosition(QOTMathTransformation::Translation({5, 6, 7}));
+           };
+           c.kept = [skid = model.skid] { return FrameText(nullptr) + testing::PrintToString(ContentCount(skid)); };
+         },
+     .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreatePoint of the geometry factory",
+     .build =
+         [](FaultCase& c) {
+           auto& point = c.Hold(QOTISpecObject_var());
+           const QOTIRvxGeometryFactory_var factory(ContainerOf(c.Root()));
+           c.operation = [factory, set = PartOf(c.Root()), &point] {
+             return factory->CreatePoint({1000, -2500, 0.5}, set, point.Put(), 0, 1);
+           };
+           c.outputs = [&point] { return PointText(point); };
+           c.kept = [] { return std::string(); };
+           c.given = [&point] { return PointText(point); };
+         },
+     .failureOutputs = {"null"},
+     .passesOver = "hiding, filing and updating the point",
+     .gives = {"(1000, -2500, 0.5)"},
+     .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}}},
+    {.name = "CreateAxisSystemFromVectors towards a target point",
+     .build =
+         [](FaultCase& c) {
+           struct Made {
+             QOTBaseUnknown_var axis;
+             QOTBaseUnknown_var aim;
+           };
+           auto& made = c.Hold(Made());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+           c.operation = [factory, &made] {
+             const QOTMathPoint target{0, 10, 0};
+             return factory->CreateAxisSystemFromVectors({}, {}, {0, 0, 1}, 1, made.axis.Put(), &target,
+                                                         made.aim.Put());
+           };
+           c.outputs = [&made] { return FrameText(made.axis) + PointText(made.aim); };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+         },
+     // A failure at the grouping has handed out the target point already.
+     .failureOutputs = {"nullnull", "null(0, 10, 0)"},
+     .passesOver = "the grouping under a layout feature",
+     .gives = {"(0, 0, 0) (0, 1, 0) (-1, 0, 0) (0, 0, 1) (0, 10, 0)"},
+     .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreateAxisSystemFromPointAndElement",
+     .build =
+         [](FaultCase& c) {
+           auto& axis = c.Hold(QOTILinkableObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+           const QOTISpecObject_var origin = AddPoint(pipe, {1, 2, 3});
+           const QOTISpecObject_var line =
+               QOTIPVQFactory_var(factory)->CreateLinePointPoint(AddPoint(pipe, {}), AddPoint(pipe, {0, 5, 0}));
+           c.operation = [factory, origin, line, pipe, &axis] {
+             return factory->CreateAxisSystemFromPointAndElement(origin, line, axis.Put(), nullptr, pipe, 0, 0, false);
+           };
+           c.outputs = [&axis] { return FrameText(axis); };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+         },
+     .failureOutputs = {"null"},
+     // Axis 3 then runs along X.
+     .passesOver = "a product whose position cannot be read",
+     .gives = {"(1, 2, 3) (0, 1, 0) (-1, 0, 0) (0, 0, 1) ", "(1, 2, 3) (0, 1, 0) (0, 0, 1) (1, 0, 0) "},
+     .sweep = kUnguarded},
+    {.name = "CreateAxisSystemFromTwoPoints, redefined with them swapped",
+     .build =
+         [](FaultCase& c) {
+           auto& axis = c.Hold(QOTILinkableObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+           const QOTISpecObject_var a = AddPoint(pipe, {10, 0, 0});
+           const QOTISpecObject_var b = AddPoint(pipe, {10, 50, 0});
+           factory->CreateAxisSystemFromTwoPoints(a, b, axis.Put(), nullptr, pipe, 0, 0, false);
+           c.operation = [factory, a, b, pipe, &axis] {
+             QOTILinkableObject* existing = axis;
+             return factory->CreateAxisSystemFromTwoPoints(b, a, &existing, nullptr, pipe, 0, 1, true);
+           };
+           c.kept = [pipe, a, b] { return testing::PrintToString(GlobalPoints(pipe)) + PointText(a) + PointText(b); };
+           c.given = [&axis] { return Texts(GlobalFrame(axis).origin); };
+         },
+     .passesOver = "a binding that fails",
+     .gives = {"(10, 50, 0) "},
      .sweep = kUnguarded},
 };
 

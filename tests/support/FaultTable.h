@@ -56,6 +56,8 @@ struct FaultRow {
   /// of that run.
   const char* passesOver = nullptr;
   std::vector<std::string> gives;
+  /// Whether the operation succeeds whatever fails below it, passing every failure over.
+  bool neverFails = false;
   Sweep sweep;
 };
 
@@ -142,7 +144,9 @@ inline void PlayFaultRow(const FaultRow& row) {
         EXPECT_EQ(keptAfter, kept) << FirstDifference(keptAfter, kept);
       },
       row.sweep);
-  EXPECT_GT(failures, 0) << "no fault reached the operation";
+  if (!row.neverFails) {
+    EXPECT_GT(failures, 0) << "no fault made the operation fail";
+  }
 }
 
 }  // namespace test
