@@ -4,6 +4,7 @@
 
 #include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
+#include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
 #include <routing/QOTIRvxGeometryFactory.h>
@@ -12,6 +13,7 @@
 #include <routing/QOTIWqmRoutePoints.h>
 
 #include "host/authoring/Insulation.h"
+#include "host/authoring/Parts.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultTable.h"
@@ -696,6 +698,112 @@ const FaultRow kRouteRows[] = {
          },
      .passesOver = "a binding that fails",
      .gives = {"(10, 50, 0) "},
+     .sweep = kUnguarded},
+
+    {.name = "GetCutElbowAngle of an elbow",
+     .build =
+         [](FaultCase& c) {
+           struct Cut {
+             bool found = true;
+             double angle = 9;
+           };
+           auto& cut = c.Hold(Cut());
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           AddParameter(elbow, "TZ Fluidic Parameters", "Elbow\\Cut_Elbow_Angle", Value::Angle(0.2));
+           c.operation = [elbow, &cut] { return QOTIRvxPart_var(elbow)->GetCutElbowAngle(cut.found, cut.angle); };
+           c.outputs = [&cut] { return Texts(cut.found, cut.angle); };
+         },
+     // An angle that cannot be read leaves the value as it came, once the parameter is found; and an occurrence
+     // that finds no reference behind it leaves both.
+     .failureOutputs = {"0 9 ", "1 9 "},
+     .passesOver = "a set whose name cannot be read, which is not the one looked for",
+     .gives = {"1 0.2 ", "0 9 "},
+     .sweep = kReadsAndLookups},
+    {.name = "SetCutElbowAngle of an elbow",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           AddParameter(elbow, "TZ Fluidic Parameters", "Cut_Elbow_Angle", Value::Angle(0.2));
+           c.operation = [elbow] { return QOTIRvxPart_var(elbow)->SetCutElbowAngle(0.7); };
+         },
+     .sweep = kUnguarded},
+    {.name = "CheckBendAngle of an elbow",
+     .build =
+         [](FaultCase& c) {
+           auto& needsCut = c.Hold(true);
+           const OccurrenceHandle elbow = PlacePart(
+               c.Root(),
+               {.attributes = {{"V_ReferenceBendAngle", Value::Angle(1.5)}, {"V_BendAngle", Value::Angle(1.0)}}});
+           c.operation = [elbow, &needsCut] {
+             return QOTIRvxPart_var(elbow)->CheckBendAngle(
+                 QOTLmvGlobalFunctions::GetVolatileFactory()->CreateAngle("", 0.5), needsCut);
+           };
+           c.outputs = [&needsCut] { return Texts(needsCut); };
+         },
+     // An occurrence that finds no reference behind it leaves the output as it came.
+     .failureOutputs = {"0 ", "1 "},
+     .sweep = kReadsAndLookups},
+    {.name = "CheckInstantiationRule of a part",
+     .build =
+         [](FaultCase& c) {
+           struct Rule {
+             bool mayMake = true;
+             QOTUnicodeString rule = "stale";
+           };
+           auto& rule = c.Hold(Rule());
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           QOTIRvxPart_var(elbow)->SetReferenceMode(2);
+           c.operation = [elbow, &rule] {
+             return QOTIRvxPart_var(elbow)->CheckInstantiationRule(rule.mayMake, rule.rule);
+           };
+           c.outputs = [&rule] { return Texts(rule.mayMake, rule.rule); };
+         },
+     .failureOutputs = {"0 \"\" ", "1 \"stale\" "},
+     // A part whose type cannot be read is no part of its discipline.
+     .passesOver = "a type that cannot be read",
+     .gives = {"1 \"ReuseOrNewReference\" ", "0 \"\" "},
+     .sweep = kReadsAndLookups},
+    {.name = "ComparePortAttribute of a reference with two sizes",
+     .build =
+         [](FaultCase& c) {
+           auto& differ = c.Hold(false);
+           const OccurrenceHandle reducer =
+               PlacePart(c.Root(), {.ports = {{.attributes = {{"V_NominalSize", Value::Text("100")}}},
+                                              {.attributes = {{"V_NominalSize", Value::Text("50")}}}}});
+           QOTIPLMNavReference_var reference;
+           reducer->GetReference(reference.Put());
+           c.operation = [reference, &differ] { return QOTIRvxPart_var(reference)->ComparePortAttribute(differ); };
+           c.outputs = [&differ] { return Texts(differ); };
+         },
+     .failureOutputs = {"0 "},
+     // Without the two ports, there is nothing to compare.
+     .passesOver = "ports that cannot be listed",
+     .gives = {"1 ", "0 "},
+     .sweep = kReadsAndLookups},
+    {.name = "IsSimpleBeadFastener",
+     .build =
+         [](FaultCase& c) {
+           auto& isFastener = c.Hold(false);
+           const OccurrenceHandle fastener = PlacePart(c.Root(), {.type = "SimpleBeadFastener"});
+           c.operation = [fastener, &isFastener] {
+             return QOTIRvxPart_var(fastener)->IsSimpleBeadFastener(isFastener);
+           };
+           c.outputs = [&isFastener] { return Texts(isFastener); };
+         },
+     .failureOutputs = {"0 "},
+     // An object without a knowledge type is of no sort.
+     .passesOver = "a type that cannot be read",
+     .gives = {"1 ", "0 "},
+     .sweep = kReadsAndLookups},
+    {.name = "UpdatePart after a point moved",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle elbow = PlacePart(c.Root(), {});
+           const QOTISpecObject_var point = AddPoint(elbow, {1, 2, 3});
+           Update(elbow);
+           MovePoint(point, {4, 5, 6});
+           c.operation = [elbow] { return QOTIRvxPart_var(elbow)->UpdatePart(true); };
+         },
      .sweep = kUnguarded},
 };
 
