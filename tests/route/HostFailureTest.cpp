@@ -2,18 +2,23 @@
 #include <set>
 #include <utility>
 
+#include <exchange/QOTCopyPaste.h>
 #include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxGeomAttributes.h>
 #include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIRvxPart.h>
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
+#include "host/authoring/Electrical.h"
 #include "host/authoring/Insulation.h"
 #include "host/authoring/Parts.h"
+#include "host/exchange/GlobalImport.h"
+#include "support/Domain.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultTable.h"
@@ -805,6 +810,147 @@ const FaultRow kRouteRows[] = {
            c.operation = [elbow] { return QOTIRvxPart_var(elbow)->UpdatePart(true); };
          },
      .sweep = kUnguarded},
+
+    {.name = "GetAttribute of the bend radius",
+     .build =
+         [](FaultCase& c) {
+           auto& value = c.Hold(QOTILmvParm_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), {.points = Straight(3).points, .bendRadius = 100});
+           c.operation = [pipe, &value] {
+             return QOTIRvxGeomAttributesAccess_var(pipe)->GetAttribute("TZ_BendRadius", value);
+           };
+           c.outputs = [&value] { return Texts(rvx::RealOf(value).value_or(-1)); };
+         },
+     .failureOutputs = {"-1 "},
+     .sweep = kReadsAndLookups},
+    {.name = "GetAttribute of the point count",
+     .build =
+         [](FaultCase& c) {
+           auto& value = c.Hold(QOTILmvParm_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           c.operation = [pipe, &value] {
+             return QOTIRvxGeomAttributesAccess_var(pipe)->GetAttribute("NbPoints", value);
+           };
+           c.outputs = [&value] { return Texts(value ? value->GetValueAsString().Utf8() : "none"); };
+         },
+     .failureOutputs = {"none "},
+     .sweep = kReadsAndLookups},
+    {.name = "SetAttribute of the bend radius, with a branch on the route",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe =
+               AddRoute(c.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, .bendRadius = 100});
+           AddBranchPort(pipe, {.point = {500, 0, 0}});
+           c.operation = [pipe] {
+             return QOTIRvxGeomAttributesAccess_var(pipe)->SetAttribute("TZ_BendRadius",
+                                                                        rvx::Volatile()->CreateLength("", 0.2));
+           };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+         },
+     .sweep = kUnguarded},
+    {.name = "SetAttribute of the shape of a duct",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle duct =
+               AddRoute(c.Root(), {.discipline = kHvacDiscipline,
+                                   .points = Straight(2).points,
+                                   .profile = QOTWqmProfile{.firstDim = 200, .secondDim = 100}});
+           c.operation = [duct] {
+             return QOTIRvxAttAccGeoMod_var(duct)->SetAttribute("V_Shape", rvx::Volatile()->CreateString("", "U"));
+           };
+           c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
+           c.given = [duct] {
+             QOTWqmProfileType type{};
+             QOTIWqmSketchSection_var(GeomRouteFeatureOf(duct))->GetSectionType(type);
+             return Texts(type, rvx::TextOf(rvx::AttributeOf(duct, "V_Shape")));
+           };
+         },
+     // A route whose section does not answer as sketched has a round one, and keeps the shape as an attribute.
+     .passesOver = "a section that cannot be found",
+     .gives = {"5 \"\" ", "3 \"U\" "},
+     .sweep = kUnguarded},
+    {.name = "SetAttribute of the diameter of a pipe",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(
+               c.Root(),
+               {.points = Straight(2).points, .attributes = {{"V_OutsideDiameter", Value::Unset(Value::kLength)}}});
+           c.operation = [pipe] {
+             return QOTIRvxAttAccGeoMod_var(pipe)->SetAttribute("V_OutsideDiameter",
+                                                                rvx::Volatile()->CreateLength("", 0.06));
+           };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+           c.given = [pipe] { return Texts(rvx::RealOf(rvx::AttributeOf(pipe, "V_OutsideDiameter")).value_or(-1)); };
+         },
+     // An object that does not answer as one whose geometry follows its attributes needs no synchronisation.
+     .passesOver = "a synchronisation that cannot be found",
+     .gives = {"0.06 "},
+     .sweep = kUnguarded},
+    {.name = "The global import of a route",
+     .build =
+         [](FaultCase& c) {
+           auto& image = c.Hold(QOTIGipObject_var());
+           const OccurrenceHandle duct =
+               AddRoute(c.Root(), {.discipline = kHvacDiscipline,
+                                   .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}},
+                                   .bendRadius = 300,
+                                   .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200},
+                                   .up = {0, 1, 0}});
+           InsertDirectionalPoint(duct, 4, 3, 300, QOTMathK);
+           const OccurrenceHandle target = PlacePart(c.Root(), {});
+           c.operation = [duct, target, &image] {
+             return QOTMake<GlobalImport>(ReferenceOf(duct)->Shape(), ReferenceOf(target)->Shape())->ImportRoute(image);
+           };
+           c.outputs = [&image] {
+             if (!image) return std::string("none");
+             try {
+               return Texts(testing::PrintToString(GlobalSolid(image->GetRelatedComponent())->Bounds().low));
+             } catch (const QOTRaisedError&) {
+               return std::string("a solid without a result");
+             }
+           };
+           c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
+         },
+     .failureOutputs = {"none"},
+     .passesOver = "the removal of the profile that was dumped to be pasted",
+     .gives = {"(0, -100, -200) "},
+     .sweep = kUnguarded},
+    {.name = "The paste of a route into a part",
+     .build =
+         [](FaultCase& c) {
+           auto& copies = c.Hold(QOTListValQOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           const OccurrenceHandle target = PlacePart(c.Root(), {});
+           c.operation = [pipe, target, &copies] {
+             return CopyPaste(ContainerOf(pipe), kPasteAsSpecified, {GeomRouteFeatureOf(pipe)}, ContainerOf(target),
+                              PartOf(target), copies);
+           };
+           c.outputs = [target, &copies] {
+             return Texts(copies.Size(), copies.IsEmpty() || copies[1]->GetFather() == PartOf(target));
+           };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+         },
+     .failureOutputs = {"0 1 "},
+     .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
+    {.name = "The preconditions of an insulation",
+     .build =
+         [](FaultCase& c) {
+           auto& digits = c.Hold(std::string());
+           const OccurrenceHandle insulation = Insulate(AddRoute(c.Root(), Straight(2)), {});
+           c.operation = [insulation, &digits] {
+             for (const char* name :
+                  {"QOTRvxPreCondIsARoute", "QOTRvxPreCondIsAInsulationRoute", "QOTRvxPreCondIsMultiBranchable"}) {
+               digits += std::to_string(TheModule().Export<int(QOTBaseUnknown*)>(name)(insulation));
+             }
+             return S_OK;
+           };
+           c.outputs = [&digits] { return digits; };
+         },
+     // What cannot be asked is not so.
+     .passesOver = "a question that cannot be answered",
+     .gives = {"010", "000"},
+     .neverFails = true,
+     .sweep = kReadsAndLookups},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
