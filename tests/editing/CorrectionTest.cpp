@@ -162,6 +162,25 @@ TEST_F(CorrectionTest, WhatCountsFromAPointKeepsTheStretchThatItLiesOnWhicheverW
   }
 }
 
+TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKeptItsPlace) {
+  for (int pass = 1;; ++pass) {
+    SCOPED_TRACE(testing::Message() << "edit " << pass << " refused");
+    const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, 3, 250);
+    const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {2500, 0, 900}}});
+    ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = 3, .point = {2500, 0, 0}}));
+    const ArmedFault fault(pass);
+    const HRESULT result = Route(pipe)->CorrectReferencesAfterEdit();
+    if (!fault.HasFired()) break;
+    if (FAILED(result)) continue;
+    EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}));
+    EXPECT_TRUE(IsCountedFrom(pipe, 2, false) && IsCountedFrom(pipe, 2, true));
+    EXPECT_TRUE(IsAt(Updated(branch)[0], {2250, 0, 0}));
+    EXPECT_TRUE(IsAt(Updated(riser)[0], {2500, 0, 50}));
+  }
+}
+
 TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
   const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
