@@ -721,8 +721,10 @@ const FaultRow kRouteRows[] = {
      // An angle that cannot be read leaves the value as it came, once the parameter is found; and an occurrence
      // that finds no reference behind it leaves both.
      .failureOutputs = {"0 9 ", "1 9 "},
-     .passesOver = "a set whose name cannot be read, which is not the one looked for",
+     // A part that does not answer as one that publishes parameters has none.
+     .passesOver = "a part whose parameters cannot be found",
      .gives = {"1 0.2 ", "0 9 "},
+     .passedOverBy = {host::ArmedFault::kLookup},
      .sweep = kReadsAndLookups},
     {.name = "SetCutElbowAngle of an elbow",
      .build =
@@ -949,6 +951,32 @@ const FaultRow kRouteRows[] = {
      // What cannot be asked is not so.
      .passesOver = "a question that cannot be answered",
      .gives = {"010", "000"},
+     .neverFails = true,
+     .sweep = kReadsAndLookups},
+
+    {.name = "ListAuxiliaryPoints into a list that holds one",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(3));
+           auto& points = c.Hold(QOTListValQOTISpecObject_var{AddPoint(c.Root(), {5, 5, 5})});
+           c.operation = [pipe, &points] { return Route(pipe)->ListAuxiliaryPoints(points); };
+           c.outputs = [&points] { return PointsText(points); };
+         },
+     .sweep = kReadsAndLookups},
+    {.name = "IsSimpleBeadFastener of a reference",
+     .build =
+         [](FaultCase& c) {
+           auto& isFastener = c.Hold(true);
+           QOTIPLMNavReference_var reference;
+           PlacePart(c.Root(), {.type = "Valve"})->GetReference(reference.Put());
+           c.operation = [reference, &isFastener] {
+             return QOTIRvxPart_var(reference)->IsSimpleBeadFastener(isFastener);
+           };
+           c.outputs = [&isFastener] { return Texts(isFastener); };
+         },
+     .failureOutputs = {"0 "},
+     .passesOver = "a type that cannot be read",
+     .gives = {"0 "},
      .neverFails = true,
      .sweep = kReadsAndLookups},
 };

@@ -56,6 +56,8 @@ struct FaultRow {
   /// of that run.
   const char* passesOver = nullptr;
   std::vector<std::string> gives;
+  /// The kinds of fault that the operation passes over: by default every kind.
+  std::vector<FaultKind> passedOverBy = {host::ArmedFault::kEdit, host::ArmedFault::kRead, host::ArmedFault::kLookup};
   /// Whether the operation succeeds whatever fails below it, passing every failure over.
   bool neverFails = false;
   Sweep sweep;
@@ -117,33 +119,40 @@ inline void PlayFaultRow(const FaultRow& row) {
     }
   }
   int failures = 0;
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        FaultCase faulted;
-        row.build(faulted);
-        const std::string kept = faulted.kept();
-        const HRESULT result = attempt(faulted.operation);
-        const std::string given = faulted.outputs();
-        const std::string after = DescribeModel(faulted.model.Root());
-        if (SUCCEEDED(result)) {
-          if (given == outputs && after == model) return;
-          ASSERT_TRUE(row.passesOver) << "a success that differs from the run without a fault: "
-                                      << FirstDifference(given + "\n" + after, outputs + "\n" + model);
-          const std::string gives = faulted.given ? faulted.given() : given;
-          EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
-              << gives << " when it passes over " << row.passesOver;
-          return;
-        }
-        ++failures;
-        if (result != kRaisedThrough) {
-          EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
-          EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given), row.failureOutputs.end())
-              << given;
-        }
-        const std::string keptAfter = faulted.kept();
-        EXPECT_EQ(keptAfter, kept) << FirstDifference(keptAfter, kept);
-      },
-      row.sweep);
+  for (const FaultKind kind : row.sweep.kinds) {
+    SCOPED_TRACE(kind == host::ArmedFault::kEdit ? "edits" : kind == host::ArmedFault::kRead ? "reads" : "lookups");
+    const bool passesOver =
+        row.passesOver && std::find(row.passedOverBy.begin(), row.passedOverBy.end(), kind) != row.passedOverBy.end();
+    Sweep sweep = row.sweep;
+    sweep.kinds = {kind};
+    SweepFaults(
+        [&](const Attempt& attempt) {
+          FaultCase faulted;
+          row.build(faulted);
+          const std::string kept = faulted.kept();
+          const HRESULT result = attempt(faulted.operation);
+          const std::string given = faulted.outputs();
+          const std::string after = DescribeModel(faulted.model.Root());
+          if (SUCCEEDED(result)) {
+            if (given == outputs && after == model) return;
+            ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
+                                    << FirstDifference(given + "\n" + after, outputs + "\n" + model);
+            const std::string gives = faulted.given ? faulted.given() : given;
+            EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
+                << gives << " when it passes over " << row.passesOver;
+            return;
+          }
+          ++failures;
+          if (result != kRaisedThrough) {
+            EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
+            EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given), row.failureOutputs.end())
+                << given;
+          }
+          const std::string keptAfter = faulted.kept();
+          EXPECT_EQ(keptAfter, kept) << FirstDifference(keptAfter, kept);
+        },
+        sweep);
+  }
   if (!row.neverFails) {
     EXPECT_GT(failures, 0) << "no fault made the operation fail";
   }

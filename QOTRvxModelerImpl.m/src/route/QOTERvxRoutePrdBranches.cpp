@@ -314,8 +314,9 @@ class BranchMover {
     QOTMathVector newUp;
     bool parallel = false;
     bool opposite = false;
-    if (FAILED(branch.sourcePort->GetPortUpDirection(source_.product, nullptr, oldUp)) ||
-        FAILED(QOTIRvxPort_var(made.geometry)->GetPortUpDirection(target_.product, nullptr, newUp)) ||
+    const QOTIRvxPort_var newPort(made.geometry);
+    if (!newPort || FAILED(branch.sourcePort->GetPortUpDirection(source_.product, nullptr, oldUp)) ||
+        FAILED(newPort->GetPortUpDirection(target_.product, nullptr, newUp)) ||
         FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(oldUp, newUp, parallel, kDirectionTolerance, nullptr,
                                                              &opposite))) {
       return E_FAIL;
