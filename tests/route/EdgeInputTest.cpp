@@ -1,12 +1,21 @@
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include <features/QOTIPVQFactory.h>
+#include <knowledge/QOTILmvParmFactory.h>
+#include <routing/QOTIFluMovable.h>
+#include <routing/QOTIOrzBranchPortsMgr.h>
+#include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxGeomAttributes.h>
+#include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIRvxPart.h>
 #include <routing/QOTIRvxPort.h>
 
+#include "support/Domain.h"
 #include "support/ParallelRoutes.h"
+#include "support/Products.h"
 #include "tests/editing/EditingFixture.h"
 
 namespace test {
@@ -89,6 +98,26 @@ HRESULT UpdateParallel(QOTBaseUnknown* root, std::ostringstream& out, int index)
   QOTIWqmParallelPoint_var created = RoutePoint(parallel, 1);
   const HRESULT result = Route(parallel)->UpdateParallelPoint(RoutePoint(parallel, 2), nullptr, &index, created, true);
   out << PointText(created);
+  return result;
+}
+
+int BranchPortCount(QOTBaseUnknown* route) {
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
+  return ports.Size();
+}
+
+/// A route that bends at (2000, 0, 0), with a branch port at that bend, moved onto a target through the points.
+HRESULT MoveBranchAtBend(QOTBaseUnknown* root, std::ostringstream& out, const Points& target) {
+  const OccurrenceHandle source =
+      AddRoute(root, {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+  AddBranchPort(source, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+  const OccurrenceHandle receiver = AddRoute(root, {.points = target, .bendRadius = 100});
+  const HRESULT result =
+      Route(source)->UpdateBranchConnection(QOTIPrdObject_var(receiver), QOTIPrdObject_var(source), -1, -1, true);
+  out << BranchPortCount(receiver);
   return result;
 }
 
@@ -237,10 +266,205 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
        "(1000, 100, 0)"},
       {"UpdateParallelPoint beyond the count", [](auto root, auto& out) { return UpdateParallel(root, out, 4); },
        E_INVALIDARG, "null"},
+      {"LocateSegment without a segment",
+       [](auto root, auto& out) {
+         QOTMathPoint start{1, 1, 1};
+         QOTMathPoint end{2, 2, 2};
+         const QOTMathPoint picked{300, 0, 0};
+         const HRESULT result = Route(Pipe(root))->LocateSegment(nullptr, &picked, nullptr, start, end, false);
+         out << start << end;
+         return result;
+       },
+       E_INVALIDARG, "(0, 0, 0)(0, 0, 0)"},
+      {"UpdateBranchConnection after point 1, with no upper bound",
+       [](auto root, auto& out) {
+         const OccurrenceHandle source = Pipe(root);
+         AddBranchPort(source, {.point = {500, 0, 0}});
+         const OccurrenceHandle target = Pipe(root);
+         const HRESULT result =
+             Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 1, 0, true);
+         out << BranchPortCount(source) << BranchPortCount(target);
+         return result;
+       },
+       S_OK, "01"},
+      {"UpdateBranchConnection of a bend onto a target that starts there",
+       [](auto root, auto& out) {
+         return MoveBranchAtBend(root, out, {{2000, 0, 0}, {2000, 1000, 0}, {3000, 1000, 0}});
+       },
+       E_FAIL, "0"},
+      {"UpdateBranchConnection of a bend onto a target that ends there",
+       [](auto root, auto& out) {
+         return MoveBranchAtBend(root, out, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}});
+       },
+       E_FAIL, "0"},
+      {"UpdateBranchConnection of a bend onto a target that bends there too",
+       [](auto root, auto& out) {
+         return MoveBranchAtBend(root, out, {{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}});
+       },
+       S_OK, "1"},
+      {"UpdateParallelRoutePoints of a route that has lost its points",
+       [](auto root, auto&) {
+         const OccurrenceHandle master = Pipe(root);
+         const OccurrenceHandle parallel = AddParallelRoute(root, master, {.offset = {0, 100, 0}});
+         rvx::ParallelRoutes listed;
+         listed.ListOn(*Route(master));
+         Route(parallel)->RemoveRoutePoints({3, 2, 1}, nullptr, true);
+         return listed.RebuildOn(*Route(Pipe(root)), {1, 2, 3}, {1, 2, 3});
+       },
+       E_FAIL, ""},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
          return none.RebuildOn(*Route(Pipe(root)), {1}, {1});
+       },
+       E_FAIL, ""},
+  });
+}
+
+QOTIRvxAxisSystemFactory_var AxisFactoryOf(QOTBaseUnknown* root) { return ContainerOf(Pipe(root)); }
+
+TEST(FactoryEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  PlayEdgeRows({
+      {"CreateAxisSystemFromVectors towards a target half a millimetre away",
+       [](auto root, auto& out) {
+         QOTBaseUnknown_var axis;
+         QOTBaseUnknown_var aim;
+         const QOTMathPoint target{0, 0.5, 0};
+         const HRESULT result =
+             AxisFactoryOf(root)->CreateAxisSystemFromVectors({}, {}, {0, 0, 1}, 0, axis.Put(), &target, aim.Put());
+         out << (axis ? GlobalFrame(axis).first : QOTMathVector{}) << PointText(aim);
+         return result;
+       },
+       S_OK, "(0, 1, 0)(0, 0.5, 0)"},
+      {"CreateAxisSystemFromVectors without an axis output",
+       [](auto root, auto&) {
+         return AxisFactoryOf(root)->CreateAxisSystemFromVectors({}, QOTMathI, QOTMathK, 0, nullptr, nullptr, nullptr);
+       },
+       E_INVALIDARG, ""},
+      {"CreateAxisSystemFromVectors into an output that holds one",
+       [](auto root, auto& out) {
+         const QOTISpecObject_var held = AddPoint(root, {});
+         QOTBaseUnknown* axis = held;
+         const HRESULT result =
+             AxisFactoryOf(root)->CreateAxisSystemFromVectors({}, QOTMathI, QOTMathK, 0, &axis, nullptr, nullptr);
+         out << (axis == held.Get());
+         return result;
+       },
+       E_INVALIDARG, "1"},
+      {"CreateAxisSystemFromPointAndElement with a plane where the origin is asked for",
+       [](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         QOTILinkableObject_var axis;
+         const QOTIPVQFactory_var shapes(ContainerOf(pipe));
+         const HRESULT result =
+             QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+                 ->CreateAxisSystemFromPointAndElement(
+                     Plane(pipe), shapes->CreateLinePointPoint(AddPoint(pipe, {}), AddPoint(pipe, {0, 5, 0})),
+                     axis.Put(), nullptr, pipe, 0, 0, false);
+         out << (axis == nullptr);
+         return result;
+       },
+       E_FAIL, "1"},
+      {"CreateAxisSystemBetweenSupports without an axis output",
+       [](auto root, auto&) {
+         const OccurrenceHandle pipe = Pipe(root);
+         return QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+             ->CreateAxisSystemBetweenSupports(Plane(pipe), AddPoint(pipe, {}), Plane(pipe), nullptr, 0);
+       },
+       E_INVALIDARG, ""},
+      {"CreatePoint without a set",
+       [](auto root, auto& out) {
+         QOTISpecObject_var point = AddPoint(root, {});
+         const HRESULT result =
+             QOTIRvxGeometryFactory_var(ContainerOf(root))->CreatePoint({}, nullptr, point.Put(), 0, 1);
+         out << (point == nullptr);
+         return result;
+       },
+       E_INVALIDARG, "1"},
+  });
+}
+
+TEST(PartEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  PlayEdgeRows({
+      {"CheckBendAngle with a text where an angle is asked for",
+       [](auto root, auto& out) {
+         bool needsCut = true;
+         const HRESULT result =
+             QOTIRvxPart_var(PlacePart(root, {}))->CheckBendAngle(rvx::Volatile()->CreateString("", "1.2"), needsCut);
+         out << needsCut;
+         return result;
+       },
+       E_FAIL, "0"},
+      {"CheckBendAngle without an angle",
+       [](auto root, auto& out) {
+         bool needsCut = true;
+         const HRESULT result = QOTIRvxPart_var(PlacePart(root, {}))->CheckBendAngle(nullptr, needsCut);
+         out << needsCut;
+         return result;
+       },
+       E_INVALIDARG, "0"},
+      {"FindPartParameter without an output",
+       [](auto root, auto&) {
+         QOTIPLMNavReference_var reference;
+         PlacePart(root, {})->GetReference(reference.Put());
+         return QOTIRvxPart_var(reference)->FindPartParameter("TZ Fluidic Parameters", "Cut_Elbow_Angle", nullptr);
+       },
+       E_INVALIDARG, ""},
+      {"GetPartPosition of a reference",
+       [](auto root, auto& out) {
+         QOTIPLMNavReference_var reference;
+         PlacePart(root, {.body = {{{0, 0, 0}, {10, 20, 30}}}})->GetReference(reference.Put());
+         std::array<QOTMathPoint, 8> corners;
+         corners.fill({1, 1, 1});
+         QOTMathPoint centre{1, 1, 1};
+         QOTMathPoint low{1, 1, 1};
+         QOTMathPoint high{1, 1, 1};
+         const HRESULT result = QOTIRvxPart_var(reference)->GetPartPosition(corners, centre, low, high, false);
+         out << corners[0] << corners[7] << centre << low << high;
+         return result;
+       },
+       E_FAIL, "(0, 0, 0)(0, 0, 0)(0, 0, 0)(0, 0, 0)(0, 0, 0)"},
+      {"SetReferenceMode to -1, 0 and 4",
+       [](auto root, auto& out) {
+         const QOTIRvxPart_var part(PlacePart(root, {}));
+         HRESULT result = S_OK;
+         for (const int mode : {-1, 0, 4}) {
+           result = part->SetReferenceMode(mode);
+           out << (result == E_FAIL);
+         }
+         return result;
+       },
+       E_FAIL, "111"},
+  });
+}
+
+TEST(AttributeEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  PlayEdgeRows({
+      {"GetAttribute of a name that is no attribute's, into a parameter that is there",
+       [](auto root, auto& out) {
+         QOTILmvParm_var value = rvx::Volatile()->CreateLength("Held", 0.5);
+         const HRESULT result = QOTIRvxGeomAttributesAccess_var(Pipe(root))->GetAttribute("TZ_Unknown", value);
+         out << (value ? value->GetName().Utf8() : "none");
+         return result;
+       },
+       E_FAIL, "Held"},
+      {"GetAttribute of the point count, whatever the case",
+       [](auto root, auto& out) {
+         QOTILmvParm_var value;
+         const HRESULT result = QOTIRvxGeomAttributesAccess_var(Pipe(root))->GetAttribute("nbpoints", value);
+         out << (value ? value->GetValueAsString().Utf8() : "none");
+         return result;
+       },
+       S_OK, "3"},
+      {"SetAttribute without a value",
+       [](auto root, auto&) {
+         return QOTIRvxGeomAttributesAccess_var(Pipe(root))->SetAttribute("TZ_BendRadius", nullptr);
+       },
+       E_INVALIDARG, ""},
+      {"SetAttribute of the point count",
+       [](auto root, auto&) {
+         return QOTIRvxGeomAttributesAccess_var(Pipe(root))
+             ->SetAttribute("NbPoints", rvx::Volatile()->CreateLength("", 0.2));
        },
        E_FAIL, ""},
   });
