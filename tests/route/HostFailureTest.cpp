@@ -979,6 +979,32 @@ const FaultRow kRouteRows[] = {
      .gives = {"0 "},
      .neverFails = true,
      .sweep = kReadsAndLookups},
+
+    {.name = "CorrectReferencesAfterEdit of a route with a branch and a branch route on a port",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
+           for (const int index : {1, 2, 5}) {
+             ConnectToPort(pipe, index, PartWithPortsAt(c.Root(), {GlobalPoints(pipe)[index - 1]}), 1);
+           }
+           const OccurrenceHandle branch = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+           BranchFrom(branch, 1, pipe, 4, 250);
+           const OccurrenceHandle riser = AddRoute(c.Root(), {.points = {{0, 0, 0}, {2400, 0, 900}}});
+           ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = 3, .point = {2400, 0, 0}}));
+           c.operation = [pipe] { return Route(pipe)->CorrectReferencesAfterEdit(); };
+           c.kept = [pipe, fixed = std::vector{RoutePoint(pipe, 1), RoutePoint(pipe, 2), RoutePoint(pipe, 5)}] {
+             return StillIn(pipe, fixed);
+           };
+           c.given = [pipe, branch, riser] {
+             return testing::PrintToString(Updated(pipe)) + testing::PrintToString(Updated(branch)[0]) +
+                    testing::PrintToString(Updated(riser)[0]);
+           };
+         },
+     .passesOver =
+         "the correction of the references, the listing of parallel routes, the removal of the points and the "
+         "updates of the branches",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
+     .sweep = kUnguarded},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
