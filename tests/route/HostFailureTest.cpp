@@ -18,6 +18,7 @@
 #include "host/authoring/Insulation.h"
 #include "host/authoring/Parts.h"
 #include "host/exchange/GlobalImport.h"
+#include "host/product/Materials.h"
 #include "support/Domain.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
@@ -1005,6 +1006,62 @@ const FaultRow kRouteRows[] = {
          "updates of the branches",
      .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
      .sweep = kUnguarded},
+
+    {.name = "RemoveRoutePoints of a parallel point whose master point stays",
+     .build =
+         [](FaultCase& c) {
+           const ParallelPair model(c.Root());
+           c.operation = [parallel = model.parallel] { return Remove(parallel, {2}); };
+           c.kept = [master = model.master] { return testing::PrintToString(GlobalPoints(master)); };
+           c.given = [parallel = model.parallel] { return testing::PrintToString(Updated(parallel)); };
+         },
+     // Without a new start the chain runs on from the point before. A master point whose import cannot be read
+     // counts as lost, as one whose import fails to resolve, so the chain closes over it; and a point whose second
+     // reference cannot be read counts as one without, which a plain point takes the place of.
+     .passesOver = "the upkeep of the chain and the clean-up after the removal",
+     .gives = {"{ (0, 100, 0), (1000, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) }",
+               "{ (0, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) }",
+               "{ (-70.7107, 70.7107, 0), (958.579, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) }",
+               "{ (0, 100, 0), (900, 1100, 0), (1900, 1000, 0), (1900, 2000, 0) }"},
+     .sweep = kUnguarded},
+    {.name = "SetMaterial of a part, and its name read back",
+     .build =
+         [](FaultCase& c) {
+           struct Library {
+             MaterialLibrary library;
+             QOTOmbLifeCycleRootsBag bag;
+           };
+           auto& held = c.Hold(std::make_shared<Library>());
+           held->library.Add("Steel");
+           const OccurrenceHandle part = PlacePart(c.Root(), {});
+           c.operation = [part, &held] { return QOTIRvxPart_var(part)->SetMaterial("Steel", &held->bag); };
+           c.kept = [] { return std::string(); };
+           c.given = [part] {
+             QOTUnicodeString name;
+             QOTIRvxPart_var(part)->GetMaterialName(name);
+             return name.Utf8();
+           };
+         },
+     .codes = {E_FAIL, E_UNEXPECTED},
+     // The part's material is applied all the same, and gives its name.
+     .passesOver = "the mirror of the name in the attribute, where the attributes cannot be reached",
+     .gives = {"Steel"},
+     .sweep = kUnguarded},
+    {.name = "GetMaterialName of a part with a material",
+     .build =
+         [](FaultCase& c) {
+           struct Library {
+             MaterialLibrary library;
+             QOTUnicodeString name = "stale";
+           };
+           auto& held = c.Hold(std::make_shared<Library>());
+           const OccurrenceHandle part = PlacePart(c.Root(), {});
+           ApplyMaterial(part, held->library.Add("Steel"));
+           c.operation = [part, &held] { return QOTIRvxPart_var(part)->GetMaterialName(held->name); };
+           c.outputs = [&held] { return held->name.Utf8(); };
+         },
+     .failureOutputs = {"", "stale"},
+     .sweep = kReadsAndLookups},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
