@@ -8,6 +8,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxElectrical.h>
 #include <routing/QOTIRvxGeomAttributes.h>
 #include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIRvxPart.h>
@@ -1061,6 +1062,22 @@ const FaultRow kRouteRows[] = {
            c.outputs = [&held] { return held->name.Utf8(); };
          },
      .failureOutputs = {"", "stale"},
+     .sweep = kReadsAndLookups},
+
+    {.name = "GetFirstDimension of a cableway segment",
+     .build =
+         [](FaultCase& c) {
+           auto& dimension = c.Hold(QOTILmvParm_var());
+           const Harness harness = AddHarness(
+               c.Root(), {.segments = {{"A", {{200, 0, 0}}}}, .profile = {.firstDim = 120, .secondDim = 60}});
+           c.operation = [segment = harness.segments[1], &dimension] {
+             return QOTIRvxCablewaySegment_var(segment)->GetFirstDimension(dimension);
+           };
+           c.outputs = [&dimension] {
+             return dimension ? (dimension->GetName() + "=" + dimension->GetValueAsString()).Utf8() : "none";
+           };
+         },
+     .failureOutputs = {"none"},
      .sweep = kReadsAndLookups},
 };
 
