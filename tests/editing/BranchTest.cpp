@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kFirstBranchPort = 3;
 
-int BranchPortCount(QOTBaseUnknown* route) {
-  QOTCountedList ports;
-  QOTCountedList sourcePorts;
-  QOTListValQOTMathPoint positions;
-  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
-  return ports.Size();
-}
-
 testing::AssertionResult IsFrame(const QOTMathAxis& actual, const QOTMathAxis& expected) {
   const auto tips = [](const QOTMathAxis& frame) {
     return Points{frame.origin, frame.origin + frame.first, frame.origin + frame.third};

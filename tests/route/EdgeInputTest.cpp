@@ -6,7 +6,6 @@
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
-#include <routing/QOTIOrzBranchPortsMgr.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
 #include <routing/QOTIRvxGeomAttributes.h>
 #include <routing/QOTIRvxGeometryFactory.h>
@@ -99,14 +98,6 @@ HRESULT UpdateParallel(QOTBaseUnknown* root, std::ostringstream& out, int index)
   const HRESULT result = Route(parallel)->UpdateParallelPoint(RoutePoint(parallel, 2), nullptr, &index, created, true);
   out << PointText(created);
   return result;
-}
-
-int BranchPortCount(QOTBaseUnknown* route) {
-  QOTCountedList ports;
-  QOTCountedList sourcePorts;
-  QOTListValQOTMathPoint positions;
-  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
-  return ports.Size();
 }
 
 /// A route that bends at (2000, 0, 0), with a branch port at that bend, moved onto a target through the points.
