@@ -303,6 +303,25 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return listed.RebuildOn(*Route(Pipe(root)), {1, 2, 3}, {1, 2, 3});
        },
        E_FAIL, ""},
+      {"InsertPoint of a plane into a parallel route",
+       [](auto root, auto& out) {
+         const OccurrenceHandle parallel = AddParallelRoute(root, Pipe(root), {.offset = {0, 100, 0}});
+         int inserted = 0;
+         const HRESULT result = Route(parallel)->InsertPoint(Plane(parallel), 2, nullptr, 0, &inserted, true);
+         out << testing::PrintToString(Updated(parallel));
+         return result;
+       },
+       E_INVALIDARG, "{ (0, 100, 0), (1000, 100, 0), (2000, 100, 0) }"},
+      {"InsertPoint into a parallel route, ahead of a point that it chains",
+       [](auto root, auto& out) {
+         const OccurrenceHandle parallel = AddParallelRoute(root, Pipe(root), {.offset = {0, 100, 0}});
+         int inserted = 0;
+         const HRESULT result =
+             Route(parallel)->InsertPoint(AddPoint(parallel, {500, 300, 0}), 2, nullptr, 0, &inserted, true);
+         out << inserted << testing::PrintToString(Updated(parallel));
+         return result;
+       },
+       S_OK, "2{ (0, 100, 0), (500, 300, 0), (1000, 100, 0), (2000, 100, 0) }"},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
