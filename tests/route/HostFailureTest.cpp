@@ -381,7 +381,24 @@ const FaultRow kRouteRows[] = {
      .passesOver = "the upkeep of the parallel points",
      .gives = {"{ (0, 0, 0), (500, 0, 0), (1000, 0, 0), (1000, 1000, 0), (2000, 1000, 0), (2000, 2000, 0) }"},
      .sweep = kUnguarded},
-    {.name = "ListParallelRoutes of a master",
+    {.name = "ListParallelRoutes of a master, over failing reads",
+     .build =
+         [](FaultCase& c) {
+           auto& listed = c.Hold(std::make_shared<rvx::ParallelRoutes>());
+           const ParallelPair model(c.Root());
+           c.operation = [master = model.master, &listed] { return listed->ListOn(*Route(master)); };
+           c.given = [&listed] { return testing::PrintToString(listed->ReferredIndices().value_or(std::set{0})); };
+           c.outputs = [&listed] {
+             const std::optional<std::set<int>> referred = listed->ReferredIndices();
+             return Texts(listed->IsEmpty(), referred ? testing::PrintToString(*referred) : "unequal");
+           };
+         },
+     .failureOutputs = {"1 {} "},
+     .passesOver = "a parallel point whose references cannot be read, which is not listed",
+     .gives = {"{ 1, 2, 3, 4, 5 }", "{ 2, 3, 4, 5 }", "{ 1, 3, 4, 5 }", "{ 1, 2, 4, 5 }", "{ 1, 2, 3, 5 }",
+               "{ 1, 2, 3, 4 }"},
+     .sweep = {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
+    {.name = "ListParallelRoutes of a master, over failing lookups",
      .build =
          [](FaultCase& c) {
            auto& listed = c.Hold(std::make_shared<rvx::ParallelRoutes>());
@@ -398,7 +415,7 @@ const FaultRow kRouteRows[] = {
      // A route that does not answer as one is passed over too.
      .gives = {"{ 1, 2, 3, 4, 5 }", "{ 2, 3, 4, 5 }", "{ 1, 3, 4, 5 }", "{ 1, 2, 4, 5 }", "{ 1, 2, 3, 5 }",
                "{ 1, 2, 3, 4 }", "{}"},
-     .sweep = kReadsAndLookups},
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
     {.name = "UpdateParallelRoutePoints onto a successor",
      .build =
          [](FaultCase& c) {
@@ -1079,6 +1096,35 @@ const FaultRow kRouteRows[] = {
          },
      .failureOutputs = {"none"},
      .sweep = kReadsAndLookups},
+
+    {.name = "ApplyMaterial of a part that is not loaded to another",
+     .build =
+         [](FaultCase& c) {
+           struct Library {
+             MaterialLibrary library;
+             QOTOmbLifeCycleRootsBag bag;
+           };
+           auto& held = c.Hold(std::make_shared<Library>());
+           held->library.Add("Copper");
+           const OccurrenceHandle part = PlacePart(c.Root(), {});
+           const OccurrenceHandle target = PlacePart(c.Root(), {});
+           QOTIRvxPart_var(part)->SetMaterial("Copper", &held->bag);
+           Unload(part);
+           c.operation = [part, target] { return QOTIRvxPart_var(part)->ApplyMaterial(target, true); };
+           c.outputs = [target] {
+             QOTUnicodeString name;
+             QOTIRvxPart_var(target)->GetMaterialName(name);
+             return name.Utf8();
+           };
+           c.kept = [] { return std::string(); };
+         },
+     .failureOutputs = {""},
+     .codes = {E_FAIL, E_NOINTERFACE},
+     // A target that does not answer as a part takes no material, and the search's result stands.
+     .passesOver = "a target that cannot be found as a part",
+     .gives = {"Copper", ""},
+     .passedOverBy = {host::ArmedFault::kLookup},
+     .sweep = kUnguarded},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
