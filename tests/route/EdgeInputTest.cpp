@@ -322,6 +322,36 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        S_OK, "2{ (0, 100, 0), (500, 300, 0), (1000, 100, 0), (2000, 100, 0) }"},
+      {"QueryPointDataWithCount without a data output",
+       [](auto root, auto& out) {
+         int count = 7;
+         const QOTMathPoint point;
+         const HRESULT result = Route(Pipe(root))->QueryPointDataWithCount(nullptr, &point, nullptr, &count);
+         out << count;
+         return result;
+       },
+       E_INVALIDARG, "0"},
+      {"GetSegmentEnds without a segment",
+       [](auto root, auto& out) {
+         QOTMathPoint start{1, 1, 1};
+         QOTMathPoint end{2, 2, 2};
+         const QOTMathPoint picked{300, 0, 0};
+         const HRESULT result = Route(Pipe(root))->GetSegmentEnds(nullptr, &picked, nullptr, start, end);
+         out << start << end;
+         return result;
+       },
+       E_INVALIDARG, "(0, 0, 0)(0, 0, 0)"},
+      {"UpdateBranchConnection after point 1 of a route of two points",
+       [](auto root, auto& out) {
+         const OccurrenceHandle source = AddRoute(root, Straight(2));
+         AddBranchPort(source, {.point = {500, 0, 0}});
+         const OccurrenceHandle target = Pipe(root);
+         const HRESULT result =
+             Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 1, -1, true);
+         out << BranchPortCount(source) << BranchPortCount(target);
+         return result;
+       },
+       S_OK, "01"},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;

@@ -1125,6 +1125,92 @@ const FaultRow kRouteRows[] = {
      .gives = {"Copper", ""},
      .passedOverBy = {host::ArmedFault::kLookup},
      .sweep = kUnguarded},
+
+    {.name = "GetRoutePointOriginElement of a port that a route ends on",
+     .build =
+         [](FaultCase& c) {
+           auto& element = c.Hold(QOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           ConnectToPort(pipe, 2, PartWithPortsAt(c.Root(), {{1000, 0, 0}}), 1);
+           // The copy of the port in the route's part, which the route's point is built on.
+           QOTBaseUnknown_var port;
+           QOTIWqmGeomPortPoint_var(RoutePoint(pipe, 2))->GetPortReference(port.Put());
+           c.operation = [port, &element] { return QOTIRvxPort_var(port)->GetRoutePointOriginElement(element.Put()); };
+           c.outputs = [&element] { return PointText(element); };
+         },
+     .failureOutputs = {"null"},
+     // A user that does not answer as a point on a port stands for nothing on it.
+     .passesOver = "a user of the port that cannot be found as a point on it",
+     .gives = {"(1000, 0, 0)", "null"},
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
+    {.name = "GetOriginElement of a port that a route ends on",
+     .build =
+         [](FaultCase& c) {
+           auto& element = c.Hold(QOTISpecObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           ConnectToPort(pipe, 2, PartWithPortsAt(c.Root(), {{1000, 0, 0}}), 1);
+           // The copy of the port in the route's part, which the route's point is built on.
+           QOTBaseUnknown_var port;
+           QOTIWqmGeomPortPoint_var(RoutePoint(pipe, 2))->GetPortReference(port.Put());
+           c.operation = [port, &element] { return QOTIRvxPort_var(port)->GetOriginElement(element.Put()); };
+           c.outputs = [&element] { return PointText(element); };
+         },
+     .failureOutputs = {"null"},
+     // Without the route's point, the port's own vertex, made a feature, stands for the origin.
+     .passesOver = "a route point on the port that cannot be found",
+     .gives = {"(1000, 0, 0)"},
+     .neverFails = true,
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
+    {.name = "UpdateParallelPoint after the point made before it",
+     .build =
+         [](FaultCase& c) {
+           struct Made {
+             QOTIWqmParallelPoint_var first;
+             QOTIWqmParallelPoint_var second;
+           };
+           auto& made = c.Hold(Made());
+           const ParallelPair model(c.Root());
+           const OccurrenceHandle receiver = AddRoute(c.Root(), Straight(5));
+           const int first = 1;
+           Route(receiver)->UpdateParallelPoint(RoutePoint(model.parallel, 1), nullptr, &first, made.first, true);
+           c.operation = [receiver, parallel = model.parallel, &made] {
+             const int index = 2;
+             return Route(receiver)->UpdateParallelPoint(RoutePoint(parallel, 2), made.first, &index, made.second,
+                                                         true);
+           };
+           c.outputs = [&made] { return PointText(made.second); };
+           c.kept = model.BothRoutes();
+           c.given = [receiver, names = Names{{{"master", model.master}}}] { return MastersOf(receiver, names); };
+         },
+     .failureOutputs = {"null"},
+     .passesOver = "the clean-up after the replacement",
+     // A second reference that cannot be read counts as none, and the point is then made without it.
+     .gives =
+         {"{ (0, 100, 0), (900, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } master master none none none",
+          "{ (0, 100, 0), (1000, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } master master none none none"},
+     .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a port by a point, onto a target that moved since its update",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle source = AddRoute(
+               c.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+           const OccurrenceHandle target =
+               AddRoute(c.Root(), {.points = {{1000, -2000, -50}, {0, -2500, -50}, {0, 0, -50}},
+                                   .placement = QuarterTurnThen({0, 0, 50})});
+           MovePoint(RoutePoint(target, 2), {0, -2000, -50});
+           AddBranchPort(source,
+                         {.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source] { return testing::PrintToString(GlobalPoints(source)); };
+           c.given = [target] { return PointText(PortGeometryOf(target, 3)); };
+         },
+     // Without it the port is laid on the target as it was at its last update.
+     .passesOver = "the update of the target",
+     .gives = {"(2040, 730, 0)", "(2049.19, 740.616, 0)"},
+     .sweep = kUnguarded},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));
