@@ -352,6 +352,21 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        S_OK, "01"},
+      {"UpdateParallelRoutePoints of a route whose lists are missing",
+       [](auto root, auto&) {
+         const OccurrenceHandle master = Pipe(root);
+         QOTListValQOTBaseUnknown_var routes{AddParallelRoute(root, master, {.offset = {0, 100, 0}})};
+         QOTRawCollPV points;
+         QOTRawCollPV firsts;
+         QOTRawCollPV seconds;
+         QOTRawCollPV flags;
+         for (QOTRawCollPV* list : {&points, &firsts, &seconds, &flags}) list->Append(nullptr);
+         QOTRawCollint oldIndices{1};
+         QOTRawCollint newIndices{1};
+         return Route(Pipe(root))
+             ->UpdateParallelRoutePoints(oldIndices, newIndices, routes, points, firsts, seconds, flags);
+       },
+       E_FAIL, ""},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
@@ -421,6 +436,43 @@ TEST(FactoryEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        E_INVALIDARG, "1"},
+  });
+}
+
+TEST(PortEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  const auto endOf = [](QOTBaseUnknown* root) { return QOTIRvxPort_var(PortGeometryOf(Pipe(root), 2)); };
+  PlayEdgeRows({
+      {"GetAxisPoint without an output", [&](auto root, auto&) { return endOf(root)->GetAxisPoint(nullptr); },
+       E_INVALIDARG, ""},
+      {"GetFirstAxisDefinition without an output",
+       [&](auto root, auto&) { return endOf(root)->GetFirstAxisDefinition(nullptr); }, E_INVALIDARG, ""},
+      {"GetThirdAxisElement without an output",
+       [&](auto root, auto&) { return endOf(root)->GetThirdAxisElement(nullptr); }, E_INVALIDARG, ""},
+      {"GetOriginElement into an output that holds one",
+       [&](auto root, auto& out) {
+         const QOTISpecObject_var held = AddPoint(root, {});
+         QOTISpecObject* element = held;
+         const HRESULT result = endOf(root)->GetOriginElement(&element);
+         out << (element == held.Get());
+         return result;
+       },
+       E_INVALIDARG, "1"},
+      {"GetPortOrigin placed by nothing",
+       [&](auto root, auto& out) {
+         QOTMathPoint origin{1, 2, 3};
+         const HRESULT result = endOf(root)->GetPortOrigin(nullptr, nullptr, origin);
+         out << origin;
+         return result;
+       },
+       E_INVALIDARG, "(0, 0, 0)"},
+      {"GetPortDirection placed by a feature, which does not move",
+       [&](auto root, auto& out) {
+         QOTMathVector direction{0, 0, 7};
+         const HRESULT result = endOf(root)->GetPortDirection(AddPoint(root, {}), nullptr, direction);
+         out << direction;
+         return result;
+       },
+       E_INVALIDARG, "(1, 0, 0)"},
   });
 }
 

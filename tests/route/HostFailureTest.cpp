@@ -11,6 +11,7 @@
 #include <routing/QOTIRvxElectrical.h>
 #include <routing/QOTIRvxGeomAttributes.h>
 #include <routing/QOTIRvxGeometryFactory.h>
+#include <routing/QOTIRvxInsulationRoute.h>
 #include <routing/QOTIRvxPart.h>
 #include <routing/QOTIRvxPort.h>
 #include <routing/QOTIWqmRoutePoints.h>
@@ -1210,6 +1211,29 @@ const FaultRow kRouteRows[] = {
      // Without it the port is laid on the target as it was at its last update.
      .passesOver = "the update of the target",
      .gives = {"(2040, 730, 0)", "(2049.19, 740.616, 0)"},
+     .sweep = kUnguarded},
+
+    {.name = "CorrectReferencesAfterEdit of a route whose insulation lost the node at its end",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(4));
+           for (const int index : {1, 2, 4}) {
+             ConnectToPort(pipe, index, PartWithPortsAt(c.Root(), {GlobalPoints(pipe)[index - 1]}), 1);
+           }
+           const OccurrenceHandle insulation = Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 100});
+           Remove(pipe, {3});
+           c.operation = [pipe] { return Route(pipe)->CorrectReferencesAfterEdit(); };
+           c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
+           c.given = [insulation] {
+             int start = 0;
+             int end = 0;
+             QOTIRvxInsulationRoute_var(insulation)->GetSpan(start, end);
+             return Texts(start, end);
+           };
+         },
+     // Without it the insulation keeps the end that it lost.
+     .passesOver = "the correction of the references",
+     .gives = {"2 3 ", "0 0 "},
      .sweep = kUnguarded},
 };
 
