@@ -313,6 +313,18 @@ TEST_F(SplitTest, APointThatADirectionalPointHoldsLeavesTheCopyWithIt) {
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}}));
 }
 
+TEST_F(SplitTest, APointOfTheRouteThatADirectionalPointCountsFromStaysOnTheCopy) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  // At x = 700, 300 back from the point at x = 1000, which is the copy's first.
+  InsertDirectionalPoint(route, 2, 2, 300, -QOTMathI);
+  Update(route);
+  const OccurrenceHandle copy = CopyRoute(route);
+
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {700, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+}
+
 TEST_F(SplitTest, OnlyThePointsOfACentreBundleGetTheirRelationsNamed) {
   const auto xOf = [](QOTBaseUnknown* route, int index) {
     QOTILmvParm_var x;
