@@ -240,30 +240,33 @@ bool HasTheCornerOrBothJunctionPoints(const Points& points) {
 }
 
 TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        const Model model;
-        const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
-        const OccurrenceHandle absorbed =
-            AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
-        const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
-        const QOTISpecObject_var branch =
-            BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
+  SweepFaults([&](const Attempt& attempt) {
+    const Model model;
+    const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
+    const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
+    const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
+    const QOTISpecObject_var branch =
+        BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
 
-        const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
-        if (IsDeleted(absorbed)) {
-          EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
-        } else {
-          EXPECT_TRUE(FAILED(result));
-        }
-        EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
-        if (FAILED(result)) return;
+    const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
+    // A check that cannot be made refuses the merge, before anything changes.
+    if (SUCCEEDED(result) && incompatible_ == 1) {
+      EXPECT_TRUE(AreAt(GlobalPoints(survivor), ownPoints_));
+      EXPECT_EQ(SpanOf(insulation), Nodes(1, 3));
+      return;
+    }
+    if (IsDeleted(absorbed)) {
+      EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
+    } else {
+      EXPECT_TRUE(FAILED(result));
+    }
+    EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
+    if (FAILED(result)) return;
 
-        Update(model.Root());
-        EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
-        EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
-      },
-      kEditsOnly);
+    Update(model.Root());
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
+    EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+  });
 }
 
 }  // namespace

@@ -114,12 +114,11 @@ HRESULT StopDependingOn(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
 /// The port at that end is about to move, and would take along whatever is on it.
 HRESULT VacateEndPort(QOTBaseUnknown* route, RouteEnd end) {
   QOTIPLMPort_var port;
-  FindEndPort(route, end, port);
-  const QOTISpecObject_var geometry = port ? PortGeometryOf(route, port) : nullptr;
-  if (!geometry) return S_OK;
-
+  if (FAILED(FindEndPort(route, end, port))) return E_FAIL;
+  if (!port) return S_OK;
+  const QOTISpecObject_var geometry = PortGeometryOf(route, port);
   std::vector<Connection> connections;
-  ListConnections(route, connections);
+  if (!geometry || ListConnections(route, connections) != S_OK) return E_FAIL;
   for (const Connection& other : connections) {
     if (other.ownConnector == port && FAILED(StopFollowing(other.object, route, geometry))) return E_FAIL;
   }
@@ -127,7 +126,7 @@ HRESULT VacateEndPort(QOTBaseUnknown* route, RouteEnd end) {
   QOTIPrdObject_var part;
   QOTIPLMPort_var partPort;
   QOTBaseUnknown_var assembly;
-  QOTOrzProdLinkServices::GetPortConnectedPort(route, port, part, partPort, assembly);
+  if (FAILED(QOTOrzProdLinkServices::GetPortConnectedPort(route, port, part, partPort, assembly))) return E_FAIL;
   return assembly ? QOTOrzAsmServices::DeleteMCX(assembly) : S_OK;
 }
 
@@ -258,9 +257,13 @@ HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job, const BranchPoints& branchP
     if (!point) return E_FAIL;
     // Computed points are left out, unless the route ends there or a branch would lose its footing.
     const bool inner = index > 1 && index < layout.count2;
-    if (QOTIWqmGeomComputedPoint_var(point) && inner && !HasBranchBeside(job.absorbed, index, branchPoints)) {
-      layout.skippedPointIndices.Append(index);
-      continue;
+    if (QOTIWqmGeomComputedPoint_var(point) && inner) {
+      const std::optional<bool> needed = HasBranchBeside(job.absorbed, index, branchPoints);
+      if (!needed) return E_FAIL;
+      if (!*needed) {
+        layout.skippedPointIndices.Append(index);
+        continue;
+      }
     }
 
     double radius = 0.0;
