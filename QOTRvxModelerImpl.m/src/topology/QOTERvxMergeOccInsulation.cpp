@@ -53,7 +53,11 @@ std::optional<QOTERvxMergeOcc::Limits> QOTERvxMergeOcc::CollectInsulationLimits(
     return std::nullopt;
   }
   Limits limits;
-  for (int i = 1; i <= insulations.Size(); ++i) limits.push_back({insulations[i], atFirstEnd[i] == 1});
+  for (int i = 1; i <= insulations.Size(); ++i) {
+    const QOTIRvxInsulationRoute_var insulation(insulations[i]);
+    if (!insulation) return std::nullopt;
+    limits.push_back({insulation, atFirstEnd[i] == 1});
+  }
   return limits;
 }
 
@@ -112,8 +116,9 @@ HRESULT QOTERvxMergeOcc::TransferInsulations(const Job& job, const JunctionInsul
     if (FAILED(ExtendInsulation(job, (*own)[layer], (*absorbed)[layer]))) return E_FAIL;
     QOTAppendCounted(joined, (*absorbed)[layer].insulation);
   }
+  // S_FALSE tells that nothing was removed.
   const QOTIRvxInsulated_var carrier(job.absorbed.occurrence);
-  return carrier ? OkOrFail(carrier->RemoveInsulations(joined)) : E_FAIL;
+  return carrier && carrier->RemoveInsulations(joined) == S_OK ? S_OK : E_FAIL;
 }
 
 /// Moves the end `own` to where the insulation that meets it has its other end.
