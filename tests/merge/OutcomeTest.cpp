@@ -37,19 +37,55 @@ class MergeOutcomeTest : public MergeTest {
 
 TEST_F(MergeOutcomeTest, WhatCannotBeMergedChangesNothing) {
   EXPECT_FALSE(QOTIRvxMerge_var(PlacePart(Root(), {})));
-  EXPECT_EQ(
-      QOTIRvxMerge_var(survivor_)->Merge(QOTIOrzRoute_var(inLine_), 0, 1, 0, 1, 0, nullptr, &incompatible_, nullptr),
-      E_INVALIDARG);
-  EXPECT_EQ(incompatible_, 9);
-  EXPECT_EQ(Merge(survivor_, nullptr), E_INVALIDARG);
-  EXPECT_EQ(Merge(survivor_, survivor_), E_INVALIDARG);
-  EXPECT_EQ(Merge(survivor_, QOTMake<BareRoute>()), E_FAIL);
-
   const OccurrenceHandle stub = Pipe({{0, 0, 0}});
-  EXPECT_EQ(Merge(survivor_, stub), E_FAIL);
-  EXPECT_EQ(Merge(stub, survivor_), E_FAIL);
+  QOTBoolean incompatible = 9;
+  QOTBoolean warning = 9;
+  const struct {
+    const char* name;
+    QOTBaseUnknown* survivor;
+    QOTBaseUnknown_var absorbed;
+    QOTBoolean* incompatible;
+    QOTBoolean* warning;
+    HRESULT result;
+    QOTBoolean flagsAfter;  ///< Both of those that are given.
+  } cases[] = {
+      {"no incompatible flag", survivor_, inLine_, nullptr, &warning, E_INVALIDARG, 9},
+      {"no warning flag", survivor_, inLine_, &incompatible, nullptr, E_INVALIDARG, 9},
+      {"no absorbed route", survivor_, nullptr, &incompatible, &warning, E_INVALIDARG, 0},
+      {"the surviving route itself", survivor_, survivor_, &incompatible, &warning, E_INVALIDARG, 0},
+      {"a route that is no product", survivor_, QOTMake<BareRoute>(), &incompatible, &warning, E_FAIL, 0},
+      {"an absorbed route of one point", survivor_, stub, &incompatible, &warning, E_FAIL, 0},
+      {"a surviving route of one point", stub, survivor_, &incompatible, &warning, E_FAIL, 0},
+  };
+  for (const auto& [name, survivor, absorbed, incompatibleFlag, warningFlag, result, flagsAfter] : cases) {
+    SCOPED_TRACE(name);
+    incompatible = warning = 9;
+    EXPECT_EQ(QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 1, 0, nullptr, incompatibleFlag,
+                                                warningFlag),
+              result);
+    EXPECT_TRUE(!incompatibleFlag || incompatible == flagsAfter);
+    EXPECT_TRUE(!warningFlag || warning == flagsAfter);
+  }
   EXPECT_FALSE(IsDeleted(stub));
+  EXPECT_FALSE(IsDeleted(inLine_));
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
+}
+
+TEST_F(MergeOutcomeTest, OnlyOneSetsAFlag) {
+  // A check of 2 is none, so the flags need not be given; an end of 2 is the last point.
+  const OccurrenceHandle absorbed = Pipe({{2000, 0, 0}, {500, 0, 0}});
+  EXPECT_EQ(QOTIRvxMerge_var(survivor_)->Merge(QOTIOrzRoute_var(absorbed), 2, 2, 2, 2, 2, nullptr, nullptr, nullptr),
+            S_OK);
+  EXPECT_TRUE(IsDeleted(absorbed));
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-2000, 0, 0}, {-500, 0, 0}, {500, 0, 0}, {2000, 0, 0}}));
+}
+
+TEST_F(MergeOutcomeTest, TheReasonsAreAddedToThoseThatTheListHolds) {
+  const OccurrenceHandle wider = AddRoute(Root(), {.points = {{0, 0, 0}, {900, 0, 0}}, .diameter = 150});
+  reasons_ = {"Earlier."};
+  EXPECT_EQ(Merge(survivor_, wider), S_OK);
+  EXPECT_EQ(incompatible_, 1);
+  EXPECT_EQ(reasons_, (QOTListValQOTUnicodeString{"Earlier.", "The sections differ."}));
 }
 
 TEST_F(MergeOutcomeTest, TwoOccurrencesOfOneRouteAreOneRoute) {

@@ -44,7 +44,7 @@ struct Unplaced final : StandIn<QOTIOrzObject, QOTIPrdObject> {
 };
 
 TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
-  for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}}) {
+  for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}, {1, 3}, {4, 5}}) {
     SCOPED_TRACE(testing::Message() << s << ", " << f);
     const OccurrenceHandle route = AddRoute(
         Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {1800, 900, 0}, {1800, 900, 900}, {2700, 900, 900}},
@@ -93,7 +93,7 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   TakeTraces();
 
   // Each half must keep two points at least.
-  for (const auto& [s, f] : {std::pair{0, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 5}, {5, 6}})
+  for (const auto& [s, f] : {std::pair{0, 1}, {-1, 3}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 5}, {2, 6}, {5, 6}})
     EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
