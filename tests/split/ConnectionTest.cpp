@@ -5,6 +5,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzAsmServices.h>
 
+#include "host/authoring/Parts.h"
 #include "support/Connections.h"
 #include "support/ParallelRoutes.h"
 #include "support/Routes.h"
@@ -90,6 +91,18 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
     EXPECT_EQ(BranchesOf(carried ? copy : main), Objects{branch});
     EXPECT_FALSE(AreConnected(carried ? main : copy, branch));
   }
+}
+
+TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsSwitchedToDesignModeToBeCarried) {
+  const OccurrenceHandle branch = AddOther();
+  BranchFrom(branch, 1, main_, 5, 500);
+  const Points before = Updated(branch);
+  // It has found its discipline's route, and so does not switch its product again by itself.
+  Unload(branch);
+
+  const OccurrenceHandle copy = SplitOff(main_, 3, 4);
+  EXPECT_EQ(BranchesOf(copy), Objects{branch});
+  EXPECT_TRUE(AreAt(Updated(branch), before));
 }
 
 TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {

@@ -233,9 +233,10 @@ Outcome PlayBranchPositions(const Runner& run) {
 }
 
 const Row kRows[] = {
+    // Without the item preferences, the absorbed route cannot be deleted.
     {"Merge",
      PlayMerge,
-     {E_FAIL, E_INVALIDARG},
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
      {"0 0"},
      true,
      // A check that cannot be made refuses the merge, and a junction that cannot be read is left as it is.

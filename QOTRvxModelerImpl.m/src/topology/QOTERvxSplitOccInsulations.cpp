@@ -81,6 +81,8 @@ HRESULT AdjustStraddlingInsulation(const RouteSplit& split, QOTBaseUnknown* insu
   const InsulationEnd& lower = ends->Lower();
   const InsulationEnd& higher = ends->Higher();
   if (higher.index <= split.CutStart() || lower.index >= split.firstCopyIndex) return S_OK;
+  // Ends on nodes are carried with their nodes.
+  if (!QOTIPVQPointOnCurve_var(lower.point) && !QOTIPVQPointOnCurve_var(higher.point)) return S_OK;
 
   for (const Reach& reach :
        {Reach{split.firstCopyIndex, 1, lower, higher}, Reach{split.CutStart(), -1, higher, lower}}) {
