@@ -249,17 +249,26 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
 }
 
 TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {
-  RouteSpec spec{.discipline = kHvacDiscipline, .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}};
-  spec.points = {{0, 0, 0}, {2000, 0, 0}};
-  const OccurrenceHandle survivor = AddRoute(Root(), spec);
-  spec.points = {{0, 1000, 1000}, {0, 1000, 0}, {0, 0, 0}};
-  const OccurrenceHandle absorbed = AddRoute(Root(), spec);
-  const OccurrenceHandle insulation = Insulate(survivor, {});
-  Insulate(absorbed, {.start = 1, .end = 3});
+  // Also when the surviving duct's first point is doubled, and so its first segment has no direction of its own.
+  const struct {
+    Points own;
+    QOTMathVector up;
+  } cases[] = {{{{0, 0, 0}, {2000, 0, 0}}, QOTMathK}, {{{0, 0, 0}, {0, 0, 0}, {0, 0, -2000}}, QOTMathJ}};
+  for (const auto& [own, up] : cases) {
+    SCOPED_TRACE(own.size());
+    RouteSpec spec{.discipline = kHvacDiscipline, .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}};
+    spec.points = own;
+    spec.up = up;
+    const OccurrenceHandle survivor = AddRoute(Root(), spec);
+    spec.points = {{0, 1000, 1000}, {0, 1000, 0}, {0, 0, 0}};
+    const OccurrenceHandle absorbed = AddRoute(Root(), spec);
+    const OccurrenceHandle insulation = Insulate(survivor, {.end = static_cast<int>(own.size())});
+    Insulate(absorbed, {.start = 1, .end = 3});
 
-  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
-  EXPECT_TRUE(PointsAlong(SweepOf(survivor)->EndFaces().back().frame.third, QOTMathK));
-  EXPECT_TRUE(PointsAlong(SweepOf(insulation)->EndFaces().back().frame.third, QOTMathK));
+    MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
+    EXPECT_TRUE(PointsAlong(SweepOf(survivor)->EndFaces().back().frame.third, up));
+    EXPECT_TRUE(PointsAlong(SweepOf(insulation)->EndFaces().back().frame.third, up));
+  }
 }
 
 TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {

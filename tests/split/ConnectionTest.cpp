@@ -105,6 +105,19 @@ TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsSwitchedToDesignModeToBeCa
   EXPECT_TRUE(AreAt(Updated(branch), before));
 }
 
+TEST_F(SplitConnectionTest, ABranchKeepsItsPointOnAnotherRouteWhereItIs) {
+  const OccurrenceHandle main = AddRoute(Root(), Straight(6));
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {{4500, 2000, 0}, {4500, 3000, 0}}});
+  const OccurrenceHandle bypass = AddOther();
+  BranchFrom(bypass, 1, main, 5, 300);
+  BranchFrom(bypass, 2, other, 1, 500);
+
+  const OccurrenceHandle copy = SplitOff(main, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(bypass), {{4300, 0, 0}, {4500, 2500, 0}}));
+  EXPECT_EQ(BranchesOf(copy), Objects{bypass});
+  EXPECT_EQ(BranchesOf(other), Objects{bypass});
+}
+
 TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {
   const OccurrenceHandle main = AddRoute(Root(), Straight(6));
   const OccurrenceHandle bypass = AddOther();

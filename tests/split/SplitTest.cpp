@@ -82,7 +82,9 @@ TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
   EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {200, 0, 0}, {1000, 0, 0}}));
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {3800, 0, 0}, {4000, 0, 0}}));
   for (const QOTISpecObject_var& point : surplus) EXPECT_TRUE(IsDeleted(point));
-  for (const QOTISpecObject_var& point : moved) EXPECT_FALSE(IsShown(point));
+  // Without the route's clean-up, the points that the source has given up stay in its part, hidden; the clean-up
+  // deletes them.
+  for (const QOTISpecObject_var& point : moved) EXPECT_TRUE(!IsDeleted(point) && !IsShown(point));
 }
 
 TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
