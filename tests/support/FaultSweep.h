@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -40,7 +39,7 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
     for (const ArmedFault::Mode mode : {ArmedFault::kFail, ArmedFault::kThrow}) {
       if (kind == ArmedFault::kLookup && mode == ArmedFault::kThrow) continue;
       bool fired = true;
-      for (int pass = 1; fired && (std::getenv("SWEEP_ON") || !testing::Test::HasFailure()); ++pass) {
+      for (int pass = 1; fired && !testing::Test::HasFailure(); ++pass) {
         SCOPED_TRACE(testing::Message() << (kind == ArmedFault::kEdit   ? "edit "
                                             : kind == ArmedFault::kRead ? "read "
                                                                         : "lookup ")
