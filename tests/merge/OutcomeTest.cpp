@@ -219,6 +219,18 @@ TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
   }
 }
 
+TEST_F(MergeOutcomeTest, AnEndThatWasTurnedRoundFacesAlongTheRouteWhenItIsSetBackFromTheNewStart) {
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{-2000, 0, 0}, {-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle own = Insulate(survivor, {});
+  Insulate(absorbed, {.start = 1, .end = 3, .setBack1 = 200});
+  // At its node, an end faces either way.
+  QOTIPVQPointOnCurve_var(EndPointOf(own, 1))->SetOrientation(kInvertedOrientation);
+
+  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
+  EXPECT_TRUE(AreAt(FacesOf(own), {{-1800, 0, 0}, {2000, 0, 0}}));
+}
+
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
   enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor };
   for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor}) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTIPrtPart.h>
 #include <routing/QOTIOrzConnectable.h>
@@ -301,7 +302,13 @@ TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {
   const OccurrenceHandle second = Pipe({{1000, 1000, 0}, {1000, 1000, 900}});
   ConnectToPort(second, 1, absorbed_, 2);
 
+  // It starts from a vertex of the port, which is filed under it and goes with the port.
+  QOTISpecObject_var vertex;
+  QOTIWqmGeomDirectionalPoint_var(RoutePoint(next, 2))->GetReferencePoint(vertex.Put());
+  ASSERT_TRUE(QOTIMfFvertex_var(vertex) && vertex->GetFather() == RoutePoint(next, 2));
+
   MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(IsDeleted(vertex));
   MovePoint(RoutePoint(survivor_, 4), {0, 1500, 0});
   Update(Root());
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1500, 0}, {0, 1800, 0}, {2000, 2000, 0}}));
