@@ -197,14 +197,18 @@ TEST_F(MergeOutcomeTest, AnInsulationKeepsItsNodesThoughItsRouteWasPlacedOtherwi
 }
 
 TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
-  const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
-  const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
-  const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
-  AddBranchPort(absorbed, {.point = {0, 1500, 0}});
+  // A port made by its point is laid out anew on the merged curve, which is updated for it first.
+  for (const RouteBranchCreationMode mode : {kBranchByOffset, kBranchByPoint}) {
+    SCOPED_TRACE(mode);
+    const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
+    const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
+    const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
+    AddBranchPort(absorbed, {.mode = mode, .point = {0, 1500, 0}});
 
-  MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
-  EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
-  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(survivor, 3)), {0, 1500, 50}));
+    MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
+    EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(survivor, 3)), {0, 1500, 50}));
+  }
 }
 
 TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {

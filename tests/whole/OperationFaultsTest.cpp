@@ -14,6 +14,7 @@
 
 #include "host/authoring/Branches.h"
 #include "host/authoring/Electrical.h"
+#include "host/authoring/PointKinds.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 
@@ -192,6 +193,26 @@ Outcome PlayMerge(const Runner& run) {
           scene.LostSince(before)};
 }
 
+/// The surviving route's junction point follows a point of another route, and a third route its junction port.
+Outcome PlayMergeAtImportedJunction(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle frame = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 1000, 0}}});
+  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 0, 1000}}});
+  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {3000, 0, 0}}});
+  BuildRoutePoint(survivor, 2, PointConstruction::kImported, {frame, RoutePoint(frame, 1)});
+  ConnectToPort(next, 1, survivor, 2);
+  Scene scene;
+  for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get(), frame.Get(), next.Get()}) scene.AddRoute(route);
+  const Points before = scene.AllPoints();
+
+  const HRESULT result = run([&] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
+  });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+}
+
 Outcome PlaySplit(const Runner& run) {
   const Model model;
   RouteSpec spec;
@@ -246,6 +267,8 @@ const Row kRows[] = {
        "route deleted\n"
        "route (1000.00 1000.00 0.00) (1000.00 2000.00 0.00)\n"
        "point (400.00 1000.00 0.00)\n"}}},
+    {"Merge at an imported junction point", PlayMergeAtImportedJunction, {E_FAIL, E_INVALIDARG, E_UNEXPECTED}, {""},
+     true},
     // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
     // a copy whose points cannot be counted.
     {"SplitRoute", PlaySplit, {E_FAIL, E_NOINTERFACE, E_INVALIDARG}, {""}, true},

@@ -79,33 +79,54 @@ class SectionOrientation {
   QOTMathVector up_;
 };
 
+/// What the imports of a product follow; nothing when that cannot be read. An import that answers as one follows
+/// something, which can be told unless it cannot be read.
+std::optional<std::vector<std::pair<QOTISpecObject_var, ImportSource>>> ImportsOf(QOTBaseUnknown* product) {
+  const QOTIDescendants_var part(PartOf(product));
+  if (!part) return std::nullopt;
+  QOTListValQOTISpecObject_var imports;
+  part->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  std::vector<std::pair<QOTISpecObject_var, ImportSource>> found;
+  for (const QOTISpecObject_var& import : imports) {
+    const std::optional<ImportSource> source = SourceOf(import, product);
+    if (!source) return std::nullopt;
+    found.emplace_back(import, *source);
+  }
+  return found;
+}
+
 /// Freezes the copies that `follower` has of one feature of the route, or of all when that is null.
 HRESULT StopFollowing(QOTBaseUnknown* follower, QOTBaseUnknown* route, const QOTISpecObject_var& feature) {
-  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
-    const std::optional<ImportSource> source = SourceOf(import, follower);
-    if (!source || source->product != route || (feature && source->feature != feature)) continue;
+  const auto imports = ImportsOf(follower);
+  if (!imports) return E_FAIL;
+  for (const auto& [import, source] : *imports) {
+    if (source.product != route || (feature && source.feature != feature)) continue;
     UpdateFeature(import);
     if (FAILED(QOTRvxPortServices::BreakLink(import))) return E_FAIL;
   }
   return S_OK;
 }
 
-/// Adds the products that `follower` has copies from, unless they are listed.
-void AddFollowed(QOTBaseUnknown* follower, QOTListValQOTBaseUnknown_var& products) {
-  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
-    const std::optional<ImportSource> source = SourceOf(import, follower);
-    if (source && products.Locate(source->product) == 0) products.Append(source->product);
+/// Adds the products that `follower` has copies from, unless they are listed. False when they cannot be read.
+bool AddFollowed(QOTBaseUnknown* follower, QOTListValQOTBaseUnknown_var& products) {
+  const auto imports = ImportsOf(follower);
+  if (!imports) return false;
+  for (const auto& [import, source] : *imports) {
+    if (products.Locate(source.product) == 0) products.Append(source.product);
   }
+  return true;
 }
 
 /// Cuts the links by which `follower` depends on `route`, also through other products: once the two are one, these
 /// would make it depend on itself.
 HRESULT StopDependingOn(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
   QOTListValQOTBaseUnknown_var followed;
-  AddFollowed(follower, followed);
+  if (!AddFollowed(follower, followed)) return E_FAIL;
   for (const QOTBaseUnknown_var& product : followed) {
     QOTListValQOTBaseUnknown_var reached{product};
-    for (int i = 1; i <= reached.Size() && reached.Locate(route) == 0; ++i) AddFollowed(reached[i], reached);
+    for (int i = 1; i <= reached.Size() && reached.Locate(route) == 0; ++i) {
+      if (!AddFollowed(reached[i], reached)) return E_FAIL;
+    }
     if (reached.Locate(route) > 0 && FAILED(StopFollowing(follower, product, nullptr))) return E_FAIL;
   }
   return S_OK;
