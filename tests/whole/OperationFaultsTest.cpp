@@ -213,23 +213,26 @@ Outcome PlayMergeAtImportedJunction(const Runner& run) {
   return {result, "", updated + scene.Describe(), scene.LostSince(before)};
 }
 
+/// With a cut between the split point and the copy's first, into which an insulation reaches.
 Outcome PlaySplit(const Runner& run) {
   const Model model;
   RouteSpec spec;
-  for (int node = 0; node < 5; ++node) spec.points.push_back({1000.0 * node, 0, 0});
+  for (int node = 0; node < 6; ++node) spec.points.push_back({1000.0 * node, 0, 0});
   const OccurrenceHandle route = AddRoute(model.Root(), spec);
-  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{4000, 0, 0}, {4000, 1000, 0}}});
+  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{5000, 0, 0}, {5000, 1000, 0}}});
   const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
   ConnectToPort(next, 1, route, 2);
-  const QOTISpecObject_var branch = BranchFrom(tap, 1, route, 4, 500);
-  Insulate(route, {.start = 2, .end = 5});
+  const QOTISpecObject_var branch = BranchFrom(tap, 1, route, 5, 500);
+  Insulate(route, {.start = 2, .end = 6});
+  Insulate(route, {.start = 4, .end = 6});
+  Insulate(route, {.start = 5, .end = 6});
   const OccurrenceHandle copy = CopyRoute(route);
   Scene scene;
   for (QOTBaseUnknown* each : {route.Get(), copy.Get(), next.Get()}) scene.AddRoute(each);
   scene.AddPoint(branch);
   const Points before = scene.AllPoints();
 
-  const HRESULT result = run([&] { return QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 4); });
+  const HRESULT result = run([&] { return QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 5); });
   const std::string updated = UpdateAll(model.Root());
   return {result, "", updated + scene.Describe(), scene.LostSince(before)};
 }
@@ -267,7 +270,10 @@ const Row kRows[] = {
        "route deleted\n"
        "route (1000.00 1000.00 0.00) (1000.00 2000.00 0.00)\n"
        "point (400.00 1000.00 0.00)\n"}}},
-    {"Merge at an imported junction point", PlayMergeAtImportedJunction, {E_FAIL, E_INVALIDARG, E_UNEXPECTED}, {""},
+    {"Merge at an imported junction point",
+     PlayMergeAtImportedJunction,
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+     {""},
      true},
     // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
     // a copy whose points cannot be counted.
