@@ -71,7 +71,9 @@ std::pair<const void*, const void*> CodeOf(void* library) {
         for (int index = 0; index < info->dlpi_phnum; ++index) {
           const ElfW(Phdr)& segment = info->dlpi_phdr[index];
           if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
-          const char* begin = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+          // The loader tells where a segment lies only as a number.
+          const char* begin =
+              reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);  // NOLINT(performance-no-int-to-ptr)
           found.begin = found.begin ? std::min(found.begin, begin) : begin;
           found.end = std::max(found.end, begin + segment.p_memsz);
         }

@@ -141,6 +141,15 @@ TEST_F(MergedPointTest, ProductsThatAreOnlyBrowsedAreSwitchedToDesignModeBeforeT
   EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {1000, 2000, 500}));
 }
 
+TEST_F(MergedPointTest, AnEndMovedWithoutAnUpdateIsMergedWhereItNowIs) {
+  // The junction point of the surviving route no longer stands where the absorbed route starts.
+  MovePoint(RoutePoint(absorbed_, 3), {1000, 1500, 0});
+  MovePoint(RoutePoint(survivor_, 2), {-5, 0, 0});
+
+  MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-1000, 0, 0}, {-5, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1500, 0}}));
+}
+
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
   for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});

@@ -65,6 +65,20 @@ TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   }
 }
 
+TEST_F(SplitTest, TheHalvesCanBeReadStraightAfterTheSplit) {
+  // Both halves have a point that was moved without an update.
+  const OccurrenceHandle route = AddRoute(Root(), Straight(6));
+  MovePoint(RoutePoint(route, 1), {0, 500, 0});
+  MovePoint(RoutePoint(route, 6), {5000, 500, 0});
+  const OccurrenceHandle copy = CopyRoute(route);
+
+  ASSERT_EQ(Split(route, copy, 3, 4), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(route), {{0, 500, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+  EXPECT_TRUE(AreAt(GlobalPoints(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 500, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(route), {{0, 500, 0}, {2000, 0, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(copy), {{3000, 0, 0}, {5000, 500, 0}}));
+}
+
 TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
   // Points 2 and 6 leave the ports of the pump and the tank, from vertices that are filed under them.
   const OccurrenceHandle route = AddRoute(Root(), Straight(5));
