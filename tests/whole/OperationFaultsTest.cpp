@@ -140,7 +140,46 @@ struct Masters {
   const OccurrenceHandle pipe =
       AddRoute(model.Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
   QOTIRvxParallelMasterRoute_var master;
+
+  // The master, and the product whose coordinates a pick is given in.
+  std::pair<QOTBaseUnknown*, QOTBaseUnknown*> Branch() const { return {harness.branch, harness.product}; }
+  std::pair<QOTBaseUnknown*, QOTBaseUnknown*> Pipe() const { return {pipe, pipe}; }
 };
+
+using WhichMaster = std::pair<QOTBaseUnknown*, QOTBaseUnknown*> (Masters::*)() const;
+
+Outcome AskPoint(const Runner& run, WhichMaster which, int index) {
+  Masters masters;
+  QOTISpecObject_var point;
+  const HRESULT result = masters.Ask(run, (masters.*which)().first, [&](QOTIRvxParallelMasterRoute& master) {
+    return master.GetPoint(&index, point.Put());
+  });
+  return {result, point ? Text(GlobalPosition(point)) : "null"};
+}
+
+/// Into a list that holds a point already.
+Outcome AskPoints(const Runner& run, WhichMaster which) {
+  Masters masters;
+  QOTListValQOTISpecObject_var points{RoutePoint(masters.pipe, 1)};
+  const HRESULT result = masters.Ask(run, (masters.*which)().first,
+                                     [&](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
+  std::string text;
+  for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point)) + " ";
+  return {result, text};
+}
+
+Outcome AskSegment(const Runner& run, WhichMaster which, const QOTMathPoint& picked) {
+  Masters masters;
+  int segment = 0;
+  QOTMathPoint start;
+  QOTMathPoint end;
+  const auto [object, context] = (masters.*which)();
+  const HRESULT result = masters.Ask(run, object, [&](QOTIRvxParallelMasterRoute& master) {
+    return master.LocateSegment(context, picked, segment, start, end);
+  });
+  const std::string text = std::to_string(segment);
+  return {result, SUCCEEDED(result) ? text + " " + Text(start) + " " + Text(end) : text};
+}
 
 std::string Stations(QOTIRvxParallelMasterRoute* master) {
   QOTListValQOTISpecObject_var points;
@@ -299,15 +338,7 @@ const Row kRows[] = {
      {},
      kReadingSweep},
     {"electrical GetPoint",
-     [](const Runner& run) {
-       Masters masters;
-       const int index = 4;
-       QOTISpecObject_var point;
-       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
-         return master.GetPoint(&index, point.Put());
-       });
-       return Outcome{result, point ? Text(GlobalPosition(point)) : "null"};
-     },
+     [](const Runner& run) { return AskPoint(run, &Masters::Branch, 4); },
      {E_FAIL, E_INVALIDARG},
      {"null"},
      false,
@@ -334,15 +365,7 @@ const Row kRows[] = {
      {{"0 0.00 0.00", ""}},
      kReadingSweep},
     {"electrical ListPoints",
-     [](const Runner& run) {
-       Masters masters;
-       QOTListValQOTISpecObject_var points{RoutePoint(masters.pipe, 1)};
-       const HRESULT result = masters.Ask(
-           run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
-       std::string text;
-       for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point).y) + " ";
-       return Outcome{result, text};
-     },
+     [](const Runner& run) { return AskPoints(run, &Masters::Branch); },
      {E_FAIL},
      {""},
      false,
@@ -350,15 +373,7 @@ const Row kRows[] = {
      kReadingSweep},
     {"electrical LocateSegment",
      [](const Runner& run) {
-       Masters masters;
-       int segment = 0;
-       QOTMathPoint start;
-       QOTMathPoint end;
-       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
-         return master.LocateSegment(masters.harness.product, {9, 260, 0}, segment, start, end);
-       });
-       const std::string text = std::to_string(segment);
-       return Outcome{result, SUCCEEDED(result) ? text + " " + Text(start) + " " + Text(end) : text};
+       return AskSegment(run, &Masters::Branch, {9, 260, 0});
      },
      {E_FAIL},
      {"0"},
@@ -366,14 +381,7 @@ const Row kRows[] = {
      {},
      kReadingSweep},
     {"fluidic GetPoint",
-     [](const Runner& run) {
-       Masters masters;
-       const int index = 3;
-       QOTISpecObject_var point;
-       const HRESULT result = masters.Ask(
-           run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.GetPoint(&index, point.Put()); });
-       return Outcome{result, point ? Text(GlobalPosition(point)) : "null"};
-     },
+     [](const Runner& run) { return AskPoint(run, &Masters::Pipe, 3); },
      {E_FAIL, E_INVALIDARG},
      {"null"},
      false,
@@ -393,15 +401,7 @@ const Row kRows[] = {
      {},
      kReadingSweep},
     {"fluidic ListPoints",
-     [](const Runner& run) {
-       Masters masters;
-       QOTListValQOTISpecObject_var points{RoutePoint(masters.pipe, 1)};
-       const HRESULT result = masters.Ask(
-           run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
-       std::string text;
-       for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point)) + " ";
-       return Outcome{result, text};
-     },
+     [](const Runner& run) { return AskPoints(run, &Masters::Pipe); },
      {E_FAIL, E_INVALIDARG},
      {""},
      false,
@@ -441,15 +441,7 @@ const Row kRows[] = {
      kReadingSweep},
     {"fluidic LocateSegment",
      [](const Runner& run) {
-       Masters masters;
-       int segment = 9;
-       QOTMathPoint start;
-       QOTMathPoint end;
-       const HRESULT result = masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) {
-         return master.LocateSegment(masters.pipe, {900, 900, 500}, segment, start, end);
-       });
-       const std::string text = std::to_string(segment);
-       return Outcome{result, SUCCEEDED(result) ? text + " " + Text(start) + " " + Text(end) : text};
+       return AskSegment(run, &Masters::Pipe, {900, 900, 500});
      },
      {E_FAIL, E_INVALIDARG},
      {"0"},
