@@ -37,6 +37,8 @@ class Scene {
  public:
   void AddRoute(QOTBaseUnknown* route) { routes_.emplace_back(route); }
   void AddPoint(QOTBaseUnknown* point) { points_.emplace_back(point); }
+  /// One that may move to another route, but is not to go.
+  void AddInsulation(QOTBaseUnknown* insulation) { insulations_.emplace_back(insulation); }
 
   std::string Describe() const {
     try {
@@ -80,6 +82,9 @@ class Scene {
         lost += Text(point) + " ";
       }
     }
+    for (QOTBaseUnknown* insulation : insulations_) {
+      if (IsDeleted(insulation)) lost += "an insulation ";
+    }
     return lost;
   }
 
@@ -92,6 +97,7 @@ class Scene {
  private:
   std::vector<QOTBaseUnknown_var> routes_;
   std::vector<QOTBaseUnknown_var> points_;
+  std::vector<QOTBaseUnknown_var> insulations_;
 };
 
 struct Outcome {
@@ -114,6 +120,7 @@ struct Row {
   /// is that without the operation when none is given.
   std::vector<std::pair<std::string, std::string>> passedOver = {};
   Sweep sweep = {};
+  const char* mayLose = "";  ///< What a failure may lose all the same, as the operation allows.
 };
 
 /// An electrical branch and a pipe, as master routes.
@@ -252,6 +259,24 @@ Outcome PlayMergeAtImportedJunction(const Runner& run) {
   return {result, "", updated + scene.Describe(), scene.LostSince(before)};
 }
 
+/// An insulation ends at a computed point of the absorbed route, which is not carried as it is.
+Outcome PlayMergeAtComputedPoint(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}}});
+  InsertComputedPoint(absorbed, 2, QOTMathI);
+  Scene scene;
+  for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get()}) scene.AddRoute(route);
+  scene.AddInsulation(Insulate(absorbed, {.start = 2, .end = 4}));
+  const Points before = scene.AllPoints();
+
+  const HRESULT result = run([&] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
+  });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+}
+
 /// With a cut between the split point and the copy's first, into which an insulation reaches.
 Outcome PlaySplit(const Runner& run) {
   const Model model;
@@ -314,6 +339,15 @@ const Row kRows[] = {
      {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
      {""},
      true},
+    // A failure while the insulation is carried off the computed point, which is then freed, leaves it there.
+    {"Merge at a computed point",
+     PlayMergeAtComputedPoint,
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+     {""},
+     true,
+     {},
+     {},
+     "an insulation's nodes "},
     // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
     // a copy whose points cannot be counted.
     {"SplitRoute", PlaySplit, {E_FAIL, E_NOINTERFACE, E_INVALIDARG}, {""}, true},
@@ -530,7 +564,7 @@ TEST_P(OperationFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) {
           EXPECT_NE(std::ranges::find(row.reset, outcome.outputs), row.reset.end()) << outcome.outputs;
         }
         if (row.changesModel) {
-          EXPECT_EQ(outcome.lost, "");
+          EXPECT_TRUE(outcome.lost.empty() || outcome.lost == row.mayLose) << outcome.lost;
         } else {
           EXPECT_EQ(outcome.model, untouched.model);
         }

@@ -88,9 +88,12 @@ HRESULT QOTERvxMergeOcc::IsolateInsulationLimitPoints(const Side& side) {
   if (!insulations) return E_FAIL;
   if (insulations->IsEmpty()) return S_OK;
 
-  const int count = PointCountOf(side.route);
+  int count = 0;
+  if (FAILED(side.route->GetNbPoints(&count))) return E_FAIL;
   for (int index = 1; index <= count; ++index) {
-    if (!QOTIWqmGeomComputedPoint_var(PointAt(side.geometry, index))) continue;
+    const QOTISpecObject_var point = PointAt(side.geometry, index);
+    if (!point) return E_FAIL;
+    if (!QOTIWqmGeomComputedPoint_var(point)) continue;
     const std::optional<Limits> limits = CollectInsulationLimits(side, index);
     if (!limits) return E_FAIL;
     if (limits->empty()) continue;

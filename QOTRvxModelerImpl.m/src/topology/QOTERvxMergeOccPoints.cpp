@@ -280,7 +280,9 @@ HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job, const BranchPoints& branchP
     const bool inner = index > 1 && index < layout.count2;
     if (QOTIWqmGeomComputedPoint_var(point) && inner) {
       const std::optional<bool> needed = HasBranchBeside(job.absorbed, index, branchPoints);
-      if (!needed) return E_FAIL;
+      // Those at which an insulation ends have been freed: one that is still computed was not seen as one then.
+      const std::optional<Limits> ending = CollectInsulationLimits(job.absorbed, index);
+      if (!needed || !ending || !ending->empty()) return E_FAIL;
       if (!*needed) {
         layout.skippedPointIndices.Append(index);
         continue;
