@@ -89,7 +89,7 @@ class QOTIKRDCableSimulation : public QOTInterface<IID_QOTIKRDCableSimulation> {
                                         double* initialTangents, double* initialAuxiliaryVectors,
                                         double* finalCoordinates, double* finalTangents, double* finalAuxiliaryVectors,
                                         bool withRelaxedLists, bool* initialRelaxed, bool* finalRelaxed) = 0;
-  /// Copies one count for each element of the state's definition, which is cut into at least that many.
+  /// Copies one count for each element of the state's definition, which is cut into that many.
   virtual HRESULT SetComputationalParameters(QOTKRDComputationalParametersStruct parameters,
                                              const int* elementsPerSpan) = 0;
   virtual HRESULT SetObstacles(const QOTIKRDObstacleDefinition_var* obstacles) = 0;

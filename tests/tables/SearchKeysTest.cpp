@@ -102,6 +102,13 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, valve_, keys_), S_OK);
   EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
 
+  // Keys that come in are dropped, whatever follows.
+  for (const auto& [item, neighbour] : {std::pair<QOTBaseUnknown_var, QOTBaseUnknown_var>(nullptr, pipe_),
+                                        std::pair<QOTBaseUnknown_var, QOTBaseUnknown_var>(pipe_, nullptr)}) {
+    keys_.Append(QOTLmvGlobalFunctions::GetVolatileFactory()->CreateString("Left", "over"));
+    EXPECT_EQ(offsets->GetOffsetSearchKeys(item, neighbour, nullptr, keys_), E_FAIL);
+    EXPECT_TRUE(keys_.IsEmpty());
+  }
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, Root(), nullptr, keys_), E_FAIL);
   EXPECT_EQ(offsets->GetOffsetSearchKeys(Part(kHvacDiscipline), pipe_, nullptr, keys_), E_FAIL);
   EXPECT_EQ(offsets->GetOffsetSearchKeys(Root(), pipe_, nullptr, keys_), E_FAIL);
@@ -138,11 +145,14 @@ TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) 
       {{}, damper, PortOf(damper, 1), E_FAIL, "Standard=ISO "},
       {{}, valve_, PortOf(tee, 1), E_FAIL, ""},
       {{}, valve_, nullptr, E_FAIL, ""},
+      {{}, nullptr, PortOf(valve_, 1), E_FAIL, ""},
       {{}, hanger, PortOf(hanger, 1), E_INVALIDARG, ""},
   };
   for (const Case& c : cases) {
     const QOTIOrzConnectionTechnoTable_var table(MakeTable({.columns = c.tableColumns}));
+    attributes_ = columns_ = {"Left over"};
     EXPECT_EQ(table->GetKeyParametersAtPort(c.object, c.port, attributes_, columns_, keys_), c.result) << c.keys;
+    EXPECT_EQ(attributes_.Size(), columns_.Size());
     EXPECT_EQ(Describe(keys_), c.keys);
   }
 
@@ -202,9 +212,12 @@ TEST_F(SearchKeysTest, DirectionalLengthKeysTakeTheEndStyleOfThePort) {
       {valve_, flange, E_INVALIDARG, ""},
       {pipe_, valve_, E_INVALIDARG, ""},
       {pipe_, nullptr, E_FAIL, ""},
+      {nullptr, flange, E_FAIL, ""},
   };
   for (const Case& c : cases) {
+    attributes_ = {"Left over"};
     EXPECT_EQ(table->GetKeyParametersAtPort(c.route, c.port, attributes_, keys_), c.result) << c.keys;
+    EXPECT_EQ(attributes_.IsEmpty(), std::string(c.keys).empty());
     EXPECT_EQ(Describe(keys_), c.keys);
   }
 

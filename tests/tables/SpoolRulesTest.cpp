@@ -146,6 +146,28 @@ TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
   EXPECT_EQ(hasRule, 1);
 }
 
+TEST_F(SpoolRulesTest, WhatIsMissingIsRefusedAndNothingIsWritten) {
+  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}});
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}});
+  SetAttributes(PortOf(pipe, 2), {{"V_EndStyle", Value::Text("Welded")}});
+  int behavior = -1;
+  EXPECT_EQ(rules_->GetPortSpoolBehavior(PortOf(Part("Valve", "Flanged"), 1), nullptr), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(nullptr, RoutePoint(pipe, 1), &behavior), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, nullptr, &behavior), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 1), nullptr), E_INVALIDARG);
+  EXPECT_EQ(behavior, -1);
+  // The ends of another route are no ends of this one.
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, RoutePoint(other, 2), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
+
+  // Without the column of behaviours the table has no such rule, and the search for one fails.
+  const QOTIOrzSpoolRuleTable_var withoutBehaviours =
+      MakeTable({.columns = {"PartSubType", "EndStyle"}, .rows = {{"Valve", "*"}}});
+  QOTBoolean hasRule = 7;
+  EXPECT_EQ(withoutBehaviours->HasDifferentSpecificationRule(hasRule), E_INVALIDARG);
+  EXPECT_EQ(hasRule, 0);
+}
+
 TEST_F(SpoolRulesTest, TheCheckNamesInexactRowsAndDuplicatesInOneError) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Rules({{"Valve", "*", kInside}, {"Valve", "Welded", kBorder}, {"Tee", "*", kForbidden}})->CheckTable(),
