@@ -128,7 +128,8 @@ class SimulationView final : public View<QOTBaseUnknown, QOTIKRDCableSimulation>
                         .steps = parameters.StepCount,
                         .substeps = parameters.SubstepCount,
                         .relaxation = parameters.RelaxationFactor,
-                        .contactScale = parameters.ContactScale1 / kUsualContactScale};
+                        .contactScale = parameters.ContactScale1 / kUsualContactScale,
+                        .iterations = parameters.IterationLimit};
     Setup().withContact = parameters.ContactMode != kWithoutContact;
     return S_OK;
   }

@@ -57,7 +57,8 @@ struct KRDOperatingCondition {
   double pressure = 0.0;  ///< The host's solver takes no account of it.
 };
 
-/// The host's solver heeds the tolerance, the load steps, the relaxation, the contact mode and the first contact scale.
+/// The host's solver heeds the tolerance, the load steps, the iteration limit, the relaxation, the contact mode and the
+/// first contact scale.
 struct QOTKRDComputationalParametersStruct {
   int SolverVariant = 0;
   int StepCount = 1;

@@ -70,6 +70,31 @@ TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
   EXPECT_NEAR(Shape()->Length(), 1100, 0.5);
 }
 
+TEST_F(SolveTest, AnArchTooHeavyToStandSnapsThroughInTheIncrementsOfTheLoad) {
+  // Clamped rising 0.3 at both ends, the standard curve arches up. With E = 10 MPa and 2000 kg/m³, w L³ / EI = 61:
+  // too heavy to stand, it hangs, less deep than a chain would (139.8 mm). One increment of load with its fifteen
+  // Newton steps cannot take it there (RodTest), the plan of the solve can. Three times as stiff, it stands.
+  const ScopedVariable reveal(kReveal);
+  const std::vector<HosePoint> points{{{0, 0, 0}, Normalized({1, 0, 0.3})}, {{1000, 0, 0}, Normalized({1, 0, -0.3})}};
+  ASSERT_EQ(Build({.points = points, .length = 1050}), S_OK);
+  EXPECT_GT(Middle().z, 140);
+  MaterialLibrary library;
+  for (const auto& [modulus, hangs] : {std::pair(1e7, true), {3e7, false}}) {
+    Material& rubber = library.Add("Rubber");
+    AddSimulationDomain(rubber, {modulus, 0.45, 2000, 0});
+    Add({.points = points, .length = 1050, .settings = {.algorithm = kSolver}});
+    ApplyMaterial(hose_, rubber);
+    ASSERT_EQ(UpdateCurve(), S_OK);
+    EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+    EXPECT_EQ(std::ranges::count(Warnings(), "Material/MaterialOK/OK"), 1) << "A retry would have asked again.";
+    if (hangs) {
+      EXPECT_TRUE(Middle().z < 0 && Middle().z > -139.8) << Middle();
+    } else {
+      EXPECT_GT(Middle().z, 140) << modulus;
+    }
+  }
+}
+
 TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
   for (const short version : {2150, 2089}) {
     Add({.points = {{{0, 0, 0}, QOTMathJ}, {{700, 0, -100}}, {{1400, 0, 0}}},
