@@ -134,6 +134,9 @@ TEST(PointDataTest, APointWithoutABodyLeavesTheCableUnoriented) {
   points[2] = {.hasBody = false, .tangent = QOTMathI};
   const std::vector<CablePoint> cable = CablePointsOf(points, 0.01, 2150);
   EXPECT_EQ(cable[0].tangent, (QOTMathVector{0, 0, 0.005}));
+  // A tangent as long as the tolerance is not shorter than it.
+  points[0].tangent = {0, 0, 0.01};
+  EXPECT_EQ(CablePointsOf(points, points[0].tangent.Norm(), 2150)[0].tangent, QOTMathK);
   EXPECT_EQ(cable[1].tangent, QOTMathJ);
   EXPECT_EQ(cable[2].tangent, QOTMathVector{});
   EXPECT_EQ(cable[0].orientation, QOTMathVector{});

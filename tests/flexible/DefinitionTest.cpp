@@ -69,6 +69,8 @@ TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
   const std::vector<HosePoint> points{{{0, 0, 0}, QOTMathI}, {{500, 0, 0}}, {{1000, 0, 0}}};
   Build({.points = points, .settings = {.version = 2089}});
   EXPECT_EQ(orientations(2), (Numbers{0, 1, 0, 0, 1, 0}));
+  Build({.points = {points[0], points[2]}, .settings = {.version = 2089}});
+  EXPECT_EQ(orientations(1), (Numbers{0, 1, 0}));
 
   Build({.points = points});
   EXPECT_TRUE(orientations(3).empty());

@@ -33,6 +33,8 @@ TEST_F(SolveTest, AnUpdateHangsAThreadAsACatenaryInEveryVersion) {
     EXPECT_EQ(Warnings()[1], version < 2150 ? "Material/MaterialNotTaken/OK" : "Material/No_Material/P2");
     EXPECT_EQ(Warnings().back(),
               version < 2150 ? "SolverWarnings/KRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Succeeded/OK");
+    // Only the older rules print the boundary data of each point.
+    EXPECT_EQ(console_.find("ipInitialCoordinatesList") != std::string::npos, version < 2090) << version;
   }
   EXPECT_EQ(console_, "\nFinal RelaxedDOFList: 000111 000111 ");
 }
@@ -250,8 +252,12 @@ TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
 }
 
 TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
-  const Box beam{{400, -2000, -800}, {600, 2000, 100}};
-  const HoseSpec spec{.length = 1300, .settings = {.algorithm = kSolver, .obstacles = {beam}, .clearance = 5}};
+  // Both out of the line between the ends, and one below it, in the way of the hanging cable.
+  const Box beam{{500, -2000, -800}, {700, 2000, 100}};
+  const Box post{{3000, -10, -10}, {3100, 10, 10}};
+  const std::vector<HosePoint> points{{{100, 0, 0}}, {{1100, 0, 0}}};
+  const HoseSpec spec{
+      .points = points, .length = 1300, .settings = {.algorithm = kSolver, .obstacles = {post, beam}, .clearance = 5}};
   const auto gap = [&] {
     const Ref<Curve> shape = Shape();
     double least = Box::kFar;
@@ -259,21 +265,31 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
       least = std::min(least, OffsetFrom(beam, shape->PointAt(along)).Norm());
     return least;
   };
+  const auto pointData = [&] { return QOTIFluKRDObstacles_var(curve_)->GetPointTypes(); };
   ASSERT_EQ(Build(spec), S_OK);
   EXPECT_EQ(gap(), 0);
 
   const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
-  ASSERT_EQ(Build({.length = 1300, .settings = {.algorithm = kSolver}}), S_OK);
+  ASSERT_EQ(Build({.points = points, .length = 1300, .settings = {.algorithm = kSolver}}), S_OK);
   EXPECT_TRUE(console_.starts_with("Testing if obstacles\nNo obstacles defined\n"));
   ASSERT_EQ(Build(spec), S_OK);
   EXPECT_TRUE(console_.starts_with("Testing if obstacles\nObstacles defined\n"));
   EXPECT_GE(gap(), 15);
   EXPECT_NEAR(Shape()->Length(), 1300, 1);
+  EXPECT_TRUE(IsAt(Shape()->PointAt(0), {100, 0, 0}, 1e-3));
+  EXPECT_TRUE(pointData());
+
+  // A straight way between the ends needs no path, and the provider is not given the points.
+  ASSERT_EQ(Build({.points = points, .length = 1300, .settings = {.algorithm = kSolver, .obstacles = {post}}}), S_OK);
+  EXPECT_TRUE(console_.starts_with("Testing if obstacles\nObstacles defined\n"));
+  EXPECT_FALSE(pointData());
+  EXPECT_LT(Middle().z, -300);
 
   // What the provider kept of the last build does not hold the end back.
-  MovePoint(PassingPoint(hose_, 2), {1100, 0, 50});
+  ASSERT_EQ(Build(spec), S_OK);
+  MovePoint(PassingPoint(hose_, 2), {1200, 0, 50});
   ASSERT_EQ(UpdateCurve(), S_OK);
-  EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1100, 0, 50}));
+  EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1200, 0, 50}));
   EXPECT_GE(gap(), 15);
 }
 
@@ -409,6 +425,8 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
 
     EXPECT_EQ(solve.Run(), c.solved);
     EXPECT_EQ(solver->calls.str(), c.calls);
+    // A retry lets out more of the cable only where it has to go around something.
+    EXPECT_NEAR((*solve.services->GetCurvePositions())[2], c.obstacles && c.failures > 0 ? 308 : 280, 1e-9);
     EXPECT_EQ(solver->last.Tolerance, c.version == 2089 ? 1e-5 : 1e-7);
     EXPECT_EQ(solver->last.SolverVariant, c.version == 2150 ? 1 : 0);
     EXPECT_EQ(solver->first.IterationLimit, 15);

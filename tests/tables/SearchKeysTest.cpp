@@ -6,6 +6,7 @@
 #include "host/knowledge/KnowledgeType.h"
 #include "host/knowledge/Parameter.h"
 #include "host/routing/Disciplines.h"
+#include "tests/support/FallibleFactory.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -269,6 +270,25 @@ TEST_F(SearchKeysTest, WithoutAFactoryOfTransientParametersNoKeyIsMade) {
   EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
   EXPECT_EQ(lengths->GetKeyParametersAtPort(pipe_, flange, attributes_, keys_), E_FAIL);
   EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
+  EXPECT_EQ(lengths->GetTableForFlexibility(narrowed, true), E_FAIL);
+  EXPECT_FALSE(narrowed);
+}
+
+TEST_F(SearchKeysTest, AKeyThatCannotBeMadeFailsTheKeys) {
+  const QOTIOrzAutomatedOffsetTable_var offsets(MakeTable({}));
+  const QOTIOrzDirectionalLengthTable_var lengths(MakeTable({.columns = {"IsFlexible"}, .rows = {{"true"}}}));
+  const QOTBaseUnknown_var hanger = PortOf(Part(kPipingDiscipline, kSupportDefinitionType), 1);
+  QOTIOrzWYDTable_var narrowed(lengths);
+  // The second key of the offsets, or the last, which names the discipline.
+  for (const int failing : {2, 3, 4}) {
+    const FailingParameters unmade(failing);
+    EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, nullptr, keys_), E_FAIL) << failing;
+    EXPECT_EQ(keys_.Size(), std::min(failing - 1, 2));
+  }
+  const FailingParameters unmade(1);
+  EXPECT_EQ(lengths->GetKeyParametersAtPort(tray_, hanger, attributes_, keys_), E_FAIL);
+  EXPECT_EQ(attributes_, Texts{"V_EndStyle"});
+  EXPECT_TRUE(keys_.IsEmpty());
   EXPECT_EQ(lengths->GetTableForFlexibility(narrowed, true), E_FAIL);
   EXPECT_FALSE(narrowed);
 }

@@ -2,6 +2,7 @@
 
 #include "host/authoring/Tables.h"
 #include "host/runtime/Errors.h"
+#include "tests/support/FallibleFactory.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -54,6 +55,13 @@ TEST_F(SpoolRulesTest, TheLowestKnownRuleDecidesAndWildcardsComeSecond) {
   EXPECT_EQ(behavior, 2);
   EXPECT_EQ(rules_->GetFastenerSpoolBehavior("", &behavior), E_INVALIDARG);
   EXPECT_EQ(rules_->GetFastenerSpoolBehavior("Welded", nullptr), E_INVALIDARG);
+  // Without either of its two keys there is no lookup.
+  for (const int failing : {1, 2}) {
+    const FailingParameters unmade(failing);
+    behavior = -1;
+    EXPECT_EQ(rules_->GetFastenerSpoolBehavior("Welded", &behavior), E_FAIL);
+    EXPECT_EQ(behavior, -1);
+  }
 }
 
 struct OwnerlessPort final : StandIn<QOTIPLMPort> {
