@@ -42,7 +42,7 @@ void ExtendTheMain(Plant& plant) {
   host::Insulate(drop, {.start = 1, .end = 3, .thickness = 80});
   host::Insulate(drop, {.start = 1, .end = 3, .thickness = 10, .type = "Jacket"});
 
-  constexpr QOTBoolean kAtOwnStart = 0;
+  constexpr QOTBoolean kAtOwnEnd = 0;
   constexpr QOTBoolean kAtItsStart = 1;
   constexpr QOTBoolean kCleanTheJoint = 1;
   constexpr QOTBoolean kCheckFirst = 1;
@@ -50,7 +50,7 @@ void ExtendTheMain(Plant& plant) {
   QOTBoolean incompatible = 0;
   QOTBoolean warning = 0;
   Check(QOTIRvxMerge_var(plant.downstream)
-            ->Merge(QOTIOrzRoute_var(drop), kAtOwnStart, kAtItsStart, kCleanTheJoint, kCheckFirst, kJoinInsulation,
+            ->Merge(QOTIOrzRoute_var(drop), kAtOwnEnd, kAtItsStart, kCleanTheJoint, kCheckFirst, kJoinInsulation,
                     nullptr, &incompatible, &warning),
         "merge the drop");
   Check(incompatible ? E_FAIL : S_OK, "match the drop to the main");

@@ -59,11 +59,11 @@ Ref<Feature> DirectionalPoint::Duplicate(Copier& copy) {
   Feature* vertex = StandInFor(reference_.Get(), copy);
   Feature* edge = StandInFor(As<Feature>(element), copy);
   Direction& direction = edge ? *copy.Create<Direction>(edge) : *As<Direction>(copy(direction_));
-  DirectionalPoint& point =
-      Make(*direction.GetContainer(), vertex ? vertex : copy(reference_), direction, copy(length_));
-  for (Feature* standIn : {vertex, edge}) {
-    if (standIn) standIn->FileUnder(point);
-  }
+  Feature* reference = vertex ? vertex : copy(reference_);
+  DirectionalPoint& point = Make(*direction.GetContainer(), reference, direction, copy(length_));
+  // The copy holds its stand-ins and what the point holds, so that they go with it.
+  if (reference && (vertex || reference_->Father() == this)) reference->FileUnder(point);
+  if (edge) edge->FileUnder(point);
   return &point;
 }
 

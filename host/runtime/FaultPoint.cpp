@@ -13,15 +13,15 @@ namespace {
 thread_local ArmedFault* armed = nullptr;
 
 struct CodeRange {
-  const char* begin;
-  const char* end;
+  std::uintptr_t begin;
+  std::uintptr_t end;
 };
 
 std::mutex modulesGuard;
 std::vector<CodeRange> modules;
 
 bool IsModuleCode(const void* address) {
-  const auto* byte = static_cast<const char*>(address);
+  const auto byte = reinterpret_cast<std::uintptr_t>(address);
   const std::scoped_lock lock(modulesGuard);
   return std::any_of(modules.begin(), modules.end(),
                      [byte](const CodeRange& range) { return range.begin <= byte && byte < range.end; });
@@ -41,9 +41,9 @@ bool PassFaultPoint() { return Pass(ArmedFault::kEdit); }
 bool MayRead(const void* caller) { return !armed || !IsModuleCode(caller) || Pass(ArmedFault::kRead); }
 bool MayLookUp(const void* caller) { return !armed || !IsModuleCode(caller) || Pass(ArmedFault::kLookup); }
 
-void CountCallsFrom(const void* begin, const void* end) {
+void CountCallsFrom(std::uintptr_t begin, std::uintptr_t end) {
   const std::scoped_lock lock(modulesGuard);
-  modules.push_back({static_cast<const char*>(begin), static_cast<const char*>(end)});
+  modules.push_back({begin, end});
 }
 
 ArmedFault::ArmedFault(int pass, Mode mode, Kind kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace host {
 
 /// Every edit of the model asks here, once, before it changes anything, and fails when the answer is no.
@@ -17,7 +19,7 @@ bool MayLookUp(const void* caller);
 #define HOST_CALLER __builtin_return_address(0)
 
 /// Makes the calls that come from the code between these two addresses count as a module's calls.
-void CountCallsFrom(const void* begin, const void* end);
+void CountCallsFrom(std::uintptr_t begin, std::uintptr_t end);
 
 /// For as long as it lives, makes the n-th pass of this thread's fault points of one kind fail or raise the platform
 /// error: the n-th edit, the n-th read by a module, or the n-th interface lookup by a module. A lookup only fails.

@@ -30,12 +30,13 @@ void* FindExport(void* library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
-std::pair<const void*, const void*> CodeOf(void* library) {
+std::pair<std::uintptr_t, std::uintptr_t> CodeOf(void* library) {
   // A module's image lies in one piece from its handle on, and its headers give the size.
   const auto* image = static_cast<const char*>(library);
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image);
   const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + dos->e_lfanew);
-  return {image, image + headers->OptionalHeader.SizeOfImage};
+  const auto begin = reinterpret_cast<std::uintptr_t>(image);
+  return {begin, begin + headers->OptionalHeader.SizeOfImage};
 }
 
 std::string PathBesideHost(const std::string& name) {
@@ -57,13 +58,13 @@ void* OpenSharedLibrary(const std::string& path, std::string& reason) {
 
 void* FindExport(void* library, const char* name) { return dlsym(library, name); }
 
-std::pair<const void*, const void*> CodeOf(void* library) {
+std::pair<std::uintptr_t, std::uintptr_t> CodeOf(void* library) {
   struct Search {
     const link_map* library;
-    const char* begin = nullptr;
-    const char* end = nullptr;
+    std::uintptr_t begin = UINTPTR_MAX;
+    std::uintptr_t end = 0;
   } search{};
-  if (dlinfo(library, RTLD_DI_LINKMAP, &search.library) != 0) return {};
+  if (dlinfo(library, RTLD_DI_LINKMAP, &search.library) != 0) return {0, 0};
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void* data) {
         auto& found = *static_cast<Search*>(data);
@@ -71,14 +72,14 @@ std::pair<const void*, const void*> CodeOf(void* library) {
         for (int index = 0; index < info->dlpi_phnum; ++index) {
           const ElfW(Phdr)& segment = info->dlpi_phdr[index];
           if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
-          const char* begin = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
-          found.begin = found.begin ? std::min(found.begin, begin) : begin;
+          const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+          found.begin = std::min(found.begin, begin);
           found.end = std::max(found.end, begin + segment.p_memsz);
         }
         return 1;
       },
       &search);
-  return {search.begin, search.end};
+  return {std::min(search.begin, search.end), search.end};
 }
 
 std::string PathBesideHost(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -10,8 +11,8 @@ namespace host {
 void* OpenSharedLibrary(const std::string& path, std::string& reason);
 void* FindExport(void* library, const char* name);
 
-/// The first byte of a loaded library's code, and the byte after its last.
-std::pair<const void*, const void*> CodeOf(void* library);
+/// The address of the first byte of a loaded library's code, and that of the byte after its last.
+std::pair<std::uintptr_t, std::uintptr_t> CodeOf(void* library);
 
 /// The path that the library `name` would have in the directory of the host library.
 std::string PathBesideHost(const std::string& name);

@@ -1,8 +1,10 @@
 #include <features/QOTIPVQPoint.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTRvxUpdateServices.h>
 
 #include "host/authoring/Insulation.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -22,6 +24,37 @@ QOTISpecObject_var NodeOf(const QOTIPVQPointOnCurve_var& branchPoint) {
   QOTISpecObject_var reference;
   branchPoint->GetReferencePoint(reference);
   return Followed(reference);
+}
+
+/// Puts the branch's first point on the curve of `main`, `length` before its point `mainIndex`, counted against it.
+QOTISpecObject_var BranchBackFrom(QOTBaseUnknown* branch, QOTBaseUnknown* main, int mainIndex, double length) {
+  // Made by a negative length first, so that it lies on the route throughout.
+  const QOTIPVQPointOnCurve_var point = BranchFrom(branch, 1, main, mainIndex, -length);
+  QOTILmvParm_var parameter;
+  point->GetLength(parameter);
+  parameter->SetRealValue(length / 1000);
+  point->SetOrientation(kInvertedOrientation);
+  return point;
+}
+
+/// Whether a branch, or a branch port, counts from the route's point at the index. A route that has no such point
+/// fails it.
+testing::AssertionResult IsCountedFrom(QOTBaseUnknown* route, int index, bool byBranchPort) {
+  const int count = static_cast<int>(GlobalPoints(route).size());
+  if (index < 1 || index > count) {
+    return testing::AssertionFailure() << "the route has " << count << " points, and no point " << index;
+  }
+  const QOTRvxUpdateManager manager;
+  bool counted = false;
+  QOTListValQOTBaseUnknown_var points;
+  QOTListValQOTBaseUnknown_var routes;
+  if (byBranchPort) {
+    manager.CheckIfPtIsReferredByRigidBranch(route, RoutePoint(route, index), counted, points, routes);
+  } else {
+    manager.CheckIfPtIsReferredByBranch(route, RoutePoint(route, index), counted, points, routes);
+  }
+  if (counted) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "nothing counts from point " << index;
 }
 
 std::pair<int, int> SpanOf(const QOTIRvxInsulationRoute_var& insulation) {
@@ -95,6 +128,81 @@ TEST_F(CorrectionTest, APointThatABranchCountsFromStaysWhenNoPointBelowItDoes) {
     EXPECT_TRUE(IsAt(Updated(branch)[0], {1000.0 * (branchNode - 1) + 250, 0, 0}));
     EXPECT_TRUE(IsAt(Updated(riser)[0], {portX, 0, 50}));
   }
+}
+
+TEST_F(CorrectionTest, WhatCountsFromAPointKeepsTheStretchThatItLiesOnWhicheverWayItCounts) {
+  enum Rider { kForward, kBackward, kBranchPort };
+  // The route's points stand at x = 0, 1000, 2000 and 3000. A branch lies 250 beyond or before its point, a branch
+  // port 500 beyond. Of the plain points, those that bound its stretch at the ends of the route stay.
+  const struct {
+    const char* what;
+    std::vector<int> fixed;
+    Rider rider;
+    int node;
+    double x;
+    Points staying;
+    int countsFrom;  ///< Of the points that stay.
+  } cases[] = {
+      {"a branch back from point 2", {3, 4}, kBackward, 2, 750, {{0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, 1},
+      {"a branch on from point 3", {1, 2}, kForward, 3, 2250, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
+      {"a branch back from point 4", {1, 2}, kBackward, 4, 2750, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 3},
+      {"a branch port on from point 3", {1, 2}, kBranchPort, 3, 2500, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
+      // What counts from a point that stays keeps the plain point at the other end of its stretch.
+      {"a branch back from point 3", {3, 4}, kBackward, 3, 1750, {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, 2},
+      {"a branch on from point 2", {1, 2}, kForward, 2, 1250, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
+      {"a branch port on from point 2", {1, 2}, kBranchPort, 2, 1500, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
+  };
+  for (const auto& [what, fixed, rider, node, x, staying, countsFrom] : cases) {
+    SCOPED_TRACE(what);
+    const OccurrenceHandle pipe = AddFixedAt(Straight(4), fixed);
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {x, 0, 900}}});
+    if (rider == kBranchPort) {
+      ConnectToPort(branch, 1, pipe, AddBranchPort(pipe, {.index = node, .point = {x, 0, 0}}));
+    } else if (rider == kBackward) {
+      BranchBackFrom(branch, pipe, node, 250);
+    } else {
+      BranchFrom(branch, 1, pipe, node, 250);
+    }
+    const QOTMathPoint start{x, 0, rider == kBranchPort ? 50.0 : 0.0};
+    ASSERT_TRUE(IsAt(Updated(branch)[0], start));
+
+    EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+    EXPECT_TRUE(AreAt(GlobalPoints(pipe), staying));
+    EXPECT_TRUE(IsAt(Updated(branch)[0], start));
+    EXPECT_TRUE(IsCountedFrom(pipe, countsFrom, rider == kBranchPort));
+  }
+}
+
+TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKeptItsPlace) {
+  for (int pass = 1;; ++pass) {
+    SCOPED_TRACE(testing::Message() << "edit " << pass << " refused");
+    const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, 3, 250);
+    const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {2500, 0, 900}}});
+    ConnectToPort(riser, 1, pipe, AddBranchPort(pipe, {.index = 3, .point = {2500, 0, 0}}));
+    const ArmedFault fault(pass);
+    const HRESULT result = Route(pipe)->CorrectReferencesAfterEdit();
+    if (!fault.HasFired()) break;
+    if (FAILED(result)) continue;
+    EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}));
+    EXPECT_TRUE(IsCountedFrom(pipe, 2, false) && IsCountedFrom(pipe, 2, true));
+    EXPECT_TRUE(IsAt(Updated(branch)[0], {2250, 0, 0}));
+    EXPECT_TRUE(IsAt(Updated(riser)[0], {2500, 0, 50}));
+  }
+}
+
+TEST_F(CorrectionTest, WhateverCallFailsABranchStaysInPlaceWheneverTheCorrectionSucceeds) {
+  // The branch counts back from point 2, which goes: a place taken for that of its point would lose point 1 below it.
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
+        const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {750, 0, 900}}});
+        BranchBackFrom(branch, pipe, 2, 250);
+        if (FAILED(attempt([&] { return Route(pipe)->CorrectReferencesAfterEdit(); }))) return;
+        EXPECT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+      },
+      {.letsRaisedErrorsThrough = true});
 }
 
 TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {

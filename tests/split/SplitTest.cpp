@@ -295,6 +295,36 @@ TEST_F(SplitTest, ADirectionalPointOfTheCopyKeepsADirectionOfItsOwn) {
   EXPECT_TRUE(element == own);
 }
 
+TEST_F(SplitTest, APointThatADirectionalPointHoldsLeavesTheCopyWithIt) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  const QOTIWqmGeomDirectionalPoint_var directional = InsertDirectionalPoint(route, 2, 1, 200, QOTMathI);
+  // It counts from a point of its own, 200 before x = 700.
+  directional->SetReferencePoint(rvx::CreateCoordPoint({500, 0, 0}, QOTISpecObject_var(directional)));
+  Update(route);
+  const OccurrenceHandle copy = CopyRoute(route);
+  QOTISpecObject_var held;
+  QOTIWqmGeomDirectionalPoint_var(RoutePoint(copy, 2))->GetReferencePoint(held.Put());
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->GetFather() == RoutePoint(copy, 2));
+
+  ASSERT_EQ(Split(route, copy, 3, 4), S_OK);
+  EXPECT_TRUE(IsDeleted(held));
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {700, 0, 0}, {1000, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}}));
+}
+
+TEST_F(SplitTest, APointOfTheRouteThatADirectionalPointCountsFromStaysOnTheCopy) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  // At x = 700, 300 back from the point at x = 1000, which is the copy's first.
+  InsertDirectionalPoint(route, 2, 2, 300, -QOTMathI);
+  Update(route);
+  const OccurrenceHandle copy = CopyRoute(route);
+
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {700, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+}
+
 TEST_F(SplitTest, OnlyThePointsOfACentreBundleGetTheirRelationsNamed) {
   const auto xOf = [](QOTBaseUnknown* route, int index) {
     QOTILmvParm_var x;

@@ -1,5 +1,9 @@
 // Clears a route of its plain points, after moving what rests on them to points that stay.
+#include <algorithm>
+#include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <math/QOTRvxMathServices.h>
 #include <routing/QOTIOrzBranchPortsMgr.h>
@@ -13,6 +17,7 @@
 #include "support/Features.h"
 #include "support/ListIndex.h"
 #include "support/ParallelRoutes.h"
+#include "support/Points.h"
 #include "support/Products.h"
 #include "support/Routes.h"
 #include "support/Units.h"
@@ -34,6 +39,10 @@ struct Candidates {
   std::optional<int> ReplacementOf(int index, Search search) const {
     while (indices.contains(index)) index += search;
     return index >= 1 && index <= pointCount ? std::optional(index) : std::nullopt;
+  }
+  /// Keeps the point unless it or a point beyond it, in the direction of the search, stays.
+  void KeepUnlessPassed(int index, Search search) {
+    if (!ReplacementOf(index, search)) indices.erase(index);
   }
 };
 
@@ -73,64 +82,134 @@ std::optional<Candidates> FindCandidates(QOTIRvxRoute* route) {
   return candidates;
 }
 
-/// Gives `node` the branches that count from the point, and tells whether there were any. Nothing on failure.
-std::optional<bool> MoveOrdinaryBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point,
-                                         std::optional<int> node) {
-  bool referred = false;
-  Components branchPoints;
+/// What counts from a point of the route.
+struct Riders {
+  Components branchPoints;  ///< Of several branch routes.
   Components branches;
-  if (FAILED(QOTRvxUpdateManager().CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches))) {
+  Components portPoints;  ///< Point k is that of the branch port of route k.
+  Components portRoutes;
+
+  bool IsEmpty() const { return branchPoints.IsEmpty() && portPoints.IsEmpty(); }
+};
+
+/// Nothing on failure.
+std::optional<Riders> RidersOf(QOTIRvxRoute* route, const QOTISpecObject_var& point) {
+  const QOTRvxUpdateManager manager;
+  Riders riders;
+  bool onBranches = false;
+  bool onPorts = false;
+  if (FAILED(manager.CheckIfPtIsReferredByBranch(route, point, onBranches, riders.branchPoints, riders.branches)) ||
+      FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, onPorts, riders.portPoints, riders.portRoutes))) {
     return std::nullopt;
   }
-  if (!referred || branchPoints.IsEmpty() || branches.IsEmpty()) return false;
-  if (!node) return true;
+  if (!onBranches || riders.branches.IsEmpty()) riders.branchPoints.RemoveAll();
+  if (!onPorts || riders.portPoints.Size() != riders.portRoutes.Size()) riders.portPoints.RemoveAll();
+  return riders;
+}
 
+/// Two neighbouring points of the route.
+struct Stretch {
+  int first = 0;
+  int last = 0;
+};
+
+/// The stretch of the route through the nodes that lies nearest to the position; the first of several as near.
+/// Nothing for a route of fewer than two nodes.
+std::optional<Stretch> StretchAt(const std::vector<QOTMathPoint>& nodes, const QOTMathPoint& position) {
+  std::optional<Stretch> nearest;
+  double least = std::numeric_limits<double>::infinity();
+  for (int last = 2; last <= static_cast<int>(nodes.size()); ++last) {
+    const QOTMathPoint& start = nodes[last - 2];
+    const QOTMathVector leg = nodes[last - 1] - start;
+    const double squared = leg.SquareNorm();
+    const double ratio = squared > 0.0 ? std::clamp(Dot(position - start, leg) / squared, 0.0, 1.0) : 0.0;
+    if (const double distance = position.DistanceTo(start + ratio * leg); distance < least) {
+      least = distance;
+      nearest = Stretch{last - 1, last};
+    }
+  }
+  return nearest;
+}
+
+/// In global coordinates; nothing when a point cannot be read.
+std::optional<std::vector<QOTMathPoint>> NodesOf(QOTIRvxRoute* route, int pointCount) {
+  std::vector<QOTMathPoint> nodes;
+  for (int index = 1; index <= pointCount; ++index) {
+    const std::optional<QOTMathPoint> position = PositionOf(PointAt(route, index), route);
+    if (!position) return std::nullopt;
+    nodes.push_back(*position);
+  }
+  return nodes;
+}
+
+/// Keeps on the route what counts from the point at the index, whichever way it counts: a point must stay at or below
+/// both its place and that point, and one at or above its place. Where none does, the end of its stretch on that side
+/// stays. This holds for what counts from a point that stays as well, since a plain point beyond its place may go.
+/// It keeps a rider on the route, and in place on a straight stretch, but not every corner that bounds it: the
+/// correction is there to clear the route of its plain points. On a bent route, a rider whose corner goes keeps its
+/// length along the route, and so moves with the route as it straightens.
+void KeepPlacesOf(QOTIRvxRoute* route, const Riders& riders, int index,
+                  const std::optional<std::vector<QOTMathPoint>>& nodes, Candidates& candidates) {
+  // A place that cannot be told may lie on either side of the point that it counts from.
+  const Stretch around{std::max(index - 1, 1), std::min(index + 1, candidates.pointCount)};
+  Components points = riders.branchPoints;
+  points.AppendList(riders.portPoints);
+  for (const QOTIPVQPointOnCurve_var point : points) {
+    const std::optional<QOTMathPoint> position = nodes ? GlobalPositionOf(point, route) : std::nullopt;
+    const Stretch stretch = (position ? StretchAt(*nodes, *position) : std::nullopt).value_or(around);
+    candidates.KeepUnlessPassed(std::min(index, stretch.first), kDownward);
+    candidates.KeepUnlessPassed(stretch.last, kUpward);
+  }
+}
+
+HRESULT MoveOrdinaryBranches(QOTIRvxRoute* route, const Riders& riders, int node) {
+  if (riders.branchPoints.IsEmpty()) return S_OK;
+  Components branches = riders.branches;
   branches.RemoveDuplicates();
   for (const QOTIRvxRoute_var branch : branches) {
     const std::optional<Features> points = PointsOf(branch);
-    if (!points) return std::nullopt;
+    if (!points) return E_FAIL;
     Features own;
-    for (const QOTISpecObject_var branchPoint : branchPoints) {
-      if (!branchPoint) return std::nullopt;
+    for (const QOTISpecObject_var branchPoint : riders.branchPoints) {
+      if (!branchPoint) return E_FAIL;
       if (points->Locate(branchPoint) > 0) own.Append(branchPoint);
     }
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branch, route, *node, own, false, false))) {
-      return std::nullopt;
-    }
+    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branch, route, node, own, false, false))) return E_FAIL;
   }
-  return true;
+  return S_OK;
 }
 
-/// As MoveOrdinaryBranches, for the branch ports.
-std::optional<bool> MoveRigidBranches(QOTIRvxRoute* route, const QOTISpecObject_var& point, std::optional<int> node) {
-  bool referred = false;
-  Components branchPoints;
-  Components branches;
-  if (FAILED(QOTRvxUpdateManager().CheckIfPtIsReferredByRigidBranch(route, point, referred, branchPoints, branches))) {
-    return std::nullopt;
-  }
-  if (!referred || branchPoints.IsEmpty() || branchPoints.Size() != branches.Size()) return false;
-  if (!node) return true;
-
-  for (int i = 1; i <= branches.Size(); ++i) {
-    const Features own{branchPoints[i]};
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, *node, own, true, true))) {
-      return std::nullopt;
+HRESULT MoveRigidBranches(QOTIRvxRoute* route, const Riders& riders, int node) {
+  for (int i = 1; i <= riders.portPoints.Size(); ++i) {
+    const Features own{riders.portPoints[i]};
+    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(riders.portRoutes[i], route, node, own, true, true))) {
+      return E_FAIL;
     }
   }
-  return true;
+  return S_OK;
 }
 
-/// A branch counts from the nearest point below that stays. Where none does, everything below goes with the point, and
-/// the stretch on which the branch lies with it: the point then stays too.
+/// Whatever counts from a point that goes then counts from the nearest point below that stays. What counts from any
+/// point is kept on the route first, so that the points that it needs are known before anything moves.
 HRESULT MoveBranches(QOTIRvxRoute* route, Candidates& candidates) {
-  for (const int index : std::vector(candidates.indices.begin(), candidates.indices.end())) {
-    const std::optional<int> node = candidates.ReplacementOf(index, kDownward);
+  const std::optional<std::vector<QOTMathPoint>> nodes = NodesOf(route, candidates.pointCount);
+  std::vector<std::pair<int, Riders>> ridden;
+  for (int index = 1; index <= candidates.pointCount; ++index) {
     const QOTISpecObject_var point = PointAt(route, index);
-    const std::optional<bool> ordinary = point ? MoveOrdinaryBranches(route, point, node) : std::nullopt;
-    const std::optional<bool> rigid = ordinary ? MoveRigidBranches(route, point, node) : std::nullopt;
-    if (!rigid) return E_FAIL;
-    if (!node && (*ordinary || *rigid)) candidates.indices.erase(index);
+    std::optional<Riders> riders = point ? RidersOf(route, point) : std::nullopt;
+    if (!riders) return E_FAIL;
+    if (riders->IsEmpty()) continue;
+    KeepPlacesOf(route, *riders, index, nodes, candidates);
+    ridden.emplace_back(index, std::move(*riders));
+  }
+
+  for (const auto& [index, riders] : ridden) {
+    if (!candidates.indices.contains(index)) continue;
+    // A point below this one stays, as its riders were kept in place.
+    const int node = *candidates.ReplacementOf(index, kDownward);
+    if (FAILED(MoveOrdinaryBranches(route, riders, node)) || FAILED(MoveRigidBranches(route, riders, node))) {
+      return E_FAIL;
+    }
   }
   return S_OK;
 }

@@ -6,19 +6,12 @@
 
 #include "support/Domain.h"
 #include "support/Features.h"
-#include "support/Imports.h"
 #include "support/Points.h"
 #include "support/Routes.h"
 #include "support/Units.h"
 
 namespace rvx {
 namespace {
-
-/// A branch point that counts from an import lies in the branch's part, which has a placement of its own.
-std::optional<QOTMathPoint> GlobalPositionOf(const QOTIPVQPointOnCurve_var& branchPoint, QOTBaseUnknown* route) {
-  const std::optional<ImportSource> source = SourceOf(ReferencePointOf(branchPoint), route);
-  return PositionOf(branchPoint, source ? source->importingProduct.Get() : route);
-}
 
 /// A point that cannot be read is passed over.
 HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, QOTBaseUnknown* route, const QOTMathPoint& oldPosition,
