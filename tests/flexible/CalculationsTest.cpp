@@ -59,6 +59,7 @@ TEST(RelaxedDofTest, FollowTheRuleTables) {
       {"ToT", "CLL", "CPW"},
       {"oToo", "LLLC", "PWPC"},
       {"ooToo", "LLCLL", "PPCPP"},
+      {"Toooo", "CLLLL", "CPPPP"},
       {"oToooo", "PCLLLP", "PCPPPP"},
       {"oTooTo", "LCLLCL", "PWPPWP"},
       {"oTTTTT", "LCLCLL", "PWWCWW"},

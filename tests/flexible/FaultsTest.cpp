@@ -449,6 +449,22 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return parameters.SetAlgoError(kLengthNotMet, 0);
        }),
        writesOrNot, kGeometryRaises},
+      {"AddWarning",
+       [&](const Attempt& attempt) {
+         Add({});
+         const QOTIQuvBuildWarningsAccess_var warnings(curve_);
+         warnings->ClearWarnings();
+         const HRESULT result = attempt([&] {
+           return warnings->AddWarning(QOTQuvBuildWarnings::Category::Length, QOTQuvBuildWarnings::kCatalog,
+                                       QOTQuvBuildWarnings::Length::LengthOK, QOTQuvBuildWarnings::Criticity::OK);
+         });
+         return Outcome{result, Joined(Warnings())};
+       },
+       // A warning that cannot be made is not recorded.
+       [](const Outcome& faulted, const Outcome&) {
+         return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, ""};
+       },
+       {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
       {"GetSlackValues", slackOfPoints([](QOTIFlexCurveInternalParameter& parameters) {
          QOTRawColldouble* values = nullptr;
          const HRESULT result = parameters.GetSlackValues(values);

@@ -5,62 +5,22 @@
 #include "host/routing/Disciplines.h"
 #include "tests/support/Fixture.h"
 #include "tests/support/SweptOperation.h"
+#include "tests/tables/Tables.h"
 
 namespace test {
 namespace {
 
 using Texts = QOTListValQOTUnicodeString;
 
-Attributes TextAttributes(std::initializer_list<std::pair<const char*, const char*>> texts) {
-  Attributes attributes;
-  for (const auto& [name, text] : texts) attributes.emplace_back(name, Value::Text(text));
-  return attributes;
-}
-
-std::string Describe(const QOTListValQOTILmvParm_var& keys) {
-  std::string text;
-  for (const QOTILmvParm_var& key : keys) text += (key->GetName() + "=" + key->GetValueAsString() + " ").Utf8();
-  return text;
-}
-
-std::string Describe(const Texts& texts) {
-  std::string text;
-  for (const QOTUnicodeString& one : texts) text += one.Utf8() + " ";
-  return text;
-}
-
 /// The objects of a table's lookups, in a model of their own.
 struct Plant {
   Plant() { TheModule(); }
 
-  OccurrenceHandle Route(const char* discipline) const {
-    return AddRoute(model.Root(), {.discipline = discipline,
-                                   .points = {{0, 0, 0}, {1000, 0, 0}},
-                                   .attributes = TextAttributes({{"V_Standard", "EN"},
-                                                                 {"V_NominalSize", "DN50"},
-                                                                 {"V_EquivalentDiameter", "315"},
-                                                                 {"V_Shape", "Round"},
-                                                                 {"V_EndStyle", "Plain"},
-                                                                 {"V_Rating", "PN16"},
-                                                                 {"V_WallThickness", "3"},
-                                                                 {"V_OutsideDiameter", "60"},
-                                                                 {"V_MaterialName", "Steel"},
-                                                                 {"V_SubPartType", "Pipe"}})});
-  }
-
+  OccurrenceHandle Route(const char* discipline) const { return KeyedRoute(model.Root(), discipline); }
   OccurrenceHandle Part(const char* discipline, const char* type = "") const {
-    const Attributes port = TextAttributes({{"V_Standard", "ISO"},
-                                            {"V_NominalSize", "DN80"},
-                                            {"V_EndStyle", "Flanged"},
-                                            {"V_Rating", "PN40"},
-                                            {"V_WallThickness", "5"},
-                                            {"V_OutsideDiameter", "89"}});
-    return PlacePart(model.Root(),
-                     {.discipline = discipline,
-                      .type = type,
-                      .ports = {{.attributes = port}},
-                      .attributes = TextAttributes(
-                          {{"V_MaterialName", "Brass"}, {"V_Fluid", "Steam"}, {"V_SubPartType", "Valve"}})});
+    const OccurrenceHandle part = KeyedPart(model.Root(), discipline, type);
+    SetAttributes(part, TextAttributes({{"V_Fluid", "Steam"}, {"V_SubPartType", "Valve"}}));
+    return part;
   }
 
   const Model model;

@@ -8,24 +8,12 @@
 #include "host/routing/Disciplines.h"
 #include "tests/support/FallibleFactory.h"
 #include "tests/support/Fixture.h"
+#include "tests/tables/Tables.h"
 
 namespace test {
 namespace {
 
 using Texts = QOTListValQOTUnicodeString;
-
-Attributes TextAttributes(std::initializer_list<std::pair<const char*, const char*>> texts) {
-  Attributes attributes;
-  for (const auto& [name, text] : texts) attributes.emplace_back(name, Value::Text(text));
-  return attributes;
-}
-
-/// As in "Shape=Round Material=Steel ".
-std::string Describe(const QOTListValQOTILmvParm_var& keys) {
-  std::string text;
-  for (const QOTILmvParm_var& key : keys) text += (key->GetName() + "=" + key->GetValueAsString() + " ").Utf8();
-  return text;
-}
 
 QOTRawCollint Search(const QOTIOrzWYDTable_var& table, const QOTListValQOTILmvParm_var& keys) {
   Texts columns;
@@ -37,32 +25,8 @@ QOTRawCollint Search(const QOTIOrzWYDTable_var& table, const QOTListValQOTILmvPa
 
 class SearchKeysTest : public ModelTest {
  protected:
-  OccurrenceHandle Route(const char* discipline) {
-    return AddRoute(Root(), {.discipline = discipline,
-                             .points = {{0, 0, 0}, {1000, 0, 0}},
-                             .attributes = TextAttributes({{"V_Standard", "EN"},
-                                                           {"V_NominalSize", "DN50"},
-                                                           {"V_EquivalentDiameter", "315"},
-                                                           {"V_Shape", "Round"},
-                                                           {"V_EndStyle", "Plain"},
-                                                           {"V_Rating", "PN16"},
-                                                           {"V_WallThickness", "3"},
-                                                           {"V_OutsideDiameter", "60"},
-                                                           {"V_MaterialName", "Steel"}})});
-  }
-
-  OccurrenceHandle Part(const char* discipline, const char* type = "") {
-    const Attributes port = TextAttributes({{"V_Standard", "ISO"},
-                                            {"V_NominalSize", "DN80"},
-                                            {"V_EndStyle", "Flanged"},
-                                            {"V_Rating", "PN40"},
-                                            {"V_WallThickness", "5"},
-                                            {"V_OutsideDiameter", "89"}});
-    return PlacePart(Root(), {.discipline = discipline,
-                              .type = type,
-                              .ports = {{.attributes = port}},
-                              .attributes = TextAttributes({{"V_MaterialName", "Brass"}})});
-  }
+  OccurrenceHandle Route(const char* discipline) { return KeyedRoute(Root(), discipline); }
+  OccurrenceHandle Part(const char* discipline, const char* type = "") { return KeyedPart(Root(), discipline, type); }
 
   const OccurrenceHandle pipe_ = Route(kPipingDiscipline);
   const OccurrenceHandle duct_ = Route(kHvacDiscipline);
