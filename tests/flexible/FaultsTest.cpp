@@ -330,8 +330,9 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          const QOTIKRDCableDefinition_var cable = definition();
          int* pairs = nullptr;
          const HRESULT result = attempt([&] { return cable->GetElementConnectivity(&pairs); });
-         // Under a fault the array may be shorter, so that only the first pair can be read.
-         return Outcome{result, Taken(pairs, 2)};
+         // Under a fault the array may hold no pair, so that none of it can be read here.
+         const std::unique_ptr<int[]> owned(pairs);
+         return Outcome{result, pairs ? "pairs" : "none"};
        },
        [](const Outcome& faulted, const Outcome&) { return RaisedThrough(faulted) || faulted.result == S_OK; },
        kReadsRaise},
