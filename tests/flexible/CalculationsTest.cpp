@@ -29,6 +29,8 @@ TEST(ElementCountsTest, FollowTheLevelTheLengthsAndTheTypes) {
   EXPECT_EQ(ElementCountsOf(spans, 2000, {}, 10)[0], 10);
   EXPECT_EQ(ElementCountsOf(std::vector(150, 10000.0 / 150), 10000, {}, 10), Counts(150, 4));
   EXPECT_EQ(ElementCountsOf(std::vector(500, 2000.0), 1e6, {}, 10), Counts(500, 1));
+  // 200 m left to the length asks for 800, and one span takes at most 400.
+  EXPECT_EQ(ElementCountsOf({200000}, 200000, {}, 11), Counts{400});
 }
 
 /// T has a tangent and o has none; t and x are the same, but not constrained.

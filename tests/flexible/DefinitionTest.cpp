@@ -45,7 +45,7 @@ TEST_F(DefinitionTest, TheCableLiesStraightFromItsFirstPoint) {
 }
 
 TEST_F(DefinitionTest, EachSpanIsAnElementWithTheSectionOfTheRoute) {
-  for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}}) {
+  for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}, {2.0, 2.0, 0.001}}) {
     Add({.points = {{{0, 0, 0}}, {{100, 0, 0}}, {{200, 0, 0}}}, .diameter = diameter, .wallThickness = wall});
     const QOTIKRDCableDefinition_var definition(curve_);
     int count = 0;
@@ -72,7 +72,7 @@ TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
   Build({.points = {points[0], points[2]}, .settings = {.version = 2089}});
   EXPECT_EQ(orientations(1), (Numbers{0, 1, 0}));
 
-  Build({.points = points});
+  Build({.points = points, .settings = {.version = 2090}});
   EXPECT_TRUE(orientations(3).empty());
   ASSERT_EQ(QOTIRvxKRDCableServices_var(curve_)->ComputePointData(), S_OK);
   EXPECT_EQ(orientations(3), (Numbers{0, 1, 0, 0, 1000, 0, 0, 1000, 0}));
