@@ -1,5 +1,6 @@
 #include <cable/QOTIKRDCableSimulation.h>
 #include <cable/QOTIRvxKRDCableServices.h>
+#include <features/QOTIPVQFactory.h>
 #include <runtime/QOTObject.h>
 
 #include "host/authoring/Parts.h"
@@ -37,6 +38,13 @@ TEST_F(DefinitionTest, TheCableLiesStraightFromItsFirstPoint) {
 
   // A direction at the first point lays it the way that the curve leaves that point.
   Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150});
+  EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, -0.1, 0, 1, -0.15, 0}));
+  // And so does a line to which the curve is tangent there.
+  Add({.points = {{{1000, 0, 0}}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150});
+  const QOTISpecObject_var line = QOTIPVQFactory_var(ContainerOf(hose_))
+                                      ->CreateLinePointPoint(PassingPoint(hose_, 1), AddPoint(hose_, {1000, -50, 0}));
+  As<FlexCurve>(curve_)->SetTangent(1, As<Feature>(line), kSameOrientation);
+  ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, -0.1, 0, 1, -0.15, 0}));
   // This one is too short to be built, so its spans cannot be measured, and a cable of another length would be solved.
   Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1100, 0, 0}}, {{1100, 50, 0}}}, .length = 10});

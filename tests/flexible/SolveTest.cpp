@@ -252,12 +252,14 @@ TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
 }
 
 TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
-  // Both out of the line between the ends, and one below it, in the way of the hanging cable.
+  // All out of the line between the ends, and one below it, in the way of the hanging cable.
   const Box beam{{500, -2000, -800}, {700, 2000, 100}};
   const Box post{{3000, -10, -10}, {3100, 10, 10}};
+  const Box pillar{{-3100, -10, -10}, {-3000, 10, 10}};
   const std::vector<HosePoint> points{{{100, 0, 0}}, {{1100, 0, 0}}};
-  const HoseSpec spec{
-      .points = points, .length = 1300, .settings = {.algorithm = kSolver, .obstacles = {post, beam}, .clearance = 5}};
+  const HoseSpec spec{.points = points,
+                      .length = 1300,
+                      .settings = {.algorithm = kSolver, .obstacles = {post, beam, pillar}, .clearance = 5}};
   const auto gap = [&] {
     const Ref<Curve> shape = Shape();
     double least = Box::kFar;

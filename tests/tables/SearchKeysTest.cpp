@@ -59,6 +59,12 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
       MakeTable({.discipline = kRacewayDiscipline, .origin = TableSpec::kTechnology}));
   offsets->GetOffsetSearchKeys(duct_, pipe_, nullptr, keys_);
   EXPECT_EQ(Describe(keys_), "EquivalentDiameter=315 Shape=Round Material=Steel Discipline=ALL ");
+  const QOTIOrzAutomatedOffsetTable_var forPipes =
+      MakeTable({.columns = {"NominalSize", "Material", "Discipline"}, .rows = {{"DN50", "Steel", "Piping-Tubing"}}});
+  EXPECT_EQ(forPipes->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Shape=Round Material=Steel Discipline=ALL ");
+  EXPECT_EQ(forPipes->GetOffsetSearchKeys(pipe_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=Piping-Tubing ");
 
   SetAttributes(tray_, {{"V_Shape", Value::Unset(Value::kText)}});
   EXPECT_EQ(offsets->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
