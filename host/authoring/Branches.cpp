@@ -61,6 +61,7 @@ int AddBranchPort(QOTBaseUnknown* route, const BranchPortSpec& spec) {
     manager->CreateBranchPortAtNode(created, port.Put(), discipline, name, spec.alongSecondLeg, aim, spec.index, point,
                                     spec.offset);
   } else if (spec.mode == kBranchByPoint) {
+    Require(RequireGeometry(route).GetSweep().Update(), "update the route");
     manager->CreateBranchPortByPoint(created, port.Put(), discipline, name, aim, spec.index, point, spec.offset, true);
   } else {
     manager->CreateBranchPortByOffset(created, port.Put(), discipline, name, aim, spec.index, spec.direction,

@@ -1,5 +1,10 @@
 #include "host/authoring/Measure.h"
 
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "host/authoring/Products.h"
 #include "host/authoring/Require.h"
 
@@ -22,7 +27,106 @@ QOTMathPoint GlobalPositionIn(Feature& feature, const QOTBaseUnknown* product) {
   return Require(position ? &*position : nullptr, "read the position of what is no point");
 }
 
+/// Rounded, so that the same construction made twice reads the same.
+std::string Number(double value) {
+  std::ostringstream out;
+  const double rounded = std::round(value * 1e4) / 1e4;
+  out << (rounded == 0.0 ? 0.0 : rounded);
+  return out.str();
+}
+
+std::string Text(const QOTMathPoint& point) {
+  return "(" + Number(point.x) + " " + Number(point.y) + " " + Number(point.z) + ")";
+}
+std::string Text(const QOTMathVector& vector) { return Text(QOTMathPoint{} + vector); }
+std::string Text(const QOTMathAxis& frame) {
+  return Text(frame.origin) + Text(frame.first) + Text(frame.second) + Text(frame.third);
+}
+
+std::string Text(Body* body) {
+  if (!body) return "no result";
+  if (auto* point = As<PointBody>(body)) return Text(point->Get());
+  if (auto* direction = As<DirectionBody>(body)) return Text(direction->Get());
+  if (auto* frame = As<FrameBody>(body)) return Text(frame->Get());
+  if (auto* plane = As<PlaneBody>(body)) return Text(plane->Get().GetOrigin()) + Text(plane->Get().GetNormal());
+  if (auto* curve = As<Curve>(body)) {
+    return Text(curve->PointAt(0.0)) + Text(curve->PointAt(curve->Length())) + " " + Number(curve->Length());
+  }
+  if (auto* solid = As<Solid>(body)) return Text(solid->Bounds().low) + Text(solid->Bounds().high);
+  return body->IsA();
+}
+
+class ModelText {
+ public:
+  std::string Of(Occurrence& root) {
+    Label(root);
+    Write(root, "");
+    return out_.str();
+  }
+
+ private:
+  void Label(Occurrence& occurrence) {
+    Reference& reference = occurrence.Definition();
+    if (labelled_.insert(&reference).second) {
+      const std::string name = "P" + std::to_string(labelled_.size());
+      labels_[&reference] = name;
+      int index = 0;
+      for (const Ref<Node>& node : reference.GetContainer().Contents()) {
+        labels_[node.Get()] = name + "." + std::to_string(++index);
+      }
+    }
+    labels_[&occurrence] = labels_[&reference] + "@" + std::to_string(++occurrences_);
+    for (const Ref<Occurrence>& child : occurrence.Children()) Label(*child);
+  }
+
+  std::string LabelOf(const Node* node) const {
+    const auto found = labels_.find(node);
+    return found != labels_.end() ? found->second : node ? node->IsA() : "none";
+  }
+
+  void Write(Occurrence& occurrence, const std::string& indent) {
+    Reference& reference = occurrence.Definition();
+    out_ << indent << LabelOf(&occurrence) << (occurrence.IsDeleted() ? " deleted" : "") << " at "
+         << Text(occurrence.Absolute().GetFrame()) << "\n";
+    if (Instance* instance = occurrence.GetInstance()) WriteAttributes(instance->Attributes(), indent + "  ");
+    WriteAttributes(reference.Attributes(), indent + "  ");
+    if (written_.insert(&reference).second) {
+      for (const Ref<Node>& node : reference.GetContainer().Contents()) Write(*node, indent + "  ");
+    }
+    for (const Ref<Occurrence>& child : occurrence.Children()) Write(*child, indent + "  ");
+  }
+
+  void WriteAttributes(const AttributeSet& attributes, const std::string& indent) {
+    for (const Ref<Parameter>& attribute : attributes.All()) {
+      out_ << indent << attribute->Name().Utf8() << " = " << attribute->Content().ToText() << "\n";
+    }
+  }
+
+  void Write(Node& node, const std::string& indent) {
+    out_ << indent << LabelOf(&node) << " " << node.IsA() << (node.IsDeleted() ? " deleted" : "");
+    if (auto* feature = As<Feature>(&node)) {
+      out_ << " '" << feature->Name().Utf8() << "' " << (feature->IsShown() ? "shown " : "hidden ")
+           << Text(feature->Result());
+    }
+    if (auto* parameter = As<Parameter>(&node)) {
+      out_ << " '" << parameter->Name().Utf8() << "' = " << parameter->Content().ToText();
+    }
+    for (const Link* link : node.OutgoingLinks()) out_ << " " << int{link->GetKind()} << ">" << LabelOf(link->Target());
+    out_ << "\n";
+  }
+
+  std::ostringstream out_;
+  std::set<const void*> labelled_;
+  std::set<const void*> written_;
+  std::map<const void*, std::string> labels_;
+  int occurrences_ = 0;
+};
+
 }  // namespace
+
+std::string DescribeModel(QOTBaseUnknown* root) {
+  return ModelText().Of(Require(OccurrenceOf(root), "find the root product"));
+}
 
 QOTMathPoint GlobalPosition(QOTBaseUnknown* feature) { return GlobalPositionIn(RequireFeature(feature), nullptr); }
 QOTMathAxis GlobalFrame(QOTBaseUnknown* axisSystem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <features/QOTIGraphicProperties.h>
@@ -30,5 +31,9 @@ QOTVisPropertiesValues AppearanceOf(QOTBaseUnknown* feature);
 bool IsDeleted(QOTBaseUnknown* object);
 /// How many features and parameters the part of a product holds.
 int ContentCount(QOTBaseUnknown* product);
+
+/// Everything below a product as text, one line a product, feature or parameter: its kind, name, result or value,
+/// visibility and links. Two models that a user could not tell apart give the same text.
+std::string DescribeModel(QOTBaseUnknown* root);
 
 }  // namespace host

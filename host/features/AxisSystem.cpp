@@ -167,6 +167,18 @@ std::optional<QOTMathVector> AxisSystem::Binding::DirectionFrom(const QOTMathPoi
   return direction && type == QOTIMf3DAxisSystem::kOppositeDirection ? -*direction : direction;
 }
 
+HRESULT AxisSystem::BindOrigin(QOTBaseUnknown* point) {
+  for (const Binding& axis : axes_) {
+    if (point && axis.element && QOTBaseUnknown_var(point) == QOTBaseUnknown_var(axis.element.Get())) return E_FAIL;
+  }
+  return SetInput(origin_, point);
+}
+
+HRESULT AxisSystem::BindAxis(Axis axis, QOTBaseUnknown* element) {
+  if (element && origin_ && QOTBaseUnknown_var(element) == QOTBaseUnknown_var(origin_.Get())) return E_FAIL;
+  return SetInput(axes_.at(axis - 1).element, element);
+}
+
 Ref<Body> AxisSystem::Build() {
   const std::optional<QOTMathPoint> origin = origin_ ? PositionOf(origin_.Get()) : frame_.origin;
   if (!origin) return nullptr;

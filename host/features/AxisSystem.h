@@ -27,8 +27,9 @@ class AxisSystem final : public Class<AxisSystem, Feature> {
   Feature* AxisElement(Axis axis) const { return axes_.at(axis - 1).element.Get(); }
   AxisType TypeOf(Axis axis) const { return axes_.at(axis - 1).type; }
   HRESULT SetFrame(const QOTMathAxis& frame) { return SetValue(frame_, frame); }
-  HRESULT BindOrigin(QOTBaseUnknown* point) { return SetInput(origin_, point); }
-  HRESULT BindAxis(Axis axis, QOTBaseUnknown* element) { return SetInput(axes_.at(axis - 1).element, element); }
+  /// An axis cannot aim at the point that the origin follows, so neither binding takes a point that the other holds.
+  HRESULT BindOrigin(QOTBaseUnknown* point);
+  HRESULT BindAxis(Axis axis, QOTBaseUnknown* element);
   HRESULT SetType(Axis axis, AxisType type) { return SetValue(axes_.at(axis - 1).type, type); }
   /// The last built frame, with the types that were set since on the axes that follow no element. Such a type only
   /// turns its axis round, which needs no update to be seen.

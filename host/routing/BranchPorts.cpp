@@ -179,8 +179,8 @@ class BranchPortsManager final : public View<Reference, QOTIOrzBranchPortsMgr> {
                                    QOTUnicodeString discipline, QOTUnicodeString name,
                                    const QOTMathPoint& directionPoint, int segment, const QOTMathVector& direction,
                                    double offset) override {
-    const std::optional<QOTMathPoint> start = UpdatedPosition(segment);
-    const std::optional<QOTMathPoint> end = UpdatedPosition(segment + 1);
+    const std::optional<QOTMathPoint> start = LaidOutPosition(segment, true);
+    const std::optional<QOTMathPoint> end = LaidOutPosition(segment + 1, true);
     QOTMathLine leg;
     if (!start || !end || FAILED(leg.Set(*start, *end))) return E_INVALIDARG;
     double alongLeg = 0.0;
@@ -218,16 +218,20 @@ class BranchPortsManager final : public View<Reference, QOTIOrzBranchPortsMgr> {
   }
 
  private:
-  /// A port is laid out on the route as it is now, so this updates the sweep.
-  std::optional<QOTMathPoint> UpdatedPosition(int index) const {
+  /// A port is laid out on the route as it is now, so this updates the sweep; but a port by a point is laid out on the
+  /// route's last result, which its caller updates first.
+  std::optional<QOTMathPoint> LaidOutPosition(int index, bool updates) const {
     const GeomRoute* geometry = GeomRouteOf(this);
-    if (!geometry || !geometry->Centre().HasIndex(index) || FAILED(geometry->GetSweep().Update())) return std::nullopt;
+    if (!geometry || !geometry->Centre().HasIndex(index)) return std::nullopt;
+    if (updates ? FAILED(geometry->GetSweep().Update()) : !ResultOf<SweptSolid>(&geometry->GetSweep())) {
+      return std::nullopt;
+    }
     return PositionOf(geometry->Centre().PointAt(index));
   }
 
   HRESULT Create(const Layout& layout, const QOTUnicodeString& discipline, const QOTUnicodeString& name,
                  QOTListValQOTISpecObject_var& created, QOTBaseUnknown** port) const {
-    const std::optional<QOTMathPoint> node = UpdatedPosition(layout.node);
+    const std::optional<QOTMathPoint> node = LaidOutPosition(layout.node, layout.mode != kBranchByPoint);
     if (!port || !node || !layout.direction || !(layout.offset >= 0.0) || discipline != Subject().Discipline()) {
       return E_INVALIDARG;
     }

@@ -264,7 +264,7 @@ HRESULT GeomRoute::GetPointIndices(QOTBaseUnknown* point, QOTRawCollint& indices
 
 HRESULT GeomRoute::AddPoint(QOTBaseUnknown* point, int index, bool /*markDirty*/) {
   if (!IsIntact()) return E_FAIL;
-  Feature* feature = GetContainer()->Own(point);
+  Feature* feature = AsRoutePoint(point);
   if (index == kLast) index = Centre().Count() + 1;
   if (!feature || index < 1 || index > Centre().Count() + 1) return E_INVALIDARG;
   if (!MayEdit()) return E_FAIL;
@@ -275,13 +275,19 @@ HRESULT GeomRoute::AddPoint(QOTBaseUnknown* point, int index, bool /*markDirty*/
 
 HRESULT GeomRoute::ReplacePoint(QOTBaseUnknown* point, int index, bool /*markDirty*/) {
   if (!IsIntact()) return E_FAIL;
-  Feature* feature = GetContainer()->Own(point);
+  Feature* feature = AsRoutePoint(point);
   if (index == kLast) index = Centre().Count();
   if (!feature || !HasIndex(index)) return E_INVALIDARG;
   if (!MayEdit()) return E_FAIL;
   FileIfLoose(*feature);
   Centre().Replace(index, feature);
   return S_OK;
+}
+
+Feature* GeomRoute::AsRoutePoint(QOTBaseUnknown* point) const {
+  Feature* feature = GetContainer()->Own(point);
+  // What gives no position, such as a plane, is no point of a route.
+  return feature && PositionIn(feature->Result()) ? feature : nullptr;
 }
 
 void GeomRoute::FileIfLoose(Feature& point) {

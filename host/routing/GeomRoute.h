@@ -131,6 +131,8 @@ class GeomRoute : public Class<GeomRoute, Aggregate, QOTIWqmGeomRoute> {
   void Assemble(const QOTWqmProfile& profile, double bendRadius);
   bool HasIndex(int index) const { return IsIntact() && Centre().HasIndex(index); }
   HRESULT SetLength(Parameter& parameter, double millimetres);
+  /// The feature of this part that the component is, when it is a point.
+  Feature* AsRoutePoint(QOTBaseUnknown* point) const;
   void FileIfLoose(Feature& point);
   /// Points and their construction are updated as inputs of the curve, or not at all.
   bool UpdatesWith(const Feature& child) const override;

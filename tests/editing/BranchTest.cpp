@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kFirstBranchPort = 3;
 
-int BranchPortCount(QOTBaseUnknown* route) {
-  QOTCountedList ports;
-  QOTCountedList sourcePorts;
-  QOTListValQOTMathPoint positions;
-  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
-  return ports.Size();
-}
-
 testing::AssertionResult IsFrame(const QOTMathAxis& actual, const QOTMathAxis& expected) {
   const auto tips = [](const QOTMathAxis& frame) {
     return Points{frame.origin, frame.origin + frame.first, frame.origin + frame.third};
@@ -86,6 +78,19 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
     QOTIRvxPort_var(port)->GetOriginElement(portPoint.Put());
     EXPECT_FALSE(IsShown(portPoint));
   }
+}
+
+TEST_F(BranchConnectionTest, APortByAPointIsLaidOnTheTargetAsItIsNow) {
+  // The target's middle point has moved since its last update, to where the source bends.
+  const OccurrenceHandle target = AddRoute(
+      Root(), {.points = {{1000, -2000, -50}, {0, -2500, -50}, {0, 0, -50}}, .placement = QuarterTurnThen({0, 0, 50})});
+  MovePoint(RoutePoint(target, 2), {0, -2000, -50});
+  AddBranchPort(source_, {.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}});
+
+  ASSERT_EQ(Route(source_)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source_), -1, -1,
+                                                   /*updateTargetFirst=*/true),
+            S_OK);
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target, kFirstBranchPort)), {2040, 730, 0}));
 }
 
 TEST_F(BranchConnectionTest, APortAtABendTakesItsParametersAlong) {

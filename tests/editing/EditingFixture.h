@@ -1,11 +1,13 @@
 #pragma once
 
+#include <routing/QOTIOrzBranchPortsMgr.h>
 #include <routing/QOTIRvxRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
 #include "host/authoring/Branches.h"
 #include "host/runtime/FaultPoint.h"
 #include "support/Imports.h"
+#include "support/Products.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -33,6 +35,14 @@ inline OccurrenceHandle PartWithPortsAt(QOTBaseUnknown* father, const Points& or
   PartSpec spec;
   for (const QOTMathPoint& origin : origins) spec.ports.push_back({.origin = origin});
   return PlacePart(father, spec);
+}
+
+inline int BranchPortCount(QOTBaseUnknown* route) {
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
+  return ports.Size();
 }
 
 /// Points a metre apart along X, from the origin.

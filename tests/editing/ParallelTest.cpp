@@ -172,6 +172,12 @@ TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
   }
   EXPECT_GT(followingSuccessor, 0);
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
+  // Each rebuilt point keeps its distance from the master.
+  for (int index = 1; index <= 5; ++index) {
+    double spacing = 0;
+    Parallel(parallel, index)->GetAlgoReal(spacing);
+    EXPECT_EQ(spacing, 100) << index;
+  }
 }
 
 TEST_F(ParallelTest, PointsThatAreNotMappedKeepTheirMasterAndTheirSharedReference) {

@@ -54,7 +54,8 @@ TEST_F(PartTest, TheBoxIsPlacedUnlessTheLocalOneIsAskedFor) {
   std::array<QOTMathPoint, 4> base;
   QOTMathPoint top;
   ASSERT_EQ(part->GetPartAxis(base, top), S_OK);
-  EXPECT_TRUE(AreAt({base[0], base[3], top}, {{100, 0, 0}, {80, 0, 0}, {100, 0, 30}}));
+  EXPECT_TRUE(AreAt({base.begin(), base.end()}, {{100, 0, 0}, {100, 10, 0}, {80, 10, 0}, {80, 0, 0}}));
+  EXPECT_TRUE(IsAt(top, {100, 0, 30}));
 
   const OccurrenceHandle empty = PlacePart(Root(), {});
   EXPECT_EQ(QOTIRvxPart_var(empty)->GetPartPosition(corners, centre, low, high, false), E_FAIL);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <features/QOTIMechanicalFeature.h>
 #include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
@@ -303,6 +305,42 @@ TEST_F(AxisSystemFactoryTest, AnOriginThatCannotBeBuiltIsRetriedOnAnOffsetPlaneA
   MovePoint(end, {50, 50, 0});
   Update(pipe_);
   EXPECT_TRUE(IsAt(GlobalPosition(axis_), {100, 100, 0}));
+
+  // The plane lies on the wall, by an offset that the user sees by its name.
+  EXPECT_NE(DescribeModel(Root()).find("'Offset' = 0 "), std::string::npos);
+}
+
+/// A support that is made a feature on request, and notes how the part preference stood then.
+class WatchingSupport final : public StandIn<QOTIFeaturize> {
+ public:
+  explicit WatchingSupport(QOTISpecObject_var feature) : StandIn("Vertex"), feature_(std::move(feature)) {}
+  QOTISpecObject_var Featurize(QOTMfFeaturizeMode) override {
+    QOTIMmiPartInfrastructurePreferencesAtt_var preference;
+    QOTInstantiateComponent(kPartPreferencesClass, IID_QOTIMmiPartInfrastructurePreferencesAtt, preference.PutVoid());
+    bool on = true;
+    preference->GetFlag(on);
+    wasOn = on;
+    return feature_;
+  }
+  std::optional<bool> wasOn;
+
+ private:
+  QOTISpecObject_var feature_;
+};
+
+TEST_F(AxisSystemFactoryTest, ThePartPreferenceIsOffWhileTheSupportsAreTaken) {
+  QOTIMmiPartInfrastructurePreferencesAtt_var preference;
+  QOTInstantiateComponent(kPartPreferencesClass, IID_QOTIMmiPartInfrastructurePreferencesAtt, preference.PutVoid());
+  preference->SetFlag(true);
+  const auto second = QOTMake<WatchingSupport>(Point({}));
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(Plane({}, {0, 1, 0}, {0, 0, 1}), second, Line({}, {0, 0, 1}),
+                                                      axis_.Put(), 0),
+            S_OK);
+  EXPECT_EQ(second->wasOn, false);
+  bool on = false;
+  preference->GetFlag(on);
+  EXPECT_TRUE(on);
+  preference->SetFlag(false);
 }
 
 TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreference) {
@@ -343,7 +381,8 @@ TEST_F(AxisSystemFactoryTest, AFailureBetweenSupportsLeavesThePartAndThePreferen
         EXPECT_EQ(ContentCount(pipe), contents);
         EXPECT_TRUE(part->GetCurrentFeature() == GeomRouteFeatureOf(pipe));
       },
-      kEditsOnly);
+      // The preference is read before the geometry scope opens, so an error raised there reaches the caller.
+      {.letsRaisedErrorsThrough = true});
   EXPECT_GT(failures, 0);
   bool on = false;
   preference->GetFlag(on);

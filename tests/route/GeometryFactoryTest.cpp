@@ -65,5 +65,17 @@ TEST_F(GeometryFactoryTest, FailsWithoutAPoint) {
   EXPECT_EQ(ContentCount(Root()), before + 6);
 }
 
+TEST_F(GeometryFactoryTest, AContainerWithoutEitherFactoryGetsNothing) {
+  const int before = ContentCount(Root());
+  // The factories are the first two lookups.
+  for (const int lookup : {1, 2}) {
+    const ArmedFault fault(lookup, ArmedFault::kFail, ArmedFault::kLookup);
+    EXPECT_EQ(factory_->CreatePoint({}, set_, point_.Put(), 0, 1), E_FAIL);
+    EXPECT_TRUE(fault.HasFired());
+    EXPECT_FALSE(point_);
+  }
+  EXPECT_EQ(ContentCount(Root()), before);
+}
+
 }  // namespace
 }  // namespace test

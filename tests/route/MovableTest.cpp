@@ -2,6 +2,7 @@
 #include <runtime/QOTObject.h>
 
 #include "host/product/Product.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -118,6 +119,26 @@ TEST_F(MovableInOwnProcess, PlacesThroughTheInstanceForTheRestOfTheProcess) {
   QOTIFluMovable_var(logical)->SetPosition({}, nullptr);
   QOTIFluMovable_var(logical)->Move({}, nullptr);
   EXPECT_EQ(logical->calls, "absolute set move ");
+}
+
+TEST_F(MovableInOwnProcess, APlacementThroughTheInstanceThatCannotReadTheFatherFails) {
+  ExpectToPlaceTheOccurrence();
+  int failures = 0;
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle skid = AddAssembly(model.Root(), "Skid", QuarterTurnThen({1000, 0, 0}));
+        const OccurrenceHandle other = AddAssembly(model.Root(), "Other", Shift({0, 0, 500}));
+        const QOTIFluMovable_var pump(PlacePart(skid, {.placement = Shift({100, 0, 0})}));
+        const HRESULT result = attempt([&] { return pump->SetPosition(Shift({1, 2, 3}), other); });
+        QOTMathTransformation position;
+        pump->GetAbsPosition(position, false);
+        if (FAILED(result)) ++failures;
+        EXPECT_TRUE(
+            IsAt(position * QOTMathPoint{}, SUCCEEDED(result) ? QOTMathPoint{1, 2, 503} : QOTMathPoint{1000, 100, 0}));
+      },
+      {.kinds = {ArmedFault::kRead, ArmedFault::kLookup}, .letsRaisedErrorsThrough = true});
+  EXPECT_GT(failures, 0);
 }
 
 }  // namespace

@@ -51,7 +51,11 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
           try {
             result = operation();
           } catch (const QOTRaisedError&) {
-            if (!sweep.letsRaisedErrorsThrough || !fault.HasFired()) throw;
+            // Only the error raised at the fault may come through: any other, such as that of a null handle, is a
+            // fault of the operation.
+            const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+            const bool injected = error && error->GetMsgId() == "InjectedFault";
+            if (!sweep.letsRaisedErrorsThrough || !fault.HasFired() || !injected) throw;
             result = kRaisedThrough;
           }
           fired = fault.HasFired();

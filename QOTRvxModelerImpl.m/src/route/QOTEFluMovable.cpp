@@ -14,9 +14,13 @@ bool ReadDelegationSwitch() { return QOTGetEnv("FIX_BAD_PMR_DELEG_TO_INST") != n
 }  // namespace
 
 HRESULT QOTEFluMovable::GetAbsPosition(QOTMathTransformation& position, bool withRoot) {
+  position = QOTMathTransformation();
   const QOTIMovable_var movable(this);
-  if (!movable || FAILED(movable->GetAbsPosition(position))) return E_FAIL;
-  return withRoot && QOTIPLMNavOccurrence_var(this) ? ComposeWithRoot(position) : S_OK;
+  QOTMathTransformation found;
+  if (!movable || FAILED(movable->GetAbsPosition(found))) return E_FAIL;
+  if (withRoot && QOTIPLMNavOccurrence_var(this) && FAILED(ComposeWithRoot(found))) return E_FAIL;
+  position = found;
+  return S_OK;
 }
 
 HRESULT QOTEFluMovable::SetAbsPosition(const QOTMathTransformation& position) {

@@ -133,7 +133,8 @@ HRESULT Define(QOTBaseUnknown* container, const QOTMathPoint& origin, const QOTM
   const QOTMathAxis frame = StartingFrame(origin, first, bindings);
   const QOTIMf3DAxisSystem_var axisSystem = axis ? QOTIMf3DAxisSystem_var(axis) : CreateAxisSystem(container, frame);
   if (!axisSystem || !Bind(*axisSystem, bindings)) return E_FAIL;
-  const HRESULT updated = UpdateFeature(axisSystem);
+  const QOTISpecObject_var feature(axisSystem);
+  const HRESULT updated = feature ? UpdateFeature(feature) : E_FAIL;
   return axis ? updated : QOTHandOut(axisSystem, &axis);
 }
 

@@ -56,7 +56,8 @@ SourceRoute GetRouteSweepAndCurve(QOTBaseUnknown* source) {
   return {SweepOf(geometry), RouteCurveOf(geometry)};
 }
 
-/// The face at the start of the curve or, when none lies there, the last one.
+/// The face at the start of the curve or, when none lies there, the last one. Nothing when the centre of a face cannot
+/// be read, since the last face would then be taken for one at the start.
 QOTCell_var StartFaceOf(QOTBody* sweep, QOTBody* curve) {
   constexpr double kAtStart = 0.0001;
   QOTMathPoint start;
@@ -68,7 +69,8 @@ QOTCell_var StartFaceOf(QOTBody* sweep, QOTBody* curve) {
   }
   for (const QOTCell_var& face : faces) {
     QOTMathPoint centre;
-    if (SUCCEEDED(Topology::GetFaceCenter(face, centre)) && centre.DistanceTo(start) < kAtStart) return face;
+    if (FAILED(Topology::GetFaceCenter(face, centre))) return nullptr;
+    if (centre.DistanceTo(start) < kAtStart) return face;
   }
   return faces[faces.Size()];
 }

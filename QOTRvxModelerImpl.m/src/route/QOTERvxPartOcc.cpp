@@ -104,8 +104,12 @@ HRESULT QOTERvxPartOcc::GetPartPosition(std::array<QOTMathPoint, 8>& corners, QO
     return PartDefaultImpl::GetPartPosition(corners, baseCentre, low, high, local);
   }
 
+  // Corners that the placement did not carry would pass for placed ones.
   QOTMathTransformation placement;
-  if (const QOTIFluMovable_var placed{movable}) placed->GetAbsPosition(placement, kWithRootPlacement);
+  const QOTIFluMovable_var placed(movable);
+  if (placed && FAILED(placed->GetAbsPosition(placement, kWithRootPlacement))) {
+    return PartDefaultImpl::GetPartPosition(corners, baseCentre, low, high, local);
+  }
   corners = CornersOf(low, high);
   for (QOTMathPoint& corner : corners) corner = placement * corner;
   return S_OK;

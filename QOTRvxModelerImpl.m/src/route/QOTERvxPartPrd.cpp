@@ -43,21 +43,27 @@ QOTUnicodeString LastStepOf(const QOTUnicodeString& path) {
   return separator > 0 ? path.SubString(separator + 1) : path;
 }
 
-QOTILmvParm_var FindInPart(const QOTISpecObject_var& part, const QOTUnicodeString& setName,
-                           const QOTUnicodeString& name) {
+/// S_OK with nothing when the part has no such parameter; E_FAIL for a child that is no parameter set after all.
+HRESULT FindInPart(const QOTISpecObject_var& part, const QOTUnicodeString& setName, const QOTUnicodeString& name,
+                   QOTILmvParm_var& found) {
   const QOTIDescendants_var descendants(part);
-  if (!descendants || !QOTIParmPublisher_var(part)) return nullptr;
+  if (!descendants || !QOTIParmPublisher_var(part)) return S_OK;
 
   QOTListValQOTISpecObject_var sets;
   descendants->GetDirectChildren(QOTILmvParameterSet::ClassName(), sets);
-  for (const QOTILmvParameterSet_var set : sets) {
+  for (const QOTISpecObject_var& child : sets) {
+    const QOTILmvParameterSet_var set(child);
+    if (!set) return E_FAIL;
     const QOTIAlias_var alias(set);
     if (!alias || alias->GetAlias() != setName) continue;
     for (const QOTILmvParm_var& parameter : set->GetParameters()) {
-      if (LastStepOf(parameter->GetName()) == name) return parameter;
+      if (!parameter) return E_FAIL;
+      if (LastStepOf(parameter->GetName()) != name) continue;
+      found = parameter;
+      return S_OK;
     }
   }
-  return nullptr;
+  return S_OK;
 }
 
 }  // namespace
@@ -152,8 +158,9 @@ HRESULT QOTERvxPartPrd::FindPartParameter(const QOTUnicodeString& setName, const
   if (FAILED(result) || !parts || parts->IsEmpty()) return E_FAIL;
 
   for (const QOTISpecObject_var& part : *parts) {
-    if (!part) return E_FAIL;
-    if (const QOTILmvParm_var found = FindInPart(part, setName, name)) return QOTHandOut(found, parameter);
+    QOTILmvParm_var found;
+    if (!part || FAILED(FindInPart(part, setName, name, found))) return E_FAIL;
+    if (found) return QOTHandOut(found, parameter);
   }
   return S_OK;
 }

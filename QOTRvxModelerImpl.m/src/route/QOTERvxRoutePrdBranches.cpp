@@ -314,8 +314,9 @@ class BranchMover {
     QOTMathVector newUp;
     bool parallel = false;
     bool opposite = false;
-    if (FAILED(branch.sourcePort->GetPortUpDirection(source_.product, nullptr, oldUp)) ||
-        FAILED(QOTIRvxPort_var(made.geometry)->GetPortUpDirection(target_.product, nullptr, newUp)) ||
+    const QOTIRvxPort_var newPort(made.geometry);
+    if (!newPort || FAILED(branch.sourcePort->GetPortUpDirection(source_.product, nullptr, oldUp)) ||
+        FAILED(newPort->GetPortUpDirection(target_.product, nullptr, newUp)) ||
         FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(oldUp, newUp, parallel, kDirectionTolerance, nullptr,
                                                              &opposite))) {
       return E_FAIL;
@@ -355,7 +356,11 @@ class BranchMover {
   HRESULT Disassemble(const Branch& branch, std::optional<Attachment>& attachment) const {
     Attachment found;
     QOTBaseUnknown_var connection;
-    QOTOrzProdLinkServices::GetPortConnectedPort(source_.product, branch.port, found.product, found.port, connection);
+    // The branch port goes next, so a connection that cannot be read would be lost with it.
+    if (FAILED(QOTOrzProdLinkServices::GetPortConnectedPort(source_.product, branch.port, found.product, found.port,
+                                                            connection))) {
+      return E_FAIL;
+    }
     if (!found.product || !found.port || !connection) return S_OK;
 
     QOTIPrdObject_var clocked;

@@ -65,13 +65,16 @@ HRESULT ReadAlgoDetails(QOTIWqmParallelPoint& point, QOTWqmParallelPointData& da
   return hasReal && hasFirst && hasSecond ? S_OK : E_FAIL;
 }
 
-Features ReferencesOf(QOTIWqmParallelPoint& point) {
-  Features references;
+/// Appends those that the point gives. False when one of them cannot be read.
+bool AppendReferencesOf(QOTIWqmParallelPoint& point, Features& references) {
+  bool readable = true;
   for (const auto getter : {&QOTIWqmParallelPoint::GetThirdReference, &QOTIWqmParallelPoint::GetFourthReference,
                             &QOTIWqmParallelPoint::GetFirstReference, &QOTIWqmParallelPoint::GetSecondReference}) {
-    if (QOTISpecObject_var reference; SUCCEEDED((point.*getter)(reference)) && reference) references.Append(reference);
+    QOTISpecObject_var reference;
+    if (FAILED((point.*getter)(reference))) readable = false;
+    if (reference) references.Append(reference);
   }
-  return references;
+  return readable;
 }
 
 /// What a new parallel point is made from. The second master point and the link point may be null.
@@ -144,14 +147,22 @@ HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Foll
   const ListIndex continuesChain(chained);
   Features kept;
   Features unlinked;
+  // A reference that a point which stays may need, but which cannot be read, must not be cut.
+  bool keptAreKnown = true;
   QOTIWqmParallelPoint_var createdLast;
   for (int index = 1; index <= points.Size(); ++index) {
-    const QOTIWqmParallelPoint_var point(points[index]);
-    const int entry = listed.Locate(point);
+    const int entry = listed.Locate(points[index]);
     if (entry == 0 || followers.firstIndices[entry] < 1) continue;
+    const QOTIWqmParallelPoint_var point(points[index]);
+    if (!point) {
+      // It stays, and may still need what the others refer to; the points after it start a chain of their own.
+      keptAreKnown = false;
+      createdLast = nullptr;
+      continue;
+    }
 
     const bool mapped = master.IndexOf(followers.firstIndices[entry]).has_value();
-    (mapped ? unlinked : kept).AppendList(ReferencesOf(*point));
+    if (!AppendReferencesOf(*point, mapped ? unlinked : kept) && !mapped) keptAreKnown = false;
     if (!mapped) continue;
 
     // Joining two chains into one would move the points of the second.
@@ -165,7 +176,7 @@ HRESULT RebuildFollowers(QOTIRvxRoute& route, const Features& points, const Foll
     if (!inOrder && createdLast) createdLast->SetPreviousPoint(created);
     createdLast = created;
   }
-  BreakLinks(unlinked, kept);
+  if (keptAreKnown) BreakLinks(unlinked, kept);
   return S_OK;
 }
 
@@ -230,7 +241,9 @@ HRESULT QOTERvxRoutePrd::UpdateParallelPoint(const QOTIWqmParallelPoint_var& poi
   created = nullptr;
   if (!point || !index) return E_INVALIDARG;
   // The new point takes the place of one of this route's points, so nothing is made for an index it does not have.
-  if (*index < 1 || *index > PointCountOf(this)) return E_INVALIDARG;
+  const int count = PointCountOf(this);
+  if (count == 0) return E_FAIL;
+  if (*index < 1 || *index > count) return E_INVALIDARG;
   const QOTISpecObject_var firstReference = FirstReferenceOf(point);
   const QOTISpecObject_var secondReference = SecondReferenceOf(point);
   const std::optional<ImportSource> first = SourceOf(firstReference, this);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/FaultSweep.h"
+#include "tests/support/Fixture.h"
+
+namespace test {
+
+/// One operation on a small model of its own, made anew for each round of a sweep.
+struct FaultCase {
+  FaultCase() { TheModule(); }
+  FaultCase(const FaultCase&) = delete;
+  FaultCase& operator=(const FaultCase&) = delete;
+
+  QOTBaseUnknown* Root() const { return model.Root(); }
+
+  /// Keeps an output of the operation, or what it works on, for as long as the case lives.
+  template <class T>
+  T& Hold(T value) {
+    auto held = std::make_shared<T>(std::move(value));
+    held_.push_back(held);
+    return *held;
+  }
+
+  const Model model;
+  std::function<HRESULT()> operation;
+  /// The operation's outputs, as text.
+  std::function<std::string()> outputs = [] { return std::string(); };
+  /// What must be as it was after any failure: what the operation was not asked to change. By default the whole
+  /// model; a row whose operation edits says what it keeps.
+  std::function<std::string()> kept = [this] { return DescribeModel(model.Root()); };
+  /// What the operation gives when it passes a failure over, for a row that lets it: by default its outputs.
+  std::function<std::string()> given;
+
+ private:
+  std::vector<std::shared_ptr<void>> held_;
+};
+
+/// A row of a table of operations swept over the host's failing edits, reads and lookups.
+struct FaultRow {
+  const char* name;
+  std::function<void(FaultCase&)> build;
+  /// The outputs after a failure: as the conventions reset them, or as far as the operation got, where it fills them
+  /// before a step that can fail.
+  std::vector<std::string> failureOutputs = {""};
+  /// The codes that the operation fails with.
+  std::vector<HRESULT> codes = {E_FAIL};
+  /// The failures that the operation passes over, and still succeeds; what the case's `given` then says is one of
+  /// `gives`, which the run without a fault gives too. Without them, a success gives exactly the model and the outputs
+  /// of that run.
+  const char* passesOver = nullptr;
+  std::vector<std::string> gives;
+  /// The kinds of fault that the operation passes over: by default every kind.
+  std::vector<FaultKind> passedOverBy = {host::ArmedFault::kEdit, host::ArmedFault::kRead, host::ArmedFault::kLookup};
+  /// Whether the operation succeeds whatever fails below it, passing every failure over.
+  bool neverFails = false;
+  Sweep sweep;
+};
+
+/// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
+inline const Sweep kReadsAndLookups{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
+                                    .letsRaisedErrorsThrough = true};
+/// For one that edits, and lets the platform error through.
+inline const Sweep kUnguarded{.letsRaisedErrorsThrough = true};
+
+inline std::ostream& operator<<(std::ostream& out, const FaultRow& row) { return out << row.name; }
+
+/// Text of a few values, for the outputs of a row.
+template <class... Values>
+std::string Texts(const Values&... values) {
+  std::ostringstream out;
+  ((out << values << ' '), ...);
+  return out.str();
+}
+
+/// The first line in which two texts differ.
+inline std::string FirstDifference(const std::string& actual, const std::string& expected) {
+  std::istringstream a(actual);
+  std::istringstream b(expected);
+  std::string lineA;
+  std::string lineB;
+  std::string differences;
+  int shown = 0;
+  for (int line = 1; shown < 3; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreB = static_cast<bool>(std::getline(b, lineB));
+    if (!moreA && !moreB) break;
+    if (!moreA || !moreB || lineA != lineB) {
+      differences += "at line " + std::to_string(line) + ":\n  " + (moreA ? lineA : "(end)") + "\nis not\n  " +
+                     (moreB ? lineB : "(end)") + "\n";
+      ++shown;
+    }
+  }
+  return differences.empty() ? "no difference" : differences;
+}
+
+/// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
+/// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
+/// run without a fault, or, where the row lets a failure pass, what the row says that it gives.
+inline void PlayFaultRow(const FaultRow& row) {
+  SCOPED_TRACE(row.name);
+  std::string outputs;
+  std::string model;
+  {
+    FaultCase clean;
+    row.build(clean);
+    ASSERT_TRUE(SUCCEEDED(clean.operation())) << "without a fault";
+    outputs = clean.outputs();
+    model = DescribeModel(clean.model.Root());
+    if (row.passesOver) {
+      const std::string gives = clean.given ? clean.given() : outputs;
+      EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end()) << "without a fault: " << gives;
+    }
+  }
+  int failures = 0;
+  for (const FaultKind kind : row.sweep.kinds) {
+    SCOPED_TRACE(kind == host::ArmedFault::kEdit ? "edits" : kind == host::ArmedFault::kRead ? "reads" : "lookups");
+    const bool passesOver =
+        row.passesOver && std::find(row.passedOverBy.begin(), row.passedOverBy.end(), kind) != row.passedOverBy.end();
+    Sweep sweep = row.sweep;
+    sweep.kinds = {kind};
+    SweepFaults(
+        [&](const Attempt& attempt) {
+          FaultCase faulted;
+          row.build(faulted);
+          const std::string kept = faulted.kept();
+          const HRESULT result = attempt(faulted.operation);
+          const std::string given = faulted.outputs();
+          const std::string after = DescribeModel(faulted.model.Root());
+          if (SUCCEEDED(result)) {
+            if (given == outputs && after == model) return;
+            ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
+                                    << FirstDifference(given + "\n" + after, outputs + "\n" + model);
+            const std::string gives = faulted.given ? faulted.given() : given;
+            EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
+                << gives << " when it passes over " << row.passesOver;
+            return;
+          }
+          ++failures;
+          if (result != kRaisedThrough) {
+            EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
+            EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given), row.failureOutputs.end())
+                << given;
+          }
+          const std::string keptAfter = faulted.kept();
+          EXPECT_EQ(keptAfter, kept) << FirstDifference(keptAfter, kept);
+        },
+        sweep);
+  }
+  if (!row.neverFails) {
+    EXPECT_GT(failures, 0) << "no fault made the operation fail";
+  }
+}
+
+}  // namespace test
