@@ -39,7 +39,15 @@ TEST_F(ParameterTest, AForwardingObjectReadsAndWritesTheAttributes) {
   As<Node>(curve_)->Delete();
   EXPECT_EQ(parameters->GetSlack(&radius), E_FAIL);
   EXPECT_EQ(radius, 0.04);
-  EXPECT_THROW(QOTIFlexCurveParameter_var(QOTMake<QOTObject>("QOTKibFlexCurve"))->GetSlack(&radius), QOTRaisedError);
+  const QOTIFlexCurveParameter_var unknown(QOTMake<QOTObject>("QOTKibFlexCurve"));
+  EXPECT_EQ(unknown->GetSlack(&radius), E_FAIL);
+  EXPECT_EQ(unknown->SetOutputSlack(1), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
+  // An attribute without a value has none to give.
+  Add({});
+  Attribute(QOTKib::kSlack).Assign(Value::Unset(Value::kReal));
+  EXPECT_EQ(QOTIFlexCurveParameter_var(curve_)->GetSlack(&radius), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
 }
 
 TEST_F(ParameterTest, TheCheckCodeKnowsFiveValues) {

@@ -66,6 +66,7 @@ PassingPoint QOTERvxKRDCableServices::ReadPoint(const QOTISpecObject_var& point,
 
 QOTMathVector QOTERvxKRDCableServices::RawTangentAt(int index, QOTBody* pointBody, QOTGeoFactory* factory) {
   const QOTIPVQSpline_var spline(this);
+  if (!spline) return {};
   QOTIPVQSpline::TangentType type = QOTIPVQSpline::kFreeTangent;
   spline->GetTangentType(type, index);
 
