@@ -11,8 +11,6 @@
 namespace host {
 namespace {
 
-/// With fewer, a span could not take up its slack.
-constexpr int kLeastElementsPerSpan = 4;
 /// Bounds the time of a solve, and the rounding in its stiffness.
 constexpr int kMostElements = 5000;
 constexpr double kFinestTolerance = 1e-8;
@@ -42,8 +40,8 @@ std::optional<Rod> Simulation::RodOf(const Cable& cable) const {
   const double warming = condition.withTemperature ? condition.temperature - cable.temperature : 0.0;
   std::vector<int> nodes{0};
   for (std::size_t span = 0; span < cable.spanLengths.size(); ++span) {
-    const int count = std::max(elementsPerSpan[span], kLeastElementsPerSpan);
-    if (count > kMostElements - nodes.back()) return std::nullopt;
+    const int count = elementsPerSpan[span];
+    if (count < 1 || count > kMostElements - nodes.back()) return std::nullopt;
     const double unwarmed = isLetOut ? obstacles->spanLengths[span] : cable.spanLengths[span] * kMillimetresPerMetre;
     const double length = unwarmed * (1.0 + cable.expansion * warming);
     rod.lengths.insert(rod.lengths.end(), count, length / count);
@@ -130,7 +128,8 @@ class SimulationView final : public View<QOTBaseUnknown, QOTIKRDCableSimulation>
                         .steps = parameters.StepCount,
                         .substeps = parameters.SubstepCount,
                         .relaxation = parameters.RelaxationFactor,
-                        .contactScale = parameters.ContactScale1 / kUsualContactScale};
+                        .contactScale = parameters.ContactScale1 / kUsualContactScale,
+                        .iterations = parameters.IterationLimit};
     Setup().withContact = parameters.ContactMode != kWithoutContact;
     return S_OK;
   }

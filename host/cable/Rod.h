@@ -36,6 +36,8 @@ struct Solution {
   int substeps = 1;
   double relaxation = 1.0;    ///< The share of a Newton step that is taken, at most.
   double contactScale = 1.0;  ///< Of the stiffness with which the obstacles push back, at first.
+  /// The Newton steps that each increment of load allows, for all of them together.
+  int iterations = 1000;
 };
 
 /// A shape from which to look for the rod's rest: it meets the supports and goes around the obstacles. Empty when

@@ -9,9 +9,8 @@ namespace {
 
 using Field = RodEnergy::Field;
 
+/// For the balance under the full load, once it is reached.
 constexpr int kMostSteps = 4000;
-/// Each Newton step that follows the load, and each balance after a load step, may take this many more.
-constexpr int kStepsPerIncrement = 4;
 constexpr int kMostIncrements = 2000;
 constexpr int kMostTightenings = 60;
 constexpr int kMostHalvings = 30;
@@ -31,17 +30,17 @@ double Work(const Field& forces, const Field& move) {
   return std::inner_product(forces.begin(), forces.end(), move.begin(), 0.0, std::plus(), Dot);
 }
 
-/// Damped Newton steps towards the nearest minimum of the energy. All calls draw on one budget of steps.
+/// Damped Newton steps towards the nearest minimum of the energy. All calls draw on one budget of steps, until it is
+/// renewed.
 class Descent {
  public:
-  Descent(const Rod& rod, const RodEnergy& energy, Field shape, double relaxation, int increments)
+  Descent(const Rod& rod, const RodEnergy& energy, Field shape, double relaxation)
       : energy_(energy),
         shape_(std::move(shape)),
         stiffness_(3 * static_cast<int>(shape_.size()), RodEnergy::kReach),
         relaxation_(relaxation),
         leastDamping_(kLeastDamping * energy.ForceScale()),
-        damping_(energy.ForceScale()),
-        stepsLeft_(kMostSteps + kStepsPerIncrement * increments) {
+        damping_(energy.ForceScale()) {
     for (const Rod::Support& support : rod.supports) {
       for (int axis = 0; axis < 3; ++axis) {
         if (support.held[axis]) held_.push_back(3 * support.node + axis);
@@ -50,6 +49,7 @@ class Descent {
   }
 
   const Field& Shape() const { return shape_; }
+  void Allow(int steps) { stepsLeft_ = steps; }
 
   /// One relaxed Newton step, unchecked, after the load has grown a little.
   bool Follow() {
@@ -143,7 +143,7 @@ class Descent {
   double relaxation_;
   double leastDamping_;
   double damping_;
-  int stepsLeft_;
+  int stepsLeft_ = 0;
 };
 
 bool IsSound(const Rod& rod) {
@@ -159,9 +159,10 @@ bool IsSound(const Rod& rod) {
 }  // namespace
 
 std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, const Solution& solution) {
-  const auto [tolerance, steps, substeps, relaxation, contactScale] = solution;
+  const auto [tolerance, steps, substeps, relaxation, contactScale, iterations] = solution;
   const bool isPlanned = steps >= 1 && substeps >= 1 && steps <= kMostIncrements / substeps && relaxation > 0.0 &&
-                         relaxation <= 1.0 && contactScale > 0.0 && std::isfinite(contactScale);
+                         relaxation <= 1.0 && contactScale > 0.0 && std::isfinite(contactScale) && iterations >= 1 &&
+                         iterations <= kMostSteps;
   const std::vector<QOTMathPoint> points =
       isPlanned && IsSound(rod) ? StartingShapeOf(rod) : std::vector<QOTMathPoint>();
   if (points.empty()) return std::nullopt;
@@ -170,8 +171,11 @@ std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, const Sol
 
   // Among obstacles the start is taut, and the slack is let out with the load.
   RodEnergy energy(rod, points.front(), contactScale);
+  // The rod follows the load only as far as the Newton steps of the increments take it: a load that grows too fast
+  // for them finds no balance.
   const int increments = steps * substeps;
-  Descent descent(rod, energy, start, relaxation, increments);
+  Descent descent(rod, energy, start, relaxation);
+  descent.Allow(iterations * increments);
   energy.LoadFrom(start);
   for (int increment = 1; increment <= increments; ++increment) {
     const double share = 1.0 * increment / increments;
@@ -181,6 +185,7 @@ std::optional<std::vector<Curve::Station>> RestShapeOf(const Rod& rod, const Sol
   }
 
   constexpr double kExpectedProgress = 0.25;
+  descent.Allow(kMostSteps);
   double error = Box::kFar;
   for (int round = 0; !(error <= tolerance); ++round) {
     if (round == kMostTightenings || !descent.Settle()) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cable/QOTRvxFlexCurveServices.h>
 #include <runtime/QOTError.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -37,6 +39,7 @@ HRESULT QOTAQuvBuildWarningsAccess::CreateQOTIQuvBuildWarning(QOTOmxSR<QOTIQuvBu
                                                               const QOTUnicodeString& category,
                                                               const QOTUnicodeString& catalog,
                                                               const QOTUnicodeString& key, int criticity) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   warning = key.IsEmpty() ? nullptr : QOTMake<host::BuildWarning>(category, catalog, key, criticity);
   return warning ? S_OK : E_INVALIDARG;
 }

@@ -27,10 +27,12 @@ struct AttributeKey final : Class<AttributeKey, Object, QOTISpecAttrKey> {
 class AttributeAccess final : public View<Feature, QOTISpecAttrAccess> {
  public:
   QOTISpecAttrKey_var GetAttrKey(const QOTUnicodeString& name) override {
+    if (!MayRead(HOST_CALLER)) return nullptr;
     return Find(name) ? QOTMake<AttributeKey>(name) : nullptr;
   }
 
   QOTBaseUnknown_var GetParameter(QOTISpecAttrKey* key, const IID& iid) override {
+    if (!MayRead(HOST_CALLER)) return nullptr;
     const auto* known = As<AttributeKey>(key);
     Parameter* parameter = known ? Find(known->name) : nullptr;
     return parameter && Answers(*parameter, iid) ? parameter : nullptr;

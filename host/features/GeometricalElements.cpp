@@ -5,6 +5,7 @@
 #include "host/geometry/Curve.h"
 #include "host/math/Math.h"
 #include "host/runtime/Dictionary.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace host {
 namespace {
@@ -69,6 +70,7 @@ QOTGeoFactory_var QOTGmoUtilitiesBody::GetGeoFactory(QOTBaseUnknown* feature) {
 }
 
 bool QOTGmoUtilitiesBody::GetBodyFromMathPoint(QOTGeoFactory* factory, const QOTMathPoint& point, QOTBody_var& body) {
+  if (!host::MayRead(HOST_CALLER)) return false;
   body = factory && host::IsFinite(point) ? host::BodyOf(point) : nullptr;
   return body != nullptr;
 }

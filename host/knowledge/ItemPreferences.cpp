@@ -1,6 +1,7 @@
 #include <knowledge/QOTIQuvItmPreference.h>
 
 #include "host/knowledge/Preferences.h"
+#include "host/runtime/FaultPoint.h"
 
 namespace {
 
@@ -11,4 +12,7 @@ class ItemPreferences final : public QOTImplements<QOTIQuvItmPreference> {
 
 }  // namespace
 
-QOTIQuvItmPreference_var QOTIQuvItmPreference::GetInterface() { return QOTMake<ItemPreferences>(); }
+QOTIQuvItmPreference_var QOTIQuvItmPreference::GetInterface() {
+  if (!host::MayRead(HOST_CALLER)) return nullptr;
+  return QOTMake<ItemPreferences>();
+}

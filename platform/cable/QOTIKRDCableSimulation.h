@@ -57,7 +57,8 @@ struct KRDOperatingCondition {
   double pressure = 0.0;  ///< The host's solver takes no account of it.
 };
 
-/// The host's solver heeds the tolerance, the load steps, the relaxation, the contact mode and the first contact scale.
+/// The host's solver heeds the tolerance, the load steps, the iteration limit, the relaxation, the contact mode and the
+/// first contact scale.
 struct QOTKRDComputationalParametersStruct {
   int SolverVariant = 0;
   int StepCount = 1;
@@ -89,7 +90,7 @@ class QOTIKRDCableSimulation : public QOTInterface<IID_QOTIKRDCableSimulation> {
                                         double* initialTangents, double* initialAuxiliaryVectors,
                                         double* finalCoordinates, double* finalTangents, double* finalAuxiliaryVectors,
                                         bool withRelaxedLists, bool* initialRelaxed, bool* finalRelaxed) = 0;
-  /// Copies one count for each element of the state's definition, which is cut into at least that many.
+  /// Copies one count for each element of the state's definition, which is cut into that many.
   virtual HRESULT SetComputationalParameters(QOTKRDComputationalParametersStruct parameters,
                                              const int* elementsPerSpan) = 0;
   virtual HRESULT SetObstacles(const QOTIKRDObstacleDefinition_var* obstacles) = 0;

@@ -4,6 +4,7 @@
 
 #include "host/authoring/Insulation.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -36,8 +37,13 @@ QOTISpecObject_var BranchBackFrom(QOTBaseUnknown* branch, QOTBaseUnknown* main, 
   return point;
 }
 
-/// Whether a branch, or a branch port, counts from the route's point at the index.
-bool IsCountedFrom(QOTBaseUnknown* route, int index, bool byBranchPort) {
+/// Whether a branch, or a branch port, counts from the route's point at the index. A route that has no such point
+/// fails it.
+testing::AssertionResult IsCountedFrom(QOTBaseUnknown* route, int index, bool byBranchPort) {
+  const int count = static_cast<int>(GlobalPoints(route).size());
+  if (index < 1 || index > count) {
+    return testing::AssertionFailure() << "the route has " << count << " points, and no point " << index;
+  }
   const QOTRvxUpdateManager manager;
   bool counted = false;
   QOTListValQOTBaseUnknown_var points;
@@ -47,7 +53,8 @@ bool IsCountedFrom(QOTBaseUnknown* route, int index, bool byBranchPort) {
   } else {
     manager.CheckIfPtIsReferredByBranch(route, RoutePoint(route, index), counted, points, routes);
   }
-  return counted;
+  if (counted) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "nothing counts from point " << index;
 }
 
 std::pair<int, int> SpanOf(const QOTIRvxInsulationRoute_var& insulation) {
@@ -140,6 +147,10 @@ TEST_F(CorrectionTest, WhatCountsFromAPointKeepsTheStretchThatItLiesOnWhicheverW
       {"a branch on from point 3", {1, 2}, kForward, 3, 2250, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
       {"a branch back from point 4", {1, 2}, kBackward, 4, 2750, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 3},
       {"a branch port on from point 3", {1, 2}, kBranchPort, 3, 2500, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
+      // What counts from a point that stays keeps the plain point at the other end of its stretch.
+      {"a branch back from point 3", {3, 4}, kBackward, 3, 1750, {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, 2},
+      {"a branch on from point 2", {1, 2}, kForward, 2, 1250, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
+      {"a branch port on from point 2", {1, 2}, kBranchPort, 2, 1500, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
   };
   for (const auto& [what, fixed, rider, node, x, staying, countsFrom] : cases) {
     SCOPED_TRACE(what);
@@ -179,6 +190,19 @@ TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKep
     EXPECT_TRUE(IsAt(Updated(branch)[0], {2250, 0, 0}));
     EXPECT_TRUE(IsAt(Updated(riser)[0], {2500, 0, 50}));
   }
+}
+
+TEST_F(CorrectionTest, WhateverCallFailsABranchStaysInPlaceWheneverTheCorrectionSucceeds) {
+  // The branch counts back from point 2, which goes: a place taken for that of its point would lose point 1 below it.
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
+        const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {750, 0, 900}}});
+        BranchBackFrom(branch, pipe, 2, 250);
+        if (FAILED(attempt([&] { return Route(pipe)->CorrectReferencesAfterEdit(); }))) return;
+        EXPECT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+      },
+      {.letsRaisedErrorsThrough = true});
 }
 
 TEST_F(CorrectionTest, GivesABranchBackAReferenceAndUpdatesIt) {

@@ -6,6 +6,7 @@
 #include "host/cable/Warnings.h"
 #include "host/runtime/Errors.h"
 #include "tests/flexible/Hoses.h"
+#include "tests/support/FallibleFactory.h"
 
 namespace test {
 namespace {
@@ -144,6 +145,17 @@ TEST_F(BuildTest, BothBendRadiusChecksAgree) {
   EXPECT_EQ(Warnings()[2], "BendRadius/ComputedBRSmaller/P1");
   EXPECT_TRUE(message({.slack = 15, .minBendRadius = 750}).ends_with("is below 0.75: change the slack."));
   EXPECT_EQ(message({.minBendRadius = 750}), "");
+
+  // Without the lengths that it shows, there is no message, and the build has failed.
+  for (const auto& [failing, condition] : {std::pair(1, "!hLmvComputedBendRadius"), {2, "!hLmvStoredBendRadius"}}) {
+    Add({.length = length, .minBendRadius = 510});
+    TheFlexReport() = {};
+    TakeTraces();
+    const FailingParameters unmade(failing);
+    EXPECT_EQ(UpdateCurve(), E_FAIL);
+    EXPECT_TRUE(TheFlexReport().messages.empty());
+    EXPECT_EQ(TakeTraces().back().condition, condition);
+  }
 
   const ScopedVariable replay("MinBendRadiusWarning", 0, ScopedVariable::kVersionSwitch);
   EXPECT_EQ(message({.length = length, .minBendRadius = 510}), "");

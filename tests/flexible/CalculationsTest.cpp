@@ -29,6 +29,8 @@ TEST(ElementCountsTest, FollowTheLevelTheLengthsAndTheTypes) {
   EXPECT_EQ(ElementCountsOf(spans, 2000, {}, 10)[0], 10);
   EXPECT_EQ(ElementCountsOf(std::vector(150, 10000.0 / 150), 10000, {}, 10), Counts(150, 4));
   EXPECT_EQ(ElementCountsOf(std::vector(500, 2000.0), 1e6, {}, 10), Counts(500, 1));
+  // 200 m left to the length asks for 800, and one span takes at most 400.
+  EXPECT_EQ(ElementCountsOf({200000}, 200000, {}, 11), Counts{400});
 }
 
 /// T has a tangent and o has none; t and x are the same, but not constrained.
@@ -59,6 +61,7 @@ TEST(RelaxedDofTest, FollowTheRuleTables) {
       {"ToT", "CLL", "CPW"},
       {"oToo", "LLLC", "PWPC"},
       {"ooToo", "LLCLL", "PPCPP"},
+      {"Toooo", "CLLLL", "CPPPP"},
       {"oToooo", "PCLLLP", "PCPPPP"},
       {"oTooTo", "LCLLCL", "PWPPWP"},
       {"oTTTTT", "LCLCLL", "PWWCWW"},
@@ -134,6 +137,9 @@ TEST(PointDataTest, APointWithoutABodyLeavesTheCableUnoriented) {
   points[2] = {.hasBody = false, .tangent = QOTMathI};
   const std::vector<CablePoint> cable = CablePointsOf(points, 0.01, 2150);
   EXPECT_EQ(cable[0].tangent, (QOTMathVector{0, 0, 0.005}));
+  // A tangent as long as the tolerance is not shorter than it.
+  points[0].tangent = {0, 0, 0.01};
+  EXPECT_EQ(CablePointsOf(points, points[0].tangent.Norm(), 2150)[0].tangent, QOTMathK);
   EXPECT_EQ(cable[1].tangent, QOTMathJ);
   EXPECT_EQ(cable[2].tangent, QOTMathVector{});
   EXPECT_EQ(cable[0].orientation, QOTMathVector{});

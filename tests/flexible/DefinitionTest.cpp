@@ -1,5 +1,7 @@
 #include <cable/QOTIKRDCableSimulation.h>
 #include <cable/QOTIRvxKRDCableServices.h>
+#include <features/QOTIPVQFactory.h>
+#include <runtime/QOTObject.h>
 
 #include "host/authoring/Parts.h"
 #include "host/cable/SimulationDomain.h"
@@ -34,14 +36,24 @@ TEST_F(DefinitionTest, TheCableLiesStraightFromItsFirstPoint) {
   Build({.points = {{{1000, 0, 0}}, {{1100, 0, 0}}, {{1150, 0, 0}}}, .length = 150});
   EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, 0, -0.1, 1, 0, -0.15}));
 
-  // This one is too short to be built, so its spans cannot be measured.
-  Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1100, 0, 0}}, {{1100, 50, 0}}}, .length = 10});
+  // A direction at the first point lays it the way that the curve leaves that point.
+  Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150});
   EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, -0.1, 0, 1, -0.15, 0}));
+  // And so does a line to which the curve is tangent there.
+  Add({.points = {{{1000, 0, 0}}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150});
+  const QOTISpecObject_var line = QOTIPVQFactory_var(ContainerOf(hose_))
+                                      ->CreateLinePointPoint(PassingPoint(hose_, 1), AddPoint(hose_, {1000, -50, 0}));
+  As<FlexCurve>(curve_)->SetTangent(1, As<Feature>(line), kSameOrientation);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  EXPECT_EQ(nodes(), Rounded({1, 0, 0, 1, -0.1, 0, 1, -0.15, 0}));
+  // This one is too short to be built, so its spans cannot be measured, and a cable of another length would be solved.
+  Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1100, 0, 0}}, {{1100, 50, 0}}}, .length = 10});
+  EXPECT_TRUE(nodes().empty());
   EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetNodeCoordinates(nullptr), E_INVALIDARG);
 }
 
 TEST_F(DefinitionTest, EachSpanIsAnElementWithTheSectionOfTheRoute) {
-  for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}}) {
+  for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}, {2.0, 2.0, 0.001}}) {
     Add({.points = {{{0, 0, 0}}, {{100, 0, 0}}, {{200, 0, 0}}}, .diameter = diameter, .wallThickness = wall});
     const QOTIKRDCableDefinition_var definition(curve_);
     int count = 0;
@@ -65,8 +77,10 @@ TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
   const std::vector<HosePoint> points{{{0, 0, 0}, QOTMathI}, {{500, 0, 0}}, {{1000, 0, 0}}};
   Build({.points = points, .settings = {.version = 2089}});
   EXPECT_EQ(orientations(2), (Numbers{0, 1, 0, 0, 1, 0}));
+  Build({.points = {points[0], points[2]}, .settings = {.version = 2089}});
+  EXPECT_EQ(orientations(1), (Numbers{0, 1, 0}));
 
-  Build({.points = points});
+  Build({.points = points, .settings = {.version = 2090}});
   EXPECT_TRUE(orientations(3).empty());
   ASSERT_EQ(QOTIRvxKRDCableServices_var(curve_)->ComputePointData(), S_OK);
   EXPECT_EQ(orientations(3), (Numbers{0, 1, 0, 0, 1000, 0, 0, 1000, 0}));
@@ -82,6 +96,16 @@ TEST_F(DefinitionTest, ThePointDataIsKeptForEveryCaller) {
   Add({.points = {{{0, 0, 0}}}});
   EXPECT_EQ(QOTIRvxKRDCableServices_var(curve_)->ComputePointData(), S_OK);
   EXPECT_TRUE(QOTIRvxKRDCableServices_var(curve_)->GetPointTypes()->IsEmpty());
+
+  // A solve by the rules from before the per-point data leaves it uncomputed, and an object that is no curve has none.
+  Build({.points = points, .settings = {.algorithm = kSolver, .version = 2089}});
+  EXPECT_EQ(QOTIRvxKRDCableServices_var(curve_)->GetPointTypes(), nullptr);
+  Build({.points = points, .settings = {.algorithm = kSolver, .version = 2090}});
+  EXPECT_EQ(QOTIRvxKRDCableServices_var(curve_)->GetPointTypes()->Size(), 3);
+  const QOTIRvxKRDCableServices_var none(QOTMake<QOTObject>("QOTKibFlexCurve"));
+  EXPECT_EQ(none->ComputePointData(), S_OK);
+  EXPECT_TRUE(none->GetPoints()->IsEmpty() && none->GetTangents()->IsEmpty() && none->GetCurvePositions()->IsEmpty());
+  none->ApplySlackToPositions(10);
 }
 
 TEST_F(DefinitionTest, ADirectionDoesNotTurnTheSectionAtAnImportedPoint) {
@@ -152,6 +176,87 @@ TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
     EXPECT_EQ(Warnings(), c.warnings);
     EXPECT_TRUE(uniform);
   }
+}
+
+TEST_F(DefinitionTest, ACableOfOnePointHasNoElementAndNothingIsAskedForWithoutAPlaceToPutIt) {
+  const double kUntouched[] = {-1};
+  double* const untouched = const_cast<double*>(kUntouched);
+  for (const short version : {2089, 2150}) {
+    SCOPED_TRACE(version);
+    Build({.points = {{{100, 200, 300}}}, .settings = {.version = version}});
+    const QOTIKRDCableDefinition_var definition(curve_);
+    int count = -1;
+    EXPECT_EQ(definition->GetNodeCount(&count), S_OK);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(definition->GetElementCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    double* nodes = untouched;
+    EXPECT_EQ(definition->GetNodeCoordinates(&nodes), S_OK);
+    EXPECT_EQ(Take(nodes, 3), (Numbers{0.1F, 0.2F, 0.3F}));
+    int* pairs = nullptr;
+    EXPECT_EQ(definition->GetElementConnectivity(&pairs), S_OK);
+    EXPECT_TRUE(Take(pairs, 0).empty());
+    int* numbers = nullptr;
+    double *radii = nullptr, *secondRadii = nullptr;
+    EXPECT_EQ(definition->GetCrossSections(&count, &numbers, &radii, &secondRadii), S_OK);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(numbers && radii && secondRadii);
+    Take(numbers, 0);
+    Take(radii, 0);
+    Take(secondRadii, 0);
+    // An older cable without elements leaves the orientations alone; a newer one has none without its point data.
+    double* vectors = untouched;
+    EXPECT_EQ(definition->GetElementOrientations(&vectors), S_OK);
+    EXPECT_EQ(vectors, version < 2090 ? untouched : nullptr);
+  }
+
+  const QOTIKRDCableDefinition_var definition(curve_);
+  int count = 0;
+  double* array = nullptr;
+  bool uniform = false;
+  EXPECT_EQ(definition->GetNodeCount(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetElementCount(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetNodeCoordinates(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetElementConnectivity(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetElementOrientations(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetCrossSections(&count, nullptr, &array, &array), E_INVALIDARG);
+  EXPECT_EQ(definition->GetMaterial(&uniform, &array, &array, &array, &array, nullptr, &array), E_INVALIDARG);
+  EXPECT_EQ(definition->GetTemperature(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetReservedCount1(nullptr), E_INVALIDARG);
+  EXPECT_EQ(definition->GetReservedData2(&count, &array, nullptr, &array), E_INVALIDARG);
+  EXPECT_FALSE(uniform);
+
+  // The reserved data is zero, whatever came in.
+  double* given[7];
+  std::fill(std::begin(given), std::end(given), untouched);
+  count = 9;
+  EXPECT_EQ(
+      definition->GetReservedData1(&count, given, given + 1, given + 2, given + 3, given + 4, given + 5, given + 6),
+      S_OK);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(std::count(std::begin(given), std::end(given), nullptr), 7);
+  double temperature = 0;
+  EXPECT_EQ(definition->GetTemperature(&temperature), S_OK);
+  EXPECT_EQ(temperature, 273);
+}
+
+TEST_F(DefinitionTest, AnObjectThatIsNoCurveHasNoCableToDefine) {
+  const QOTIKRDCableDefinition_var definition(QOTMake<QOTObject>("QOTKibFlexCurve"));
+  int count = -1;
+  EXPECT_EQ(definition->GetNodeCount(&count), S_OK);
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(definition->GetElementCount(&count), S_OK);
+  EXPECT_EQ(count, -1);
+  double* nodes = nullptr;
+  EXPECT_EQ(definition->GetNodeCoordinates(&nodes), S_OK);
+  EXPECT_EQ(nodes, nullptr);
+  int* numbers = nullptr;
+  double *radii = nullptr, *secondRadii = nullptr;
+  EXPECT_EQ(definition->GetCrossSections(&count, &numbers, &radii, &secondRadii), S_OK);
+  EXPECT_EQ(count, 0);
+  Take(numbers, 0);
+  Take(radii, 0);
+  Take(secondRadii, 0);
 }
 
 }  // namespace

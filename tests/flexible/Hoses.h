@@ -39,6 +39,16 @@ class HoseTest : public ModelTest {
   }
 
   Ref<Curve> Shape() const { return GlobalCurve(curve_); }
+  /// The nodes of the solved cable: the result is the quintic through them, which the host lays out as eight arcs
+  /// from each node to the next.
+  Points SolvedNodes() const {
+    constexpr std::size_t kArcsPerElement = 8;
+    const Ref<Curve> shape = Shape();
+    Points nodes;
+    for (std::size_t i = 0; i < shape->Pieces().size(); i += kArcsPerElement) nodes.push_back(shape->Pieces()[i].start);
+    nodes.push_back(shape->PointAt(shape->Length()));
+    return nodes;
+  }
   QOTMathPoint Middle() const { return Shape()->PointAt(Shape()->Length() / 2); }
   Parameter& Attribute(const char* name) const { return *As<FlexCurve>(curve_)->Attribute(name); }
 

@@ -27,13 +27,27 @@ TEST_F(ParameterTest, AForwardingObjectReadsAndWritesTheAttributes) {
   EXPECT_EQ(parameters->GetComputationAlgo(algorithm), S_OK);
   EXPECT_EQ(algorithm, 1);
   EXPECT_EQ(parameters->GetLength(nullptr), E_INVALIDARG);
+  EXPECT_EQ(parameters->GetSlack(nullptr), E_INVALIDARG);
+  EXPECT_EQ(parameters->GetBendRadius(nullptr, nullptr), E_INVALIDARG);
+  for (const auto reserved : {&QOTIFlexCurveParameter::ReservedOperation1, &QOTIFlexCurveParameter::ReservedOperation2,
+                              &QOTIFlexCurveParameter::ReservedOperation3}) {
+    EXPECT_EQ((*parameters.*reserved)(), E_NOTIMPL);
+  }
   EXPECT_EQ(parameters->SetOutputLength(NAN), E_FAIL);
 
   // A deleted curve has no attributes left, and an object that is no feature never had access to any.
   As<Node>(curve_)->Delete();
   EXPECT_EQ(parameters->GetSlack(&radius), E_FAIL);
   EXPECT_EQ(radius, 0.04);
-  EXPECT_THROW(QOTIFlexCurveParameter_var(QOTMake<QOTObject>("QOTKibFlexCurve"))->GetSlack(&radius), QOTRaisedError);
+  const QOTIFlexCurveParameter_var unknown(QOTMake<QOTObject>("QOTKibFlexCurve"));
+  EXPECT_EQ(unknown->GetSlack(&radius), E_FAIL);
+  EXPECT_EQ(unknown->SetOutputSlack(1), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
+  // An attribute without a value has none to give.
+  Add({});
+  Attribute(QOTKib::kSlack).Assign(Value::Unset(Value::kReal));
+  EXPECT_EQ(QOTIFlexCurveParameter_var(curve_)->GetSlack(&radius), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
 }
 
 TEST_F(ParameterTest, TheCheckCodeKnowsFiveValues) {
@@ -49,7 +63,9 @@ TEST_F(ParameterTest, TheCheckCodeKnowsFiveValues) {
     EXPECT_EQ(parameters->SetAlgoError(static_cast<QotFlexCurveAlgoError>(stored), 55), S_OK);
     EXPECT_EQ(read(), std::pair(error, stored));
   }
-  EXPECT_EQ(parameters->SetAlgoError(static_cast<QotFlexCurveAlgoError>(2), 0), E_FAIL);
+  for (const int unknown : {-1, 2, 100, 104}) {
+    EXPECT_EQ(parameters->SetAlgoError(static_cast<QotFlexCurveAlgoError>(unknown), 0), E_FAIL) << unknown;
+  }
   EXPECT_EQ(read().second, 103);
   Attribute(QOTKib::kBendRadiusCheck).SetIntegerValue(7);
   EXPECT_EQ(read(), std::pair(-1, -1));
@@ -84,10 +100,39 @@ TEST_F(ParameterTest, EachPointOrItsPortGivesItsSlack) {
   EXPECT_EQ(parameters->GetListOfSlackType(list), E_FAIL);
   EXPECT_EQ(types, (QOTRawCollint{0, 1}));
 
+  QOTRawCollint* none = nullptr;
+  EXPECT_EQ(parameters->GetListOfSlackType(none), E_FAIL);
+
   port.Delete();
   values = nullptr;
   EXPECT_EQ(parameters->GetSlackValues(values), E_FAIL);
   EXPECT_EQ(values, nullptr);
+}
+
+TEST_F(ParameterTest, ACurveWithoutPointsHasNoSlackAndAnObjectThatIsNoCurveFails) {
+  const ScopedVariable edition(kEdition);
+  Add({.points = {{{0, 0, 0}}}});
+  const QOTIFlexCurveInternalParameter_var parameters(curve_);
+  QOTRawColldouble* values = nullptr;
+  ASSERT_EQ(parameters->GetSlackValues(values), S_OK);
+  EXPECT_EQ(*std::unique_ptr<QOTRawColldouble>(values), QOTRawColldouble{0});
+  QOTRawCollint types{7, 8};
+  QOTRawCollint* list = &types;
+  EXPECT_EQ(parameters->GetListOfSlackType(list), S_OK);
+  EXPECT_EQ(types, QOTRawCollint{1});
+
+  const QOTIFlexCurveInternalParameter_var unknown(QOTMake<QOTObject>("QOTKibFlexCurve"));
+  values = nullptr;
+  EXPECT_EQ(unknown->GetSlackValues(values), E_FAIL);
+  EXPECT_EQ(values, nullptr);
+  types = {7};
+  EXPECT_EQ(unknown->GetListOfSlackType(list), E_FAIL);
+  EXPECT_TRUE(types.IsEmpty());
+  double value = 0;
+  EXPECT_EQ(parameters->GetFlexibility(value), E_NOTIMPL);
+  QOTUnicodeString text;
+  EXPECT_EQ(parameters->GetFlexibility(text), E_NOTIMPL);
+  EXPECT_EQ(parameters->SetFlexibility("Soft"), E_NOTIMPL);
 }
 
 }  // namespace

@@ -84,6 +84,40 @@ TEST(RodTest, TheLoadMayComeInRelaxedStepsButNotInMoreThanTwoThousand) {
   }
 }
 
+TEST(RodTest, TheLoadMustComeInIncrementsThatTheNewtonStepsCanFollow) {
+  // The hose that snaps through in SolveTest: 1050 mm clamped rising 0.3 at both ends 1000 apart, with EI = 10 MPa
+  // x 5968 mm⁴, EA = 10 MPa x 160.2 mm² and w = 2000 x 9.81 x 160.2 mm² = 3.143 N/m, so that w L³ / EI = 61.
+  const auto arch = [](double bendingStiffness) {
+    const QOTMathVector rising = Normalized({1, 0, 0.3});
+    const QOTMathVector falling = Normalized({1, 0, -0.3});
+    return Rod{std::vector(40, 1050.0 / 40),
+               {{0, {}, rising}, {40, {1000, 0, 0}, falling}},
+               bendingStiffness,
+               1602,
+               {0, 0, -3.143e-3}};
+  };
+  // Its weight takes it from the arch that it starts as to hang, less deep than a chain's 139.8 mm: farther than
+  // the fifteen Newton steps of one increment reach.
+  std::optional<double> depth;
+  for (const Solution& plan :
+       {Solution{1e-7, 4, 4, 0.5, 1, 15}, Solution{1e-7, 8, 4, 0.8, 1, 15}, Solution{1e-7, 1, 1, 1.0, 1, 1000}}) {
+    const auto nodes = RestShapeOf(arch(59683), plan);
+    ASSERT_TRUE(nodes) << plan.steps;
+    const double z = (*nodes)[20].position.z;
+    EXPECT_TRUE(z < 0 && z > -139.8) << z;
+    EXPECT_NEAR(z, depth.value_or(z), 1e-4) << plan.steps;
+    depth = z;
+  }
+  for (const Solution& plan : {Solution{1e-7, 1, 1, 1.0, 1, 15}, Solution{1e-7, 1, 4, 0.5, 1, 15}}) {
+    EXPECT_FALSE(RestShapeOf(arch(59683), plan)) << plan.substeps;
+  }
+  // Three times as stiff, it stands, and one increment is enough.
+  const auto standing = RestShapeOf(arch(3 * 59683), Solution{1e-7, 1, 1, 1.0, 1, 15});
+  ASSERT_TRUE(standing);
+  EXPECT_GT((*standing)[20].position.z, 140);
+  EXPECT_FALSE(RestShapeOf(arch(59683), Solution{1e-7, 4, 4, 0.5, 1, 0}));
+}
+
 TEST(RodTest, APathTakesTheShortWayAroundABox) {
   const std::vector<Box> wall{{{400, -900, -900}, {600, 900, 90}}};
   EXPECT_TRUE(AreAt(PathAround(wall, {}, {1000, 0, 0}, 10), {{0, 0, 0}, {390, 0, 100}, {610, 0, 100}, {1000, 0, 0}}));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include <features/QOTIPVQFactory.h>
@@ -32,6 +33,8 @@ TEST_F(SolveTest, AnUpdateHangsAThreadAsACatenaryInEveryVersion) {
     EXPECT_EQ(Warnings()[1], version < 2150 ? "Material/MaterialNotTaken/OK" : "Material/No_Material/P2");
     EXPECT_EQ(Warnings().back(),
               version < 2150 ? "SolverWarnings/KRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Succeeded/OK");
+    // Only the older rules print the boundary data of each point.
+    EXPECT_EQ(console_.find("ipInitialCoordinatesList") != std::string::npos, version < 2090) << version;
   }
   EXPECT_EQ(console_, "\nFinal RelaxedDOFList: 000111 000111 ");
 }
@@ -67,6 +70,31 @@ TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
   EXPECT_NEAR(Middle().z, -204.76, 0.005 * 204.76);
   EXPECT_NEAR(Middle().x, 500, 0.5);
   EXPECT_NEAR(Shape()->Length(), 1100, 0.5);
+}
+
+TEST_F(SolveTest, AnArchTooHeavyToStandSnapsThroughInTheIncrementsOfTheLoad) {
+  // Clamped rising 0.3 at both ends, the standard curve arches up. With E = 10 MPa and 2000 kg/m³, w L³ / EI = 61:
+  // too heavy to stand, it hangs, less deep than a chain would (139.8 mm). One increment of load with its fifteen
+  // Newton steps cannot take it there (RodTest), the plan of the solve can. Three times as stiff, it stands.
+  const ScopedVariable reveal(kReveal);
+  const std::vector<HosePoint> points{{{0, 0, 0}, Normalized({1, 0, 0.3})}, {{1000, 0, 0}, Normalized({1, 0, -0.3})}};
+  ASSERT_EQ(Build({.points = points, .length = 1050}), S_OK);
+  EXPECT_GT(Middle().z, 140);
+  MaterialLibrary library;
+  for (const auto& [modulus, hangs] : {std::pair(1e7, true), {3e7, false}}) {
+    Material& rubber = library.Add("Rubber");
+    AddSimulationDomain(rubber, {modulus, 0.45, 2000, 0});
+    Add({.points = points, .length = 1050, .settings = {.algorithm = kSolver}});
+    ApplyMaterial(hose_, rubber);
+    ASSERT_EQ(UpdateCurve(), S_OK);
+    EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+    EXPECT_EQ(std::ranges::count(Warnings(), "Material/MaterialOK/OK"), 1) << "A retry would have asked again.";
+    if (hangs) {
+      EXPECT_TRUE(Middle().z < 0 && Middle().z > -139.8) << Middle();
+    } else {
+      EXPECT_GT(Middle().z, 140) << modulus;
+    }
+  }
 }
 
 TEST_F(SolveTest, DirectionsAndSupportsClampTheCable) {
@@ -113,7 +141,7 @@ TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) 
   EXPECT_TRUE(PointsAlong(Shape()->TangentAt(Shape()->Length()), -QOTMathK)) << Shape()->TangentAt(Shape()->Length());
 
   // A point that lies too close after a span without slack is held as if it hung, whatever its direction.
-  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, QOTMathI}, {{1000, 0, 0}}},
+  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, Normalized({0.4, 0, -1})}, {{1000, 0, 0}}},
        .slack = 10,
        .diameter = 0.05,
        .wallThickness = 0.025,
@@ -122,9 +150,35 @@ TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) 
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000000 000111 ")) << console_;
   EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
-  // The span between the two is a little longer than their distance, and so bows between two downward clamps.
+  // The span between the two has no slack, and so is one element that runs straight down between two downward
+  // clamps: the direction of the point, 22 degrees off, does not count.
   const QOTMathVector there = Shape()->TangentAt(Shape()->Locate({500, 0, -10}));
   EXPECT_GT(Dot(there, -QOTMathK), 0.95) << there;
+}
+
+TEST_F(SolveTest, EachSpanIsSolvedInTheElementsThatItWasGiven) {
+  // A taut cable of 1000 mm with spans of 500, 300 and 200: at level 3 the newer rule asks for 40 elements in all,
+  // 20, 12 and 8; the older for 3 x (l + 0.1) / 20 each, 75, 45 and 30. The passing points are nodes.
+  const std::vector<HosePoint> points{{{0, 0, 0}}, {{500, 0, 0}}, {{800, 0, 0}}, {{1000, 0, 0}}};
+  for (const auto& [version, second, third, last] :
+       {std::tuple<short, int, int, int>(2150, 20, 32, 40), {2089, 75, 120, 150}}) {
+    ASSERT_EQ(Build({.points = points, .length = 1000, .settings = {.algorithm = kSolver, .version = version}}), S_OK);
+    const Points nodes = SolvedNodes();
+    ASSERT_EQ(std::ssize(nodes), last + 1) << version;
+    EXPECT_TRUE(IsAt(nodes[second], {500, 0, 0}, 1e-3));
+    EXPECT_TRUE(IsAt(nodes[third], {800, 0, 0}, 1e-3));
+  }
+
+  // A span without slack that ends less than 20 mm on is one element.
+  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}}, {{1000, 0, 0}}},
+       .slack = 10,
+       .settings = {.algorithm = kSolver}});
+  SetSpanRule(hose_, 2, "LocalSlack", -1);
+  ASSERT_EQ(UpdateCurve(), S_OK);
+  const Points nodes = SolvedNodes();
+  const auto rigid = std::ranges::find_if(nodes, [](const QOTMathPoint& node) { return IsAt(node, {500, 0, 0}); });
+  ASSERT_NE(rigid, nodes.end());
+  EXPECT_TRUE(IsAt(*std::next(rigid), {500, 0, -10}));
 }
 
 TEST_F(SolveTest, ASolveClearsTheCheckOfTheStandardCurveWhereWarningsAreRevealed) {
@@ -198,8 +252,14 @@ TEST_F(SolveTest, AFailedSolveLeavesTheStandardCurve) {
 }
 
 TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
-  const Box beam{{400, -2000, -800}, {600, 2000, 100}};
-  const HoseSpec spec{.length = 1300, .settings = {.algorithm = kSolver, .obstacles = {beam}, .clearance = 5}};
+  // All out of the line between the ends, and one below it, in the way of the hanging cable.
+  const Box beam{{500, -2000, -800}, {700, 2000, 100}};
+  const Box post{{3000, -10, -10}, {3100, 10, 10}};
+  const Box pillar{{-3100, -10, -10}, {-3000, 10, 10}};
+  const std::vector<HosePoint> points{{{100, 0, 0}}, {{1100, 0, 0}}};
+  const HoseSpec spec{.points = points,
+                      .length = 1300,
+                      .settings = {.algorithm = kSolver, .obstacles = {post, beam, pillar}, .clearance = 5}};
   const auto gap = [&] {
     const Ref<Curve> shape = Shape();
     double least = Box::kFar;
@@ -207,21 +267,31 @@ TEST_F(SolveTest, TheCableKeepsClearOfObstacles) {
       least = std::min(least, OffsetFrom(beam, shape->PointAt(along)).Norm());
     return least;
   };
+  const auto pointData = [&] { return QOTIFluKRDObstacles_var(curve_)->GetPointTypes(); };
   ASSERT_EQ(Build(spec), S_OK);
   EXPECT_EQ(gap(), 0);
 
   const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
-  ASSERT_EQ(Build({.length = 1300, .settings = {.algorithm = kSolver}}), S_OK);
+  ASSERT_EQ(Build({.points = points, .length = 1300, .settings = {.algorithm = kSolver}}), S_OK);
   EXPECT_TRUE(console_.starts_with("Testing if obstacles\nNo obstacles defined\n"));
   ASSERT_EQ(Build(spec), S_OK);
   EXPECT_TRUE(console_.starts_with("Testing if obstacles\nObstacles defined\n"));
   EXPECT_GE(gap(), 15);
   EXPECT_NEAR(Shape()->Length(), 1300, 1);
+  EXPECT_TRUE(IsAt(Shape()->PointAt(0), {100, 0, 0}, 1e-3));
+  EXPECT_TRUE(pointData());
+
+  // A straight way between the ends needs no path, and the provider is not given the points.
+  ASSERT_EQ(Build({.points = points, .length = 1300, .settings = {.algorithm = kSolver, .obstacles = {post}}}), S_OK);
+  EXPECT_TRUE(console_.starts_with("Testing if obstacles\nObstacles defined\n"));
+  EXPECT_FALSE(pointData());
+  EXPECT_LT(Middle().z, -300);
 
   // What the provider kept of the last build does not hold the end back.
-  MovePoint(PassingPoint(hose_, 2), {1100, 0, 50});
+  ASSERT_EQ(Build(spec), S_OK);
+  MovePoint(PassingPoint(hose_, 2), {1200, 0, 50});
   ASSERT_EQ(UpdateCurve(), S_OK);
-  EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1100, 0, 50}));
+  EXPECT_TRUE(IsAt(Shape()->PointAt(2000), {1200, 0, 50}));
   EXPECT_GE(gap(), 15);
 }
 
@@ -258,18 +328,29 @@ TEST_F(SolveTest, ARetryLetsOutATenthMoreSoThatTheCableGoesAroundAWall) {
 
 TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
   const ScopedVariable reveal(kReveal);
-  const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver}};
+  const HoseSpec spec{.length = 1200, .settings = {.algorithm = kSolver, .refinement = 1}};
+  ASSERT_EQ(Build({.length = 1200}), S_OK);
+  const QOTMathPoint standard = Middle();
   ASSERT_EQ(Build(spec), S_OK);
   const QOTMathPoint solved = Middle();
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
-        Attribute(QOTKib::kLength).SetRealValue(1.2);
-        const bool updated = SUCCEEDED(attempt([&] { return UpdateCurve(); }));
-        EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1);
-        EXPECT_EQ(updated && Warnings().back().ends_with("Succeeded/OK"), bool{IsAt(Middle(), solved)});
-      },
-      kEditsOnly);
+  ASSERT_FALSE(IsAt(solved, standard, 1));
+  SweepFaults([&](const Attempt& attempt) {
+    ASSERT_EQ(Build({.length = 1100, .settings = spec.settings}), S_OK);
+    Attribute(QOTKib::kLength).SetRealValue(1.2);
+    // A failed update keeps the last result, whatever the solver did.
+    const bool updated = SUCCEEDED(attempt([&] { return UpdateCurve(); }));
+    EXPECT_NEAR(Shape()->Length(), updated ? 1200 : 1100, 1);
+    if (!updated) return;
+    // A curve whose version cannot be read is solved by the oldest rules, which differ by less than this.
+    constexpr double kOldRules = 0.1;
+    const Texts warnings = Warnings();
+    const std::string verdict = warnings.empty() ? "" : warnings.back();
+    if (verdict.ends_with("KRD_Succeeded/OK")) {
+      EXPECT_TRUE(IsAt(Middle(), solved, kOldRules));
+    } else if (verdict.ends_with("Std_Succeeded/OK")) {
+      EXPECT_TRUE(IsAt(Middle(), standard));
+    }
+  });
 }
 
 /// Fails a number of times, and notes what it is sent.
@@ -346,6 +427,8 @@ TEST_F(SolveTest, RetriesSendTheirParametersInOrder) {
 
     EXPECT_EQ(solve.Run(), c.solved);
     EXPECT_EQ(solver->calls.str(), c.calls);
+    // A retry lets out more of the cable only where it has to go around something.
+    EXPECT_NEAR((*solve.services->GetCurvePositions())[2], c.obstacles && c.failures > 0 ? 308 : 280, 1e-9);
     EXPECT_EQ(solver->last.Tolerance, c.version == 2089 ? 1e-5 : 1e-7);
     EXPECT_EQ(solver->last.SolverVariant, c.version == 2150 ? 1 : 0);
     EXPECT_EQ(solver->first.IterationLimit, 15);

@@ -1,3 +1,6 @@
+#include <optional>
+#include <tuple>
+
 #include <routing/QOTIRvxElectrical.h>
 #include <routing/QOTIRvxParallelMasterRoute.h>
 #include <routing/QOTIWqmGeomRoute.h>
@@ -89,6 +92,53 @@ TEST_F(ElectricalTest, LocatesAPickBetweenTwoMembers) {
   EXPECT_EQ(radius, 40);
 }
 
+TEST_F(ElectricalTest, EachArgumentIsHeldToWhatItMayBe) {
+  const int first = 1;
+  const int last = 7;
+  const int beyond = 8;
+  const int none = 0;
+  const struct {
+    const int* index;
+    HRESULT result;
+    std::optional<double> station;
+  } points[] = {{nullptr, E_INVALIDARG, {}},
+                {&none, E_INVALIDARG, {}},
+                {&first, S_OK, 0},
+                {&last, S_OK, 500},
+                {&beyond, E_INVALIDARG, {}}};
+  for (const auto& [index, result, station] : points) {
+    QOTISpecObject_var point;
+    EXPECT_EQ(master_->GetPoint(index, point.Put()), result);
+    EXPECT_EQ(point ? std::optional(std::round(GlobalPosition(point).y)) : std::nullopt, station);
+  }
+  QOTISpecObject* occupied = RoutePoint(AddRoute(Root(), {.points = {{0, 0, 0}, {1, 0, 0}}}), 1);
+  QOTISpecObject* const before = occupied;
+  EXPECT_EQ(master_->GetPoint(&first, &occupied), E_INVALIDARG);
+  EXPECT_EQ(occupied, before);
+
+  // Whatever the list holds is replaced, and any index, even none, has the branch's bend radius.
+  EXPECT_EQ(Stations(master_), std::vector<double>({0, 100, 200, 250, 300, 400, 500}));
+  QOTListValQOTISpecObject_var held{occupied};
+  EXPECT_EQ(master_->ListPoints(held), S_OK);
+  EXPECT_EQ(held.Size(), 7);
+  for (const int* index : {&none, &beyond}) {
+    double radius = 0;
+    EXPECT_EQ(master_->GetBendRadiusAtPoint(index, radius), S_OK);
+    EXPECT_EQ(radius, 40);
+  }
+
+  // A pick at a member lies after it, one before the first member in the first interval, and one at the last in none.
+  for (const auto& [y, result, segment] : {std::tuple{200.0, S_OK, 3}, {-50.0, S_OK, 1}, {500.0, E_FAIL, 0}}) {
+    segment_ = 0;
+    EXPECT_EQ(master_->LocateSegment(harness_.product, {0, y, 0}, segment_, start_, end_), result);
+    EXPECT_EQ(segment_, segment);
+  }
+  EXPECT_EQ(master_->RestrictToSegmentRun(nullptr, {3, 150, 4}), E_INVALIDARG);
+  ASSERT_EQ(master_->RestrictToSegmentRun(harness_.product, {3, 150, 4}), S_OK);
+  EXPECT_EQ(master_->GetPickedSegment(segment_, nullptr), S_OK);
+  EXPECT_EQ(segment_, 2);
+}
+
 TEST_F(ElectricalTest, AnObjectThatIsNoBranchHasNoMembers) {
   const QOTIRvxParallelMasterRoute_var master(QOTMake<QOTObject>("ElecBranchable"));
   QOTListValQOTISpecObject_var points;
@@ -167,6 +217,50 @@ TEST_F(FluidicMasterTest, PassesEachQuestionOnToTheRoute) {
   ASSERT_EQ(master->LocateSegment(pipe, {900, 900, 1500}, segment, start, end), S_OK);
   EXPECT_EQ(segment, 3);
   EXPECT_TRUE(AreAt({start, end}, {{900, 900, 0}, {900, 900, 2000}}));
+}
+
+TEST_F(FluidicMasterTest, EachArgumentIsHeldToWhatItMayBe) {
+  const OccurrenceHandle pipe =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
+  const QOTIRvxParallelMasterRoute_var master(pipe);
+  const int none = 0;
+  const int first = 1;
+  const int last = 4;
+  const int beyond = 5;
+  const struct {
+    const int* index;
+    HRESULT result;
+  } points[] = {{nullptr, E_INVALIDARG}, {&none, E_INVALIDARG}, {&first, S_OK}, {&last, S_OK}, {&beyond, E_FAIL}};
+  for (const auto& [index, result] : points) {
+    QOTISpecObject_var point;
+    EXPECT_EQ(master->GetPoint(index, point.Put()), result);
+    EXPECT_EQ(point == nullptr, FAILED(result));
+  }
+  QOTISpecObject* occupied = RoutePoint(pipe, 2);
+  EXPECT_EQ(master->GetPoint(&first, &occupied), E_INVALIDARG);
+  EXPECT_TRUE(occupied == RoutePoint(pipe, 2));
+
+  QOTListValQOTISpecObject_var held{occupied, occupied};
+  EXPECT_EQ(master->ListPoints(held), S_OK);
+  EXPECT_TRUE(AreAt({GlobalPosition(held[1]), GlobalPosition(held[4])}, {{0, 0, 0}, {900, 900, 900}}));
+  EXPECT_EQ(held.Size(), 4);
+
+  // A point without a radius of its own has that of the route.
+  const struct {
+    const int* index;
+    HRESULT result;
+    double radius;
+  } radii[] = {{nullptr, E_INVALIDARG, -1}, {&none, E_INVALIDARG, -1}, {&beyond, S_OK, 150}};
+  for (const auto& [index, result, expected] : radii) {
+    double radius = -1;
+    EXPECT_EQ(master->GetBendRadiusAtPoint(index, radius), result);
+    EXPECT_EQ(radius, expected);
+  }
+  int segment = -1;
+  QOTMathPoint start;
+  QOTMathPoint end;
+  EXPECT_EQ(master->LocateSegment(nullptr, {900, 900, 500}, segment, start, end), E_INVALIDARG);
+  EXPECT_EQ(segment, 0);
 }
 
 TEST_F(FluidicMasterTest, AnOccurrenceThatIsNoRouteIsAnInvalidArgument) {

@@ -37,19 +37,55 @@ class MergeOutcomeTest : public MergeTest {
 
 TEST_F(MergeOutcomeTest, WhatCannotBeMergedChangesNothing) {
   EXPECT_FALSE(QOTIRvxMerge_var(PlacePart(Root(), {})));
-  EXPECT_EQ(
-      QOTIRvxMerge_var(survivor_)->Merge(QOTIOrzRoute_var(inLine_), 0, 1, 0, 1, 0, nullptr, &incompatible_, nullptr),
-      E_INVALIDARG);
-  EXPECT_EQ(incompatible_, 9);
-  EXPECT_EQ(Merge(survivor_, nullptr), E_INVALIDARG);
-  EXPECT_EQ(Merge(survivor_, survivor_), E_INVALIDARG);
-  EXPECT_EQ(Merge(survivor_, QOTMake<BareRoute>()), E_FAIL);
-
   const OccurrenceHandle stub = Pipe({{0, 0, 0}});
-  EXPECT_EQ(Merge(survivor_, stub), E_FAIL);
-  EXPECT_EQ(Merge(stub, survivor_), E_FAIL);
+  QOTBoolean incompatible = 9;
+  QOTBoolean warning = 9;
+  const struct {
+    const char* name;
+    QOTBaseUnknown* survivor;
+    QOTBaseUnknown_var absorbed;
+    QOTBoolean* incompatible;
+    QOTBoolean* warning;
+    HRESULT result;
+    QOTBoolean flagsAfter;  ///< Both of those that are given.
+  } cases[] = {
+      {"no incompatible flag", survivor_, inLine_, nullptr, &warning, E_INVALIDARG, 9},
+      {"no warning flag", survivor_, inLine_, &incompatible, nullptr, E_INVALIDARG, 9},
+      {"no absorbed route", survivor_, nullptr, &incompatible, &warning, E_INVALIDARG, 0},
+      {"the surviving route itself", survivor_, survivor_, &incompatible, &warning, E_INVALIDARG, 0},
+      {"a route that is no product", survivor_, QOTMake<BareRoute>(), &incompatible, &warning, E_FAIL, 0},
+      {"an absorbed route of one point", survivor_, stub, &incompatible, &warning, E_FAIL, 0},
+      {"a surviving route of one point", stub, survivor_, &incompatible, &warning, E_FAIL, 0},
+  };
+  for (const auto& [name, survivor, absorbed, incompatibleFlag, warningFlag, result, flagsAfter] : cases) {
+    SCOPED_TRACE(name);
+    incompatible = warning = 9;
+    EXPECT_EQ(QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 1, 0, nullptr, incompatibleFlag,
+                                                warningFlag),
+              result);
+    EXPECT_TRUE(!incompatibleFlag || incompatible == flagsAfter);
+    EXPECT_TRUE(!warningFlag || warning == flagsAfter);
+  }
   EXPECT_FALSE(IsDeleted(stub));
+  EXPECT_FALSE(IsDeleted(inLine_));
   EXPECT_TRUE(AreAt(GlobalPoints(survivor_), ownPoints_));
+}
+
+TEST_F(MergeOutcomeTest, OnlyOneSetsAFlag) {
+  // A check of 2 is none, so the flags need not be given; an end of 2 is the last point.
+  const OccurrenceHandle absorbed = Pipe({{2000, 0, 0}, {500, 0, 0}});
+  EXPECT_EQ(QOTIRvxMerge_var(survivor_)->Merge(QOTIOrzRoute_var(absorbed), 2, 2, 2, 2, 2, nullptr, nullptr, nullptr),
+            S_OK);
+  EXPECT_TRUE(IsDeleted(absorbed));
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-2000, 0, 0}, {-500, 0, 0}, {500, 0, 0}, {2000, 0, 0}}));
+}
+
+TEST_F(MergeOutcomeTest, TheReasonsAreAddedToThoseThatTheListHolds) {
+  const OccurrenceHandle wider = AddRoute(Root(), {.points = {{0, 0, 0}, {900, 0, 0}}, .diameter = 150});
+  reasons_ = {"Earlier."};
+  EXPECT_EQ(Merge(survivor_, wider), S_OK);
+  EXPECT_EQ(incompatible_, 1);
+  EXPECT_EQ(reasons_, (QOTListValQOTUnicodeString{"Earlier.", "The sections differ."}));
 }
 
 TEST_F(MergeOutcomeTest, TwoOccurrencesOfOneRouteAreOneRoute) {
@@ -161,14 +197,18 @@ TEST_F(MergeOutcomeTest, AnInsulationKeepsItsNodesThoughItsRouteWasPlacedOtherwi
 }
 
 TEST_F(MergeOutcomeTest, ABranchStaysThoughTheBendsDoNotFitUntilTheCornerIsMade) {
-  const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
-  const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
-  const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
-  AddBranchPort(absorbed, {.point = {0, 1500, 0}});
+  // A port made by its point is laid out anew on the merged curve, which is updated for it first.
+  for (const RouteBranchCreationMode mode : {kBranchByOffset, kBranchByPoint}) {
+    SCOPED_TRACE(mode);
+    const OccurrenceHandle survivor = Pipe({{-2000, 0, 0}, {-10, 0, 0}}, 300);
+    const OccurrenceHandle absorbed = Pipe({{0, 10, 0}, {0, 2000, 0}}, 300);
+    const QOTISpecObject_var branch = BranchFrom(Pipe({{0, 0, 0}, {0, 0, 900}}), 1, absorbed, 1, 990);
+    AddBranchPort(absorbed, {.mode = mode, .point = {0, 1500, 0}});
 
-  MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
-  EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
-  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(survivor, 3)), {0, 1500, 50}));
+    MergeAndUpdate(survivor, absorbed, {.joinMode = 1});
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1000, 0}));
+    EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(survivor, 3)), {0, 1500, 50}));
+  }
 }
 
 TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
@@ -181,6 +221,18 @@ TEST_F(MergeOutcomeTest, AnInsulationReachesTheEndOfARingFromItsOwnSide) {
     EXPECT_EQ(SpanOf(insulation), Nodes(4, 5));
     EXPECT_TRUE(AreAt(FacesOf(insulation), {{0, 2000, 0}, {0, setBack, 0}}));
   }
+}
+
+TEST_F(MergeOutcomeTest, AnEndThatWasTurnedRoundFacesAlongTheRouteWhenItIsSetBackFromTheNewStart) {
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{-2000, 0, 0}, {-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle own = Insulate(survivor, {});
+  Insulate(absorbed, {.start = 1, .end = 3, .setBack1 = 200});
+  // At its node, an end faces either way.
+  QOTIPVQPointOnCurve_var(EndPointOf(own, 1))->SetOrientation(kInvertedOrientation);
+
+  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
+  EXPECT_TRUE(AreAt(FacesOf(own), {{-1800, 0, 0}, {2000, 0, 0}}));
 }
 
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
@@ -213,17 +265,26 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
 }
 
 TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {
-  RouteSpec spec{.discipline = kHvacDiscipline, .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}};
-  spec.points = {{0, 0, 0}, {2000, 0, 0}};
-  const OccurrenceHandle survivor = AddRoute(Root(), spec);
-  spec.points = {{0, 1000, 1000}, {0, 1000, 0}, {0, 0, 0}};
-  const OccurrenceHandle absorbed = AddRoute(Root(), spec);
-  const OccurrenceHandle insulation = Insulate(survivor, {});
-  Insulate(absorbed, {.start = 1, .end = 3});
+  // Also when the surviving duct's first point is doubled, and so its first segment has no direction of its own.
+  const struct {
+    Points own;
+    QOTMathVector up;
+  } cases[] = {{{{0, 0, 0}, {2000, 0, 0}}, QOTMathK}, {{{0, 0, 0}, {0, 0, 0}, {0, 0, -2000}}, QOTMathJ}};
+  for (const auto& [own, up] : cases) {
+    SCOPED_TRACE(own.size());
+    RouteSpec spec{.discipline = kHvacDiscipline, .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}};
+    spec.points = own;
+    spec.up = up;
+    const OccurrenceHandle survivor = AddRoute(Root(), spec);
+    spec.points = {{0, 1000, 1000}, {0, 1000, 0}, {0, 0, 0}};
+    const OccurrenceHandle absorbed = AddRoute(Root(), spec);
+    const OccurrenceHandle insulation = Insulate(survivor, {.end = static_cast<int>(own.size())});
+    Insulate(absorbed, {.start = 1, .end = 3});
 
-  MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
-  EXPECT_TRUE(PointsAlong(SweepOf(survivor)->EndFaces().back().frame.third, QOTMathK));
-  EXPECT_TRUE(PointsAlong(SweepOf(insulation)->EndFaces().back().frame.third, QOTMathK));
+    MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
+    EXPECT_TRUE(PointsAlong(SweepOf(survivor)->EndFaces().back().frame.third, up));
+    EXPECT_TRUE(PointsAlong(SweepOf(insulation)->EndFaces().back().frame.third, up));
+  }
 }
 
 TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {
@@ -240,30 +301,33 @@ bool HasTheCornerOrBothJunctionPoints(const Points& points) {
 }
 
 TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        const Model model;
-        const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
-        const OccurrenceHandle absorbed =
-            AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
-        const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
-        const QOTISpecObject_var branch =
-            BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
+  SweepFaults([&](const Attempt& attempt) {
+    const Model model;
+    const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
+    const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
+    const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
+    const QOTISpecObject_var branch =
+        BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
 
-        const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
-        if (IsDeleted(absorbed)) {
-          EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
-        } else {
-          EXPECT_TRUE(FAILED(result));
-        }
-        EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
-        if (FAILED(result)) return;
+    const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
+    // A check that cannot be made refuses the merge, before anything changes.
+    if (SUCCEEDED(result) && incompatible_ == 1) {
+      EXPECT_TRUE(AreAt(GlobalPoints(survivor), ownPoints_));
+      EXPECT_EQ(SpanOf(insulation), Nodes(1, 3));
+      return;
+    }
+    if (IsDeleted(absorbed)) {
+      EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
+    } else {
+      EXPECT_TRUE(FAILED(result));
+    }
+    EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
+    if (FAILED(result)) return;
 
-        Update(model.Root());
-        EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
-        EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
-      },
-      kEditsOnly);
+    Update(model.Root());
+    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
+    EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+  });
 }
 
 }  // namespace

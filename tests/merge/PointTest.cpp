@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include <features/QOTIMf3DAxisSystem.h>
 #include <features/QOTIPVQFactory.h>
 #include <features/QOTIPrtPart.h>
 #include <routing/QOTIOrzConnectable.h>
@@ -7,6 +10,7 @@
 #include <routing/QOTRvxCreateGeoServices.h>
 #include <runtime/QOTIAlias.h>
 
+#include "host/authoring/Parts.h"
 #include "host/authoring/PointKinds.h"
 #include "support/ParallelRoutes.h"
 #include "support/Routes.h"
@@ -111,6 +115,39 @@ TEST_F(MergedPointTest, ABranchBeforeItsNewReferenceCountsBackFromIt) {
   MovePoint(RoutePoint(survivor_, 3), {0, 1200, 0});
   Update(Root());
   EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 500, 0}));
+}
+
+TEST_F(MergedPointTest, ProductsThatAreOnlyBrowsedAreSwitchedToDesignModeBeforeTheyAreEdited) {
+  // The surviving route takes a copy of the imported point, and the branch copies of the merged route's curve.
+  const OccurrenceHandle frame = Pipe({{0, 2000, 0}, {1000, 2000, 0}});
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}});
+  BuildRoutePoint(absorbed, 3, PointConstruction::kImported, {frame, RoutePoint(frame, 2)});
+  const OccurrenceHandle tap = Pipe({{0, 0, 0}, {0, 0, 900}});
+  const QOTISpecObject_var branch = BranchFrom(tap, 1, absorbed, 2, 300);
+  // Each route has found its discipline's route before, and so does not switch its product again by itself.
+  for (QOTBaseUnknown* product : {survivor.Get(), absorbed.Get(), tap.Get()}) {
+    int count = 0;
+    QOTIRvxRoute_var(product)->GetNbPoints(&count);
+    Unload(product);
+  }
+
+  MergeAndUpdate(survivor, absorbed);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 2000, 0}}));
+  // 300 along the leg to the imported point, which still follows the frame.
+  EXPECT_TRUE(IsAt(GlobalPosition(branch), {300 / std::sqrt(2.0), 1000 + 300 / std::sqrt(2.0), 0}));
+  MovePoint(RoutePoint(frame, 2), {1000, 2000, 500});
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {1000, 2000, 500}));
+}
+
+TEST_F(MergedPointTest, AnEndMovedWithoutAnUpdateIsMergedWhereItNowIs) {
+  // The junction point of the surviving route no longer stands where the absorbed route starts.
+  MovePoint(RoutePoint(absorbed_, 3), {1000, 1500, 0});
+  MovePoint(RoutePoint(survivor_, 2), {-5, 0, 0});
+
+  MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-1000, 0, 0}, {-5, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1500, 0}}));
 }
 
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
@@ -274,7 +311,13 @@ TEST_F(MergedPointTest, ARouteThatLeavesTheFarPortStillLeavesAlongIt) {
   const OccurrenceHandle second = Pipe({{1000, 1000, 0}, {1000, 1000, 900}});
   ConnectToPort(second, 1, absorbed_, 2);
 
+  // It starts from a vertex of the port, which is filed under it and goes with the port.
+  QOTISpecObject_var vertex;
+  QOTIWqmGeomDirectionalPoint_var(RoutePoint(next, 2))->GetReferencePoint(vertex.Put());
+  ASSERT_TRUE(QOTIMfFvertex_var(vertex) && vertex->GetFather() == RoutePoint(next, 2));
+
   MergeAndUpdate(survivor_, absorbed_);
+  EXPECT_TRUE(IsDeleted(vertex));
   MovePoint(RoutePoint(survivor_, 4), {0, 1500, 0});
   Update(Root());
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1500, 0}, {0, 1800, 0}, {2000, 2000, 0}}));

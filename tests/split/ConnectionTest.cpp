@@ -5,6 +5,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzAsmServices.h>
 
+#include "host/authoring/Parts.h"
 #include "support/Connections.h"
 #include "support/ParallelRoutes.h"
 #include "support/Routes.h"
@@ -90,6 +91,31 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
     EXPECT_EQ(BranchesOf(carried ? copy : main), Objects{branch});
     EXPECT_FALSE(AreConnected(carried ? main : copy, branch));
   }
+}
+
+TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsSwitchedToDesignModeToBeCarried) {
+  const OccurrenceHandle branch = AddOther();
+  BranchFrom(branch, 1, main_, 5, 500);
+  const Points before = Updated(branch);
+  // It has found its discipline's route, and so does not switch its product again by itself.
+  Unload(branch);
+
+  const OccurrenceHandle copy = SplitOff(main_, 3, 4);
+  EXPECT_EQ(BranchesOf(copy), Objects{branch});
+  EXPECT_TRUE(AreAt(Updated(branch), before));
+}
+
+TEST_F(SplitConnectionTest, ABranchKeepsItsPointOnAnotherRouteWhereItIs) {
+  const OccurrenceHandle main = AddRoute(Root(), Straight(6));
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {{4500, 2000, 0}, {4500, 3000, 0}}});
+  const OccurrenceHandle bypass = AddOther();
+  BranchFrom(bypass, 1, main, 5, 300);
+  BranchFrom(bypass, 2, other, 1, 500);
+
+  const OccurrenceHandle copy = SplitOff(main, 3, 4);
+  EXPECT_TRUE(AreAt(Updated(bypass), {{4300, 0, 0}, {4500, 2500, 0}}));
+  EXPECT_EQ(BranchesOf(copy), Objects{bypass});
+  EXPECT_EQ(BranchesOf(other), Objects{bypass});
 }
 
 TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {

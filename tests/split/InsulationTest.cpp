@@ -139,6 +139,57 @@ TEST_F(SplitInsulationTest, AnInsulationThatCannotBeReadKeepsNoneOfTheOthersFrom
   EXPECT_TRUE(AreAt(FacesOf(InsulationsOn(copy)[0]), {{0, 5000, 350}, {0, 7000, 350}}));
 }
 
+TEST_F(SplitInsulationTest, WhatPassesTheSplitPointBesideAnInsulationThatCannotBeReadIsWhatTheRouteWouldTell) {
+  // Beside one that cannot be read, the split tells for itself which insulations pass the split point: by their nodes
+  // when both ends are on them, else by where the two ends lie.
+  const struct {
+    const char* name;
+    SpanSpec spec;
+    bool onNodes = false;  ///< Its ends are its nodes themselves.
+  } cases[] = {
+      {"across", {2, 7}, true},
+      {"from the split point", {4, 7}, true},
+      {"up to the split point", {2, 4}, true},
+      {"set back beyond the split point", {3, 7, 20, 1300}},
+      {"set back short of the split point", {2, 6, 20, 0, 2100}},
+      {"set back on both sides of it", {3, 6, 20, 500, 500}},
+  };
+  const auto split = [this](const SpanSpec& spec, bool onNodes, bool besideUnreadable) {
+    const OccurrenceHandle parallel = AddParallelRoute(Root(), pipe_, {.offset = {0, 0, 300}});
+    const QOTIRvxInsulationRoute_var insulation = Insulate(parallel, spec);
+    for (const int end : {1, 2}) {
+      if (!onNodes) break;
+      QOTListValQOTBaseUnknown_var users;
+      QOTIStructureAnalyse_var(EndPointOf(insulation, end))->ListUsers("QOTIPVQSplit", users);
+      QOTISpecObject_var node;
+      QOTIPVQPointOnCurve_var(EndPointOf(insulation, end))->GetReferencePoint(node);
+      QOTIPVQSplit_var(users[1])->SetLimit(node, end == 1 ? QOTIPVQSplit::kFirstLimit : QOTIPVQSplit::kSecondLimit);
+    }
+    if (besideUnreadable) {
+      const OccurrenceHandle lost = Insulate(parallel, {.start = 1, .end = 3});
+      QOTIPVQPointOnCurve_var(EndPointOf(lost, 2))
+          ->SetReferencePoint(ImportFeature(PortGeometryOf(parallel, 1), parallel, lost));
+    }
+    const OccurrenceHandle copy = SplitOff(parallel, 4, 5);
+    std::vector<Points> pieces;
+    for (QOTBaseUnknown* half : {parallel.Get(), copy.Get()}) {
+      for (QOTBaseUnknown* piece : InsulationsOn(half)) {
+        if (SpanOf(piece) == Nodes(0, 0)) continue;
+        Update(piece);
+        pieces.push_back(FacesOf(piece));
+      }
+    }
+    return pieces;
+  };
+  for (const auto& [name, spec, onNodes] : cases) {
+    SCOPED_TRACE(name);
+    const std::vector<Points> alone = split(spec, onNodes, false);
+    const std::vector<Points> beside = split(spec, onNodes, true);
+    ASSERT_EQ(beside.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_TRUE(AreAt(beside[i], alone[i]));
+  }
+}
+
 TEST_F(SplitInsulationTest, ASplitThatCannotTellWhatPassesTheSplitPointChangesNothing) {
   // One end of the insulation is its node, the other a point on the curve: it neither passes the point nor does not.
   for (const bool withUnreadable : {false, true}) {

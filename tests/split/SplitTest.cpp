@@ -44,7 +44,7 @@ struct Unplaced final : StandIn<QOTIOrzObject, QOTIPrdObject> {
 };
 
 TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
-  for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}}) {
+  for (const auto& [s, f] : {std::pair{3, 4}, {3, 3}, {2, 5}, {1, 3}, {4, 5}}) {
     SCOPED_TRACE(testing::Message() << s << ", " << f);
     const OccurrenceHandle route = AddRoute(
         Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {1800, 900, 0}, {1800, 900, 900}, {2700, 900, 900}},
@@ -65,6 +65,20 @@ TEST_F(SplitTest, TheSourceKeepsThePointsBeforeTheFirstCopyIndex) {
   }
 }
 
+TEST_F(SplitTest, TheHalvesCanBeReadStraightAfterTheSplit) {
+  // Both halves have a point that was moved without an update.
+  const OccurrenceHandle route = AddRoute(Root(), Straight(6));
+  MovePoint(RoutePoint(route, 1), {0, 500, 0});
+  MovePoint(RoutePoint(route, 6), {5000, 500, 0});
+  const OccurrenceHandle copy = CopyRoute(route);
+
+  ASSERT_EQ(Split(route, copy, 3, 4), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(route), {{0, 500, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+  EXPECT_TRUE(AreAt(GlobalPoints(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 500, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(route), {{0, 500, 0}, {2000, 0, 0}}));
+  EXPECT_TRUE(AreAt(FacesOf(copy), {{3000, 0, 0}, {5000, 500, 0}}));
+}
+
 TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
   // Points 2 and 6 leave the ports of the pump and the tank, from vertices that are filed under them.
   const OccurrenceHandle route = AddRoute(Root(), Straight(5));
@@ -82,7 +96,9 @@ TEST_F(SplitTest, PointsThatLeaveAPortAreTakenOutOfEachHalfAsTheyStand) {
   EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {200, 0, 0}, {1000, 0, 0}}));
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}, {3800, 0, 0}, {4000, 0, 0}}));
   for (const QOTISpecObject_var& point : surplus) EXPECT_TRUE(IsDeleted(point));
-  for (const QOTISpecObject_var& point : moved) EXPECT_FALSE(IsShown(point));
+  // Without the route's clean-up, the points that the source has given up stay in its part, hidden; the clean-up
+  // deletes them.
+  for (const QOTISpecObject_var& point : moved) EXPECT_TRUE(!IsDeleted(point) && !IsShown(point));
 }
 
 TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
@@ -93,7 +109,7 @@ TEST_F(SplitTest, RefusesWhatIsNoSplitBeforeAnythingChanges) {
   TakeTraces();
 
   // Each half must keep two points at least.
-  for (const auto& [s, f] : {std::pair{0, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 5}, {5, 6}})
+  for (const auto& [s, f] : {std::pair{0, 1}, {-1, 3}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 5}, {2, 6}, {5, 6}})
     EXPECT_EQ(Split(route, copy, s, f), E_INVALIDARG);
   EXPECT_EQ(Split(route, nullptr, 2, 3), E_INVALIDARG);
   EXPECT_EQ(Split(route, route, 2, 3), E_INVALIDARG);
@@ -313,6 +329,18 @@ TEST_F(SplitTest, APointThatADirectionalPointHoldsLeavesTheCopyWithIt) {
   EXPECT_TRUE(AreAt(Updated(copy), {{2000, 0, 0}, {3000, 0, 0}}));
 }
 
+TEST_F(SplitTest, APointOfTheRouteThatADirectionalPointCountsFromStaysOnTheCopy) {
+  const OccurrenceHandle route = AddRoute(Root(), Straight(4));
+  // At x = 700, 300 back from the point at x = 1000, which is the copy's first.
+  InsertDirectionalPoint(route, 2, 2, 300, -QOTMathI);
+  Update(route);
+  const OccurrenceHandle copy = CopyRoute(route);
+
+  ASSERT_EQ(Split(route, copy, 2, 3), S_OK);
+  EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {700, 0, 0}}));
+  EXPECT_TRUE(AreAt(Updated(copy), {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+}
+
 TEST_F(SplitTest, OnlyThePointsOfACentreBundleGetTheirRelationsNamed) {
   const auto xOf = [](QOTBaseUnknown* route, int index) {
     QOTILmvParm_var x;
@@ -351,45 +379,42 @@ TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole)
 TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
   TheModule();
   int userErrors = 0;
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        const Model model;
-        const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
-        const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
-        const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
-        BranchFrom(branch, 1, route, 4, 500);
-        ConnectToPort(next, 1, route, 2);
-        AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
-        AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
-        Insulate(route, {.start = 2, .end = 5});
-        const OccurrenceHandle copy = CopyRoute(route);
-        QOTError::QOTCleanLastError();
+  SweepFaults([&](const Attempt& attempt) {
+    const Model model;
+    const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+    const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+    const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+    BranchFrom(branch, 1, route, 4, 500);
+    ConnectToPort(next, 1, route, 2);
+    AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+    AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+    Insulate(route, {.start = 2, .end = 5});
+    const OccurrenceHandle copy = CopyRoute(route);
+    QOTError::QOTCleanLastError();
 
-        const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
-        // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
-        // between the points that it has.
-        for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
-          for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
-        }
-        const Points points = GlobalPoints(copy);
-        EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
-        if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
-            error && error->GetMsgId() == "RvxSplitError") {
-          ++userErrors;
-          EXPECT_TRUE(FAILED(result));
-          EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
-        }
-        if (SUCCEEDED(result)) {
-          EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
-          EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
-          EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
-          EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
-          EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
-          EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
-          EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
-        }
-      },
-      kEditsOnly);
+    const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+    // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
+    // between the points that it has.
+    for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
+      for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
+    }
+    const Points points = GlobalPoints(copy);
+    EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
+    if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
+      ++userErrors;
+      EXPECT_TRUE(FAILED(result));
+      EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
+    }
+    if (SUCCEEDED(result)) {
+      EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+      EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
+      EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
+      EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
+      EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
+      EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
+      EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
+    }
+  });
   EXPECT_GT(userErrors, 0);
 }
 
@@ -401,8 +426,9 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
     int firstCopyIndex;
     std::multiset<Nodes> onSource;
     std::multiset<Nodes> onCopy;
+    Sweep sweep = kEditsOnly;  ///< The reads and lookups take the same paths at every cut.
   } cases[] = {
-      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}},
+      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}, {}},
       {3, 3, {{1, 2}}, {{1, 3}, {1, 4}}},
       {2, 5, {{1, 2}}, {{1, 2}}},
   };
@@ -411,7 +437,7 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
     for (QOTBaseUnknown* insulation : InsulationsOn(half)) spans.insert(SpanOf(insulation));
     return spans;
   };
-  for (const auto& [s, f, onSource, onCopy] : cases) {
+  for (const auto& [s, f, onSource, onCopy, sweep] : cases) {
     SCOPED_TRACE(testing::Message() << s << ", " << f);
     SweepFaults(
         [&](const Attempt& attempt) {
@@ -436,7 +462,7 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
             EXPECT_EQ(spansOn(copy), onCopy);
           }
         },
-        kEditsOnly);
+        sweep);
   }
 }
 

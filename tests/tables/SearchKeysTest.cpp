@@ -6,25 +6,14 @@
 #include "host/knowledge/KnowledgeType.h"
 #include "host/knowledge/Parameter.h"
 #include "host/routing/Disciplines.h"
+#include "tests/support/FallibleFactory.h"
 #include "tests/support/Fixture.h"
+#include "tests/tables/Tables.h"
 
 namespace test {
 namespace {
 
 using Texts = QOTListValQOTUnicodeString;
-
-Attributes TextAttributes(std::initializer_list<std::pair<const char*, const char*>> texts) {
-  Attributes attributes;
-  for (const auto& [name, text] : texts) attributes.emplace_back(name, Value::Text(text));
-  return attributes;
-}
-
-/// As in "Shape=Round Material=Steel ".
-std::string Describe(const QOTListValQOTILmvParm_var& keys) {
-  std::string text;
-  for (const QOTILmvParm_var& key : keys) text += (key->GetName() + "=" + key->GetValueAsString() + " ").Utf8();
-  return text;
-}
 
 QOTRawCollint Search(const QOTIOrzWYDTable_var& table, const QOTListValQOTILmvParm_var& keys) {
   Texts columns;
@@ -36,32 +25,8 @@ QOTRawCollint Search(const QOTIOrzWYDTable_var& table, const QOTListValQOTILmvPa
 
 class SearchKeysTest : public ModelTest {
  protected:
-  OccurrenceHandle Route(const char* discipline) {
-    return AddRoute(Root(), {.discipline = discipline,
-                             .points = {{0, 0, 0}, {1000, 0, 0}},
-                             .attributes = TextAttributes({{"V_Standard", "EN"},
-                                                           {"V_NominalSize", "DN50"},
-                                                           {"V_EquivalentDiameter", "315"},
-                                                           {"V_Shape", "Round"},
-                                                           {"V_EndStyle", "Plain"},
-                                                           {"V_Rating", "PN16"},
-                                                           {"V_WallThickness", "3"},
-                                                           {"V_OutsideDiameter", "60"},
-                                                           {"V_MaterialName", "Steel"}})});
-  }
-
-  OccurrenceHandle Part(const char* discipline, const char* type = "") {
-    const Attributes port = TextAttributes({{"V_Standard", "ISO"},
-                                            {"V_NominalSize", "DN80"},
-                                            {"V_EndStyle", "Flanged"},
-                                            {"V_Rating", "PN40"},
-                                            {"V_WallThickness", "5"},
-                                            {"V_OutsideDiameter", "89"}});
-    return PlacePart(Root(), {.discipline = discipline,
-                              .type = type,
-                              .ports = {{.attributes = port}},
-                              .attributes = TextAttributes({{"V_MaterialName", "Brass"}})});
-  }
+  OccurrenceHandle Route(const char* discipline) { return KeyedRoute(Root(), discipline); }
+  OccurrenceHandle Part(const char* discipline, const char* type = "") { return KeyedPart(Root(), discipline, type); }
 
   const OccurrenceHandle pipe_ = Route(kPipingDiscipline);
   const OccurrenceHandle duct_ = Route(kHvacDiscipline);
@@ -94,6 +59,12 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
       MakeTable({.discipline = kRacewayDiscipline, .origin = TableSpec::kTechnology}));
   offsets->GetOffsetSearchKeys(duct_, pipe_, nullptr, keys_);
   EXPECT_EQ(Describe(keys_), "EquivalentDiameter=315 Shape=Round Material=Steel Discipline=ALL ");
+  const QOTIOrzAutomatedOffsetTable_var forPipes =
+      MakeTable({.columns = {"NominalSize", "Material", "Discipline"}, .rows = {{"DN50", "Steel", "Piping-Tubing"}}});
+  EXPECT_EQ(forPipes->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Shape=Round Material=Steel Discipline=ALL ");
+  EXPECT_EQ(forPipes->GetOffsetSearchKeys(pipe_, pipe_, nullptr, keys_), S_OK);
+  EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=Piping-Tubing ");
 
   SetAttributes(tray_, {{"V_Shape", Value::Unset(Value::kText)}});
   EXPECT_EQ(offsets->GetOffsetSearchKeys(tray_, pipe_, nullptr, keys_), S_OK);
@@ -102,6 +73,13 @@ TEST_F(SearchKeysTest, OffsetKeysFollowTheItemAndSkipAnAttributeWithoutAValue) {
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, valve_, keys_), S_OK);
   EXPECT_EQ(Describe(keys_), "NominalSize=DN50 Material=Steel Discipline=ALL ");
 
+  // Keys that come in are dropped, whatever follows.
+  for (const auto& [item, neighbour] : {std::pair<QOTBaseUnknown_var, QOTBaseUnknown_var>(nullptr, pipe_),
+                                        std::pair<QOTBaseUnknown_var, QOTBaseUnknown_var>(pipe_, nullptr)}) {
+    keys_.Append(QOTLmvGlobalFunctions::GetVolatileFactory()->CreateString("Left", "over"));
+    EXPECT_EQ(offsets->GetOffsetSearchKeys(item, neighbour, nullptr, keys_), E_FAIL);
+    EXPECT_TRUE(keys_.IsEmpty());
+  }
   EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, Root(), nullptr, keys_), E_FAIL);
   EXPECT_EQ(offsets->GetOffsetSearchKeys(Part(kHvacDiscipline), pipe_, nullptr, keys_), E_FAIL);
   EXPECT_EQ(offsets->GetOffsetSearchKeys(Root(), pipe_, nullptr, keys_), E_FAIL);
@@ -138,11 +116,14 @@ TEST_F(SearchKeysTest, ConnectionKeysComeFromThePortOfAPartAndFromARouteItself) 
       {{}, damper, PortOf(damper, 1), E_FAIL, "Standard=ISO "},
       {{}, valve_, PortOf(tee, 1), E_FAIL, ""},
       {{}, valve_, nullptr, E_FAIL, ""},
+      {{}, nullptr, PortOf(valve_, 1), E_FAIL, ""},
       {{}, hanger, PortOf(hanger, 1), E_INVALIDARG, ""},
   };
   for (const Case& c : cases) {
     const QOTIOrzConnectionTechnoTable_var table(MakeTable({.columns = c.tableColumns}));
+    attributes_ = columns_ = {"Left over"};
     EXPECT_EQ(table->GetKeyParametersAtPort(c.object, c.port, attributes_, columns_, keys_), c.result) << c.keys;
+    EXPECT_EQ(attributes_.Size(), columns_.Size());
     EXPECT_EQ(Describe(keys_), c.keys);
   }
 
@@ -202,9 +183,12 @@ TEST_F(SearchKeysTest, DirectionalLengthKeysTakeTheEndStyleOfThePort) {
       {valve_, flange, E_INVALIDARG, ""},
       {pipe_, valve_, E_INVALIDARG, ""},
       {pipe_, nullptr, E_FAIL, ""},
+      {nullptr, flange, E_FAIL, ""},
   };
   for (const Case& c : cases) {
+    attributes_ = {"Left over"};
     EXPECT_EQ(table->GetKeyParametersAtPort(c.route, c.port, attributes_, keys_), c.result) << c.keys;
+    EXPECT_EQ(attributes_.IsEmpty(), std::string(c.keys).empty());
     EXPECT_EQ(Describe(keys_), c.keys);
   }
 
@@ -256,6 +240,25 @@ TEST_F(SearchKeysTest, WithoutAFactoryOfTransientParametersNoKeyIsMade) {
   EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
   EXPECT_EQ(lengths->GetKeyParametersAtPort(pipe_, flange, attributes_, keys_), E_FAIL);
   EXPECT_TRUE(attributes_.IsEmpty() && keys_.IsEmpty());
+  EXPECT_EQ(lengths->GetTableForFlexibility(narrowed, true), E_FAIL);
+  EXPECT_FALSE(narrowed);
+}
+
+TEST_F(SearchKeysTest, AKeyThatCannotBeMadeFailsTheKeys) {
+  const QOTIOrzAutomatedOffsetTable_var offsets(MakeTable({}));
+  const QOTIOrzDirectionalLengthTable_var lengths(MakeTable({.columns = {"IsFlexible"}, .rows = {{"true"}}}));
+  const QOTBaseUnknown_var hanger = PortOf(Part(kPipingDiscipline, kSupportDefinitionType), 1);
+  QOTIOrzWYDTable_var narrowed(lengths);
+  // The second key of the offsets, or the last, which names the discipline.
+  for (const int failing : {2, 3, 4}) {
+    const FailingParameters unmade(failing);
+    EXPECT_EQ(offsets->GetOffsetSearchKeys(pipe_, duct_, nullptr, keys_), E_FAIL) << failing;
+    EXPECT_EQ(keys_.Size(), std::min(failing - 1, 2));
+  }
+  const FailingParameters unmade(1);
+  EXPECT_EQ(lengths->GetKeyParametersAtPort(tray_, hanger, attributes_, keys_), E_FAIL);
+  EXPECT_EQ(attributes_, Texts{"V_EndStyle"});
+  EXPECT_TRUE(keys_.IsEmpty());
   EXPECT_EQ(lengths->GetTableForFlexibility(narrowed, true), E_FAIL);
   EXPECT_FALSE(narrowed);
 }

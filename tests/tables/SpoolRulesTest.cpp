@@ -2,6 +2,7 @@
 
 #include "host/authoring/Tables.h"
 #include "host/runtime/Errors.h"
+#include "tests/support/FallibleFactory.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -54,6 +55,13 @@ TEST_F(SpoolRulesTest, TheLowestKnownRuleDecidesAndWildcardsComeSecond) {
   EXPECT_EQ(behavior, 2);
   EXPECT_EQ(rules_->GetFastenerSpoolBehavior("", &behavior), E_INVALIDARG);
   EXPECT_EQ(rules_->GetFastenerSpoolBehavior("Welded", nullptr), E_INVALIDARG);
+  // Without either of its two keys there is no lookup.
+  for (const int failing : {1, 2}) {
+    const FailingParameters unmade(failing);
+    behavior = -1;
+    EXPECT_EQ(rules_->GetFastenerSpoolBehavior("Welded", &behavior), E_FAIL);
+    EXPECT_EQ(behavior, -1);
+  }
 }
 
 struct OwnerlessPort final : StandIn<QOTIPLMPort> {
@@ -144,6 +152,28 @@ TEST_F(SpoolRulesTest, TellsWhetherTheDifferentSpecificationRuleIsUsed) {
       Rules({{"Valve", "*", "inside spool with different SPECIFICATION"}})->HasDifferentSpecificationRule(hasRule),
       S_OK);
   EXPECT_EQ(hasRule, 1);
+}
+
+TEST_F(SpoolRulesTest, WhatIsMissingIsRefusedAndNothingIsWritten) {
+  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}});
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {{0, 0, 0}, {500, 0, 0}}});
+  SetAttributes(PortOf(pipe, 2), {{"V_EndStyle", Value::Text("Welded")}});
+  int behavior = -1;
+  EXPECT_EQ(rules_->GetPortSpoolBehavior(PortOf(Part("Valve", "Flanged"), 1), nullptr), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(nullptr, RoutePoint(pipe, 1), &behavior), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, nullptr, &behavior), E_INVALIDARG);
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 1), nullptr), E_INVALIDARG);
+  EXPECT_EQ(behavior, -1);
+  // The ends of another route are no ends of this one.
+  EXPECT_EQ(rules_->GetRouteEndSpoolBehavior(pipe, RoutePoint(other, 2), &behavior), S_OK);
+  EXPECT_EQ(behavior, 3);
+
+  // Without the column of behaviours the table has no such rule, and the search for one fails.
+  const QOTIOrzSpoolRuleTable_var withoutBehaviours =
+      MakeTable({.columns = {"PartSubType", "EndStyle"}, .rows = {{"Valve", "*"}}});
+  QOTBoolean hasRule = 7;
+  EXPECT_EQ(withoutBehaviours->HasDifferentSpecificationRule(hasRule), E_INVALIDARG);
+  EXPECT_EQ(hasRule, 0);
 }
 
 TEST_F(SpoolRulesTest, TheCheckNamesInexactRowsAndDuplicatesInOneError) {

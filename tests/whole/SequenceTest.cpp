@@ -142,7 +142,9 @@ class Line {
   }
 
   void SplitFirst(const Attempt& attempt) { Split(0, attempt); }
-  void MergeFirst(const Attempt& attempt) { Merge(0, attempt, /*mayStayUnclean=*/true); }
+  void MergeFirst(const Attempt& attempt) { Merge(0, attempt, /*underFault=*/true); }
+
+  bool HasParallelRoutes() const { return !parallels_.empty(); }
 
   const std::string& Story() const { return story_; }
 
@@ -228,8 +230,9 @@ class Line {
     EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed));
   }
 
-  /// With the next pipe. Either may be the one that stays.
-  void Merge(int position, const Attempt& attempt, bool mayStayUnclean = false) {
+  /// With the next pipe. Either may be the one that stays. Under a fault, the junction may stay as it was, and a check
+  /// that cannot be made refuses the merge.
+  void Merge(int position, const Attempt& attempt, bool underFault = false) {
     if (position + 1 == std::ssize(pipes_)) return;
     const bool keepsNext = dice_.Toss();
     const OccurrenceHandle kept = pipes_[position + keepsNext];
@@ -258,6 +261,11 @@ class Line {
       ExpectHeld(head.points, {kept});
       return ExpectHeld(tail.points, {kept, absorbed});
     }
+    if (underFault && incompatible) {
+      EXPECT_FALSE(IsDeleted(absorbed));
+      ExpectRun(kept, atStart1 ? head.Reversed() : head);
+      return ExpectRun(absorbed, atStart2 ? tail : tail.Reversed());
+    }
     ASSERT_FALSE(incompatible);
     EXPECT_TRUE(IsDeleted(absorbed));
     std::erase(pipes_, absorbed);
@@ -266,7 +274,7 @@ class Line {
     // A gap becomes a segment, which is covered only by insulations that are joined across it. So does a junction that
     // a fault has kept from being cleaned.
     const Run merged = atStart1 ? RunOf(kept).Reversed() : RunOf(kept);
-    const bool gap = !touch || (join && mayStayUnclean && merged.Count() == head.Count() + tail.Count());
+    const bool gap = !touch || (join && underFault && merged.Count() == head.Count() + tail.Count());
     if (gap) head.layers.push_back(transfer || touch ? merged.layers.at(head.layers.size()) : 0);
     head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
@@ -347,11 +355,18 @@ TEST(SequenceTest, EditsKeepWhatTheyAreNotAskedToChange) {
 }
 
 TEST(SequenceTest, AMergeOrSplitThatMeetsAFaultFailsOrIsComplete) {
+  // Reads and lookups are many more than edits, and so are swept over a few layouts. Those are layouts without parallel
+  // routes, whose listing is the route's own and is swept with it.
+  constexpr int kFullySwept = 3;
   TheModule();
+  int fullySwept = 0;
   for (auto [seed, last] = Seeds(30); seed <= last; ++seed) {
     SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
-    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).MergeFirst(attempt); }, kEditsOnly);
-    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).SplitFirst(attempt); }, kEditsOnly);
+    const bool full = fullySwept < kFullySwept && !Line(seed).HasParallelRoutes();
+    if (full) ++fullySwept;
+    const Sweep sweep = full ? Sweep() : kEditsOnly;
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).MergeFirst(attempt); }, sweep);
+    SweepFaults([seed = seed](const Attempt& attempt) { Line(seed).SplitFirst(attempt); }, sweep);
   }
 }
 

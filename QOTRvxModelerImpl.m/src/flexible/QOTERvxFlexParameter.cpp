@@ -19,8 +19,9 @@ bool IsCheckCode(int code) {
 HRESULT QOTERvxFlexParameter::ReadReal(const char* name, double* value) {
   if (!value) return E_INVALIDARG;
   const QOTILmvParm_var attribute = FeatureAttributeOf(this, name);
-  if (!attribute) return E_FAIL;
-  *value = attribute->GetValue()->AsReal();
+  const QOTILmvInst_var content = attribute ? attribute->GetValue() : nullptr;
+  if (!content) return E_FAIL;
+  *value = content->AsReal();
   return S_OK;
 }
 
@@ -36,8 +37,9 @@ HRESULT QOTERvxFlexParameter::GetBendRadius(double* radius, QOTBoolean* applies)
 
 HRESULT QOTERvxFlexParameter::GetBuildMethod(QOTUnicodeString& method) {
   const QOTILmvParm_var attribute = FeatureAttributeOf(this, QOTKib::kBuildMethod);
-  if (!attribute) return E_FAIL;
-  method = attribute->GetValue()->AsString();
+  const QOTILmvInst_var content = attribute ? attribute->GetValue() : nullptr;
+  if (!content) return E_FAIL;
+  method = content->AsString();
   return S_OK;
 }
 

@@ -33,8 +33,11 @@ HRESULT QOTERvxKORDABuild::BuildFlexCurve() {
   reveal_ = IsActive(kRevealSwitch);
   obstaclesSwitchedOn_ = IsActive(kObstacleSwitch);
   const QOTISpecObject_var curve(this);
-  if (!QOTIPVQSpline_var(curve)) return E_FAIL;
-  if (PassingPointCountOf(curve) < 2) return S_OK;
+  const QOTIPVQSpline_var spline(curve);
+  int pointCount = 0;
+  // A count that cannot be read is no cable that is too short to solve.
+  if (!spline || FAILED(spline->GetNbPoints(pointCount))) return E_FAIL;
+  if (pointCount < 2) return S_OK;
 
   ReadFlexCurveData();
   preparation_ = QOTRvxFlexCurveServices::GetVersionOfFlexCurve(curve, version_);

@@ -27,15 +27,17 @@ HRESULT ResetAll(T*... outputs) {
 
 int QOTERvxKRDCableDefinition::SpanCount() { return std::max(PassingPointCountOf(this) - 1, 0); }
 
+/// A count that cannot be read leaves the caller's as it was.
 HRESULT QOTERvxKRDCableDefinition::GetNodeCount(int* count) {
   if (!count) return E_INVALIDARG;
-  if (QOTIPVQSpline_var(this)) *count = PassingPointCountOf(this);
+  if (const QOTIPVQSpline_var spline{this}) spline->GetNbPoints(*count);
   return S_OK;
 }
 
 HRESULT QOTERvxKRDCableDefinition::GetElementCount(int* count) {
   if (!count) return E_INVALIDARG;
-  if (QOTIPVQSpline_var(this)) *count = PassingPointCountOf(this) - 1;
+  const QOTIPVQSpline_var spline(this);
+  if (int points = 0; spline && SUCCEEDED(spline->GetNbPoints(points))) *count = points - 1;
   return S_OK;
 }
 
@@ -43,31 +45,36 @@ QOTMathVector QOTERvxKRDCableDefinition::LayingDirection() {
   return DirectionAt(this, 1) || TangencySupportAt(this, 1) ? AlignedTangentAt(this, 1) : -QOTMathK;
 }
 
-std::vector<double> QOTERvxKRDCableDefinition::ComputeSegmentLengths() {
-  const auto positionAt = [&](int index) { return PositionOf(PassingPointOf(this, index)).value_or(QOTMathPoint{}); };
+std::optional<std::vector<double>> QOTERvxKRDCableDefinition::ComputeSegmentLengths(int spanCount) {
   std::vector<double> lengths;
-  for (int span = 1; span <= SpanCount(); ++span) {
+  for (int span = 1; span <= spanCount; ++span) {
     const auto measured = GuardedOr(std::optional<double>(), [&] { return LengthBetween(this, span, span + 1); });
-    lengths.push_back(ToMetres(measured ? *measured : positionAt(span).DistanceTo(positionAt(span + 1))));
+    if (!measured) return std::nullopt;
+    lengths.push_back(ToMetres(*measured));
   }
   return lengths;
 }
 
 HRESULT QOTERvxKRDCableDefinition::GetNodeCoordinates(double** coordinates) {
   if (!Reset(coordinates)) return E_INVALIDARG;
-  if (PassingPointCountOf(this) < 1) return S_OK;
+  const int pointCount = PassingPointCountOf(this);
+  if (pointCount < 1) return S_OK;
 
+  // A cable of some other length would be solved as though it were this one.
+  const std::optional<std::vector<double>> lengths = ComputeSegmentLengths(pointCount - 1);
+  if (!lengths) return S_OK;
   const QOTMathVector direction = LayingDirection();
   std::vector<QOTMathVector> nodes{InMetres(PositionOf(PassingPointOf(this, 1)).value_or(QOTMathPoint{}))};
-  for (const double length : ComputeSegmentLengths()) nodes.push_back(nodes.back() + length * direction);
+  for (const double length : *lengths) nodes.push_back(nodes.back() + length * direction);
   *coordinates = NewArray(nodes);
   return S_OK;
 }
 
 HRESULT QOTERvxKRDCableDefinition::GetElementConnectivity(int** pairs) {
   if (!pairs) return E_INVALIDARG;
+  const int spanCount = SpanCount();
   std::vector<int> nodes;
-  for (int span = 1; span <= SpanCount(); ++span) nodes.insert(nodes.end(), {span, span + 1});
+  for (int span = 1; span <= spanCount; ++span) nodes.insert(nodes.end(), {span, span + 1});
   *pairs = NewArray(nodes);
   return S_OK;
 }
@@ -78,8 +85,8 @@ HRESULT QOTERvxKRDCableDefinition::GetElementOrientations(double** vectors) {
     const QOTIRvxKRDCableServices_var services(this);
     const std::vector<QOTMathVector> orientations = CopyOf(services ? services->GetOrientationVectors() : nullptr);
     *vectors = orientations.empty() ? nullptr : NewArray(orientations);
-  } else if (SpanCount() > 0) {
-    *vectors = NewArray(std::vector(SpanCount(), AuxiliaryVectorAcross(LayingDirection())));
+  } else if (const int spanCount = SpanCount(); spanCount > 0) {
+    *vectors = NewArray(std::vector(spanCount, AuxiliaryVectorAcross(LayingDirection())));
   }
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <cable/QOTIKRDCableSimulation.h>
@@ -14,6 +15,7 @@ class QOTERvxKRDCableDefinition final : public Extension<QOTERvxKRDCableDefiniti
  public:
   HRESULT GetNodeCount(int* count) override;
   /// The cable lies straight from the first passing point, with the spacing that the points have along the curve.
+  /// There are no nodes while a span cannot be measured.
   HRESULT GetNodeCoordinates(double** coordinates) override;
   HRESULT GetElementCount(int* count) override;
   HRESULT GetElementConnectivity(int** pairs) override;
@@ -34,8 +36,8 @@ class QOTERvxKRDCableDefinition final : public Extension<QOTERvxKRDCableDefiniti
 
   int SpanCount();
   QOTMathVector LayingDirection();
-  /// In metres, one for each span.
-  std::vector<double> ComputeSegmentLengths();
+  /// In metres, one for each span; nothing when one of them cannot be measured.
+  std::optional<std::vector<double>> ComputeSegmentLengths(int spanCount);
 
   HRESULT ChooseMaterial(MaterialValues& values);
   static HRESULT GetAppliedMaterial(QOTBaseUnknown* curve, QOTIMaterialReference_var& material);

@@ -27,7 +27,11 @@ HRESULT QOTERvxKRDCableServices::ComputePointData() {
 }
 
 HRESULT QOTERvxKRDCableServices::Fill(Data& data) {
-  const int count = PassingPointCountOf(this);
+  const QOTIPVQSpline_var spline(this);
+  int count = 0;
+  if (!spline) return S_OK;
+  // Points that cannot be counted are no curve that is too short to have data.
+  if (FAILED(spline->GetNbPoints(count))) return E_FAIL;
   if (count < 2) return S_OK;
 
   const QOTGeoFactory_var factory = GeoFactoryOf(this);
@@ -62,6 +66,7 @@ PassingPoint QOTERvxKRDCableServices::ReadPoint(const QOTISpecObject_var& point,
 
 QOTMathVector QOTERvxKRDCableServices::RawTangentAt(int index, QOTBody* pointBody, QOTGeoFactory* factory) {
   const QOTIPVQSpline_var spline(this);
+  if (!spline) return {};
   QOTIPVQSpline::TangentType type = QOTIPVQSpline::kFreeTangent;
   spline->GetTangentType(type, index);
 

@@ -185,22 +185,28 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   const std::optional<double> setBack = SetBackLengthOf(higher.point);
   if (!setBack) return E_FAIL;
 
+  // Without its node, a distance would be measured from the start of the curve.
+  const QOTIRvxRoute_var route(this);
+  const QOTISpecObject_var atA = PointAt(route, nodeA);
+  const QOTISpecObject_var atB = PointAt(route, nodeB);
+  if (!atA || !atB) return E_FAIL;
+
   // A set-back can carry an end into the gap although its own node lies outside.
-  const auto pastA = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeA), insulation, lower.point);
-  const auto pastB = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeB), insulation, higher.point);
+  const auto pastA = DistanceFromNode(atA, insulation, lower.point);
+  const auto pastB = DistanceFromNode(atB, insulation, higher.point);
   const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
   // An end that stops short of the gap keeps its place, measured from the node at that side of the gap.
-  const auto shortOf = [&](int node, const InsulationEnd& end, int inward) {
-    const auto past = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), node), insulation, end.point);
+  const auto shortOf = [&](const QOTISpecObject_var& node, const InsulationEnd& end, int inward) {
+    const auto past = DistanceFromNode(node, insulation, end.point);
     return ToMetres(std::max(inward * past.value_or(0.0), 0.0));
   };
   if (startsBefore && higher.index >= nodeA) {
-    cut = {insulation, higher.point, nodeA, shortOf(nodeA, higher, -1)};
+    cut = {insulation, higher.point, nodeA, shortOf(atA, higher, -1)};
     if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, -*setBack};
   } else if (lower.index < nodeB && goesOn) {
-    cut = {insulation, lower.point, nodeB, shortOf(nodeB, lower, 1)};
+    cut = {insulation, lower.point, nodeB, shortOf(atB, lower, 1)};
   }
   return !cut.continuation || *thickness > 0.0 ? S_OK : E_FAIL;
 }

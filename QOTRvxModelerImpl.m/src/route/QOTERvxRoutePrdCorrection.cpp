@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <math/QOTRvxMathServices.h>
@@ -141,17 +142,21 @@ std::optional<std::vector<QOTMathPoint>> NodesOf(QOTIRvxRoute* route, int pointC
   return nodes;
 }
 
-/// Keeps in place what counts from the point at the index, whichever way it counts: a point must stay at or below
+/// Keeps on the route what counts from the point at the index, whichever way it counts: a point must stay at or below
 /// both its place and that point, and one at or above its place. Where none does, the end of its stretch on that side
-/// stays.
+/// stays. This holds for what counts from a point that stays as well, since a plain point beyond its place may go.
+/// It keeps a rider on the route, and in place on a straight stretch, but not every corner that bounds it: the
+/// correction is there to clear the route of its plain points. On a bent route, a rider whose corner goes keeps its
+/// length along the route, and so moves with the route as it straightens.
 void KeepPlacesOf(QOTIRvxRoute* route, const Riders& riders, int index,
                   const std::optional<std::vector<QOTMathPoint>>& nodes, Candidates& candidates) {
+  // A place that cannot be told may lie on either side of the point that it counts from.
+  const Stretch around{std::max(index - 1, 1), std::min(index + 1, candidates.pointCount)};
   Components points = riders.branchPoints;
   points.AppendList(riders.portPoints);
   for (const QOTIPVQPointOnCurve_var point : points) {
     const std::optional<QOTMathPoint> position = nodes ? GlobalPositionOf(point, route) : std::nullopt;
-    // A place that cannot be told is taken for that of the point that it counts from.
-    const Stretch stretch = (position ? StretchAt(*nodes, *position) : std::nullopt).value_or(Stretch{index, index});
+    const Stretch stretch = (position ? StretchAt(*nodes, *position) : std::nullopt).value_or(around);
     candidates.KeepUnlessPassed(std::min(index, stretch.first), kDownward);
     candidates.KeepUnlessPassed(stretch.last, kUpward);
   }
@@ -184,21 +189,25 @@ HRESULT MoveRigidBranches(QOTIRvxRoute* route, const Riders& riders, int node) {
   return S_OK;
 }
 
-/// Whatever counts from a point that goes then counts from the nearest point below that stays.
+/// Whatever counts from a point that goes then counts from the nearest point below that stays. What counts from any
+/// point is kept on the route first, so that the points that it needs are known before anything moves.
 HRESULT MoveBranches(QOTIRvxRoute* route, Candidates& candidates) {
   const std::optional<std::vector<QOTMathPoint>> nodes = NodesOf(route, candidates.pointCount);
-  for (const int index : std::vector(candidates.indices.begin(), candidates.indices.end())) {
-    if (!candidates.indices.contains(index)) continue;
+  std::vector<std::pair<int, Riders>> ridden;
+  for (int index = 1; index <= candidates.pointCount; ++index) {
     const QOTISpecObject_var point = PointAt(route, index);
-    const std::optional<Riders> riders = point ? RidersOf(route, point) : std::nullopt;
+    std::optional<Riders> riders = point ? RidersOf(route, point) : std::nullopt;
     if (!riders) return E_FAIL;
     if (riders->IsEmpty()) continue;
-
     KeepPlacesOf(route, *riders, index, nodes, candidates);
-    // Either the point stays now, or one below it does.
+    ridden.emplace_back(index, std::move(*riders));
+  }
+
+  for (const auto& [index, riders] : ridden) {
     if (!candidates.indices.contains(index)) continue;
+    // A point below this one stays, as its riders were kept in place.
     const int node = *candidates.ReplacementOf(index, kDownward);
-    if (FAILED(MoveOrdinaryBranches(route, *riders, node)) || FAILED(MoveRigidBranches(route, *riders, node))) {
+    if (FAILED(MoveOrdinaryBranches(route, riders, node)) || FAILED(MoveRigidBranches(route, riders, node))) {
       return E_FAIL;
     }
   }

@@ -285,8 +285,11 @@ HRESULT QOTERvxRoutePrd::IsolatePoint(const int* index) {
 HRESULT QOTERvxRoutePrd::RemoveIsolatedExternalReferences() {
   QOTISpecObject_var set;
   if (const HRESULT found = FindGeometricalSet(this, "Isolated External References", set); found != S_OK) return found;
-  if (!QOTIDescendants_var(set)) return E_FAIL;
-  return ChildrenOf(set, QOTBaseUnknown::ClassName()).IsEmpty() ? OkOrFail(DeleteFeature(set)) : S_OK;
+  const QOTIDescendants_var descendants(set);
+  if (!descendants) return E_FAIL;
+  QOTListValQOTISpecObject_var children;
+  descendants->GetAllChildren(QOTBaseUnknown::ClassName(), children);
+  return children.IsEmpty() ? OkOrFail(DeleteFeature(set)) : S_OK;
 }
 
 /// Mending a chain may put other points in the place of those that are to go, so they are collected afterwards.

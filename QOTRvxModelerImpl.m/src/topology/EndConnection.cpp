@@ -4,6 +4,7 @@
 #include <features/QOTIPVQLine.h>
 #include <routing/QOTIOrzObject.h>
 #include <routing/QOTIOrzPorts.h>
+#include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
 #include "support/Features.h"
@@ -47,6 +48,12 @@ HRESULT AimNeighbour(const QOTIWqmGeomDirectionalPoint_var& neighbour, const QOT
 
 }  // namespace
 
+std::optional<QOTIRvxRoute_var> RouteOf(QOTBaseUnknown* object) {
+  QOTIRvxRoute_var route(object);
+  if (!route && QOTIOrzRoute_var(object)) return std::nullopt;
+  return route;
+}
+
 HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) {
   port = nullptr;
   const QOTIOrzPorts_var owner(route);
@@ -54,9 +61,9 @@ HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) 
   if (!owner || !object) return E_FAIL;
 
   QOTUnicodeString discipline;
-  if (FAILED(object->GetDiscipline(discipline))) return S_OK;
+  if (FAILED(object->GetDiscipline(discipline))) return E_FAIL;
   QOTCountedList ports;
-  owner->ListPortsOfType(discipline, QOTIOrzPorts::kEndPorts, ports);
+  if (FAILED(owner->ListPortsOfType(discipline, QOTIOrzPorts::kEndPorts, ports))) return E_FAIL;
   if (ports.Size() != 2) return S_FALSE;
   port = ports[end == RouteEnd::kFirst ? 1 : 2];
   return port ? S_OK : E_FAIL;
@@ -65,7 +72,6 @@ HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) 
 HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, RouteEnd end, Aim aim) {
   QOTIPLMPort_var port;
   if (FindEndPort(route, end, port) != S_OK) return E_FAIL;
-  if (!port) return S_OK;
 
   const auto& [connected, index] = connection;
   const QOTIWqmGeomPortPoint_var point(index == 1 || index == PointCountOf(connected) ? PointAt(connected, index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <product/QOTIPrdObject.h>
 #include <routing/QOTIRvxRoute.h>
 
@@ -13,14 +15,18 @@ struct EndConnection {
   int index = 0;  ///< 1, or the number of the route's points.
 };
 
-/// S_OK and null when the route's discipline cannot be read; S_FALSE and null when it does not have two end ports.
+/// Null for an object that is no route. Nothing for one that answers the domain's view of a route but not this one,
+/// which cannot be read.
+std::optional<QOTIRvxRoute_var> RouteOf(QOTBaseUnknown* object);
+
+/// S_FALSE and null when the route does not have two end ports.
 HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port);
 
 /// When a directional point that counts from the connected end is aimed along the new port.
 enum class Aim { kIfAlongOldPort, kAlways };
 
 /// Puts the connected point on the port at that end of `route`, deletes its copy of the old port, and updates the
-/// connected route. S_OK and no change when the discipline of `route` cannot be read.
+/// connected route.
 HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, RouteEnd end, Aim aim);
 
 }  // namespace rvx

@@ -30,7 +30,10 @@ HRESULT QOTERvxMergeOcc::Merge(QOTIOrzRoute* absorbedRoute, const QOTBoolean& ju
 
   return Guarded([&] {
     if (const HRESULT opened = Open(this, absorbedRoute, job); FAILED(opened)) return opened;
-    JunctionInsulation insulation = CollectJunctionInsulation(job);
+    // Insulations that meet at the junction are joined, so the merge cannot go on without knowing them.
+    std::optional<JunctionInsulation> junction = CollectJunctionInsulation(job);
+    if (!junction) return E_FAIL;
+    JunctionInsulation& insulation = *junction;
 
     if (job.checkCompatibility) {
       if (!IsCompatible(job, insulation, reasons)) {
@@ -80,12 +83,15 @@ HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) 
   // Positions are read from the last update, which must not be older than the last edit.
   job.absorbed.geometry->Refresh();
   job.survivor.geometry->Refresh();
-  IsolateInsulationLimitPoints(job.absorbed);
+  if (FAILED(IsolateInsulationLimitPoints(job.absorbed))) return E_FAIL;
 
-  const BranchPoints branchPoints = CollectBranchPoints(job);
-  const BranchPoints ownBranchPoints = CollectOwnBranchPoints(job);
+  // What rests on either route must be known before any point moves.
+  const std::optional<BranchPoints> collected = CollectBranchPoints(job);
+  const std::optional<BranchPoints> ownCollected = CollectOwnBranchPoints(job);
   std::optional<EndConnection> farEnd;
-  CollectEndConnections(job, farEnd);
+  if (!collected || !ownCollected || FAILED(CollectEndConnections(job, farEnd))) return E_FAIL;
+  const BranchPoints& branchPoints = *collected;
+  const BranchPoints& ownBranchPoints = *ownCollected;
   const QOTISpecObject_var junctionPoint = PointAt(job.survivor.geometry, job.layout.Junction1());
 
   if (const HRESULT transferred = TransferRoutePoints(job, branchPoints); FAILED(transferred)) return transferred;
@@ -126,12 +132,15 @@ HRESULT QOTERvxMergeOcc::CollectEndConnections(const Job& job, std::optional<End
   if (const HRESULT found = FindEndPort(job.absorbed.occurrence, farEnd, port); !port) return found;
 
   std::vector<Connection> connections;
-  if (FAILED(ListConnections(job.absorbed.occurrence, connections))) return E_FAIL;
+  if (ListConnections(job.absorbed.occurrence, connections) != S_OK) return E_FAIL;
   for (const auto& [ownConnector, object, otherConnector] : connections) {
     if (!ownConnector || !object || !otherConnector) return E_FAIL;
+    if (ownConnector != port) continue;
+    const std::optional<QOTIRvxRoute_var> other = RouteOf(object);
+    if (!other) return E_FAIL;
     // Where the merge closes a ring, the surviving route cannot follow its own port.
-    const QOTIRvxRoute_var route(object);
-    if (ownConnector != port || !route || route == job.survivor.route) continue;
+    const QOTIRvxRoute_var& route = *other;
+    if (!route || route == job.survivor.route) continue;
 
     for (const int index : {1, PointCountOf(route)}) {
       const QOTISpecObject_var point = PointAt(route, index);

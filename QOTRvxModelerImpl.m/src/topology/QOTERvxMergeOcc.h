@@ -89,11 +89,11 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
   static HRESULT ReleaseJunction(const Job& job);
 
   // QOTERvxMergeOccBranches.cpp
-  static BranchPoints ListBranchPoints(const Side& main, const Side& other);
-  static BranchPoints CollectBranchPoints(const Job& job);
-  static BranchPoints CollectOwnBranchPoints(const Job& job);
-  static void CollectBranchPortPoints(const Side& side, int index, BranchPoints& points);
-  static bool HasBranchBeside(const Side& side, int index, const BranchPoints& points);
+  static std::optional<BranchPoints> ListBranchPoints(const Side& main, const Side& other);
+  static std::optional<BranchPoints> CollectBranchPoints(const Job& job);
+  static std::optional<BranchPoints> CollectOwnBranchPoints(const Job& job);
+  static bool CollectBranchPortPoints(const Side& side, int index, BranchPoints& points);
+  static std::optional<bool> HasBranchBeside(const Side& side, int index, const BranchPoints& points);
   static HRESULT RebaseBranchPoints(const Job& job, const BranchPoints& points);
   static void RebaseOwnBranchPoints(const Job& job, const BranchPoints& points);
   static void CountFrom(const Side& main, int index, const BranchPoint& branch);
@@ -107,7 +107,7 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
 
   // QOTERvxMergeOccInsulation.cpp
   static std::optional<Limits> CollectInsulationLimits(const Side& side, int index);
-  static JunctionInsulation CollectJunctionInsulation(const Job& job);
+  static std::optional<JunctionInsulation> CollectJunctionInsulation(const Job& job);
   static HRESULT MoveLimits(const Side& side, const Limits& limits, int index);
   static HRESULT IsolateInsulationLimitPoints(const Side& side);
   static HRESULT TransferInsulations(const Job& job, const JunctionInsulation& junction);

@@ -28,12 +28,16 @@ bool Coincide(const QOTMathPoint& a, const QOTMathPoint& b) {
   return agree(a.x, b.x) && agree(a.y, b.y) && agree(a.z, b.z);
 }
 
-/// The first point of the route that stands where `feature`, of the same part, does; 0 when there is none.
-int IndexAtPlaceOf(const QOTISpecObject_var& feature, QOTIWqmGeomRoute& route, int count) {
+/// The first point of the route that stands where `feature`, of the same part, does; 0 when there is none, and nothing
+/// when that cannot be told.
+std::optional<int> IndexAtPlaceOf(const QOTISpecObject_var& feature, QOTIWqmGeomRoute& route, int count) {
+  if (!feature) return 0;
   const std::optional<QOTMathPoint> place = PositionOf(feature);
-  for (int index = 1; place && index <= count; ++index) {
+  if (!place) return std::nullopt;
+  for (int index = 1; index <= count; ++index) {
     const std::optional<QOTMathPoint> position = PositionOf(PointAt(&route, index));
-    if (position && Coincide(*position, *place)) return index;
+    if (!position) return std::nullopt;
+    if (Coincide(*position, *place)) return index;
   }
   return 0;
 }
@@ -73,67 +77,92 @@ bool CountsFromPointOf(QOTIWqmGeomRoute& route, const QOTIPVQPointOnCurve_var& p
 
 }  // namespace
 
-/// Those of `other` are left out: it is about to be one route with `main`, which cannot branch off itself.
-QOTERvxMergeOcc::BranchPoints QOTERvxMergeOcc::ListBranchPoints(const Side& main, const Side& other) {
+/// Those of `other` are left out: it is about to be one route with `main`, which cannot branch off itself. Nothing when
+/// a branch cannot be read. `main` lists a branch by a point on its curve, so one in which none is found was not read.
+std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::ListBranchPoints(const Side& main, const Side& other) {
   const QOTISpecObject_var curve = RouteCurveOf(main.geometry);
+  const QOTIOrzRoute_var route(main.occurrence);
   QOTCountedList branches;
-  if (curve) QOTIOrzRoute_var(main.occurrence)->ListBranchRoutes(branches);
+  if (!curve || !route || FAILED(route->ListBranchRoutes(branches))) return std::nullopt;
 
   BranchPoints points;
   for (QOTBaseUnknown* branch : branches) {
     QOTIPrdObject_var holder;
     QOTOrzProdServices::GetPrdObjOccInRootContext(QOTIPrdObject_var(main.occurrence), QOTIPrdObject_var(branch), holder,
                                                   nullptr);
-    if (!holder || holder == other.occurrence) continue;
+    if (!holder) return std::nullopt;
+    if (holder == other.occurrence) continue;
     QOTOrzPLMObjServices::ChangeToDesign(holder);
 
-    for (const QOTISpecObject_var& point :
-         PointsOf(QOTIRvxRoute_var(holder)).value_or(QOTListValQOTISpecObject_var())) {
+    const std::optional<QOTListValQOTISpecObject_var> branchPoints = PointsOf(QOTIRvxRoute_var(holder));
+    if (!branchPoints) return std::nullopt;
+    bool onCurve = false;
+    for (const QOTISpecObject_var& point : *branchPoints) {
       if (FollowedBy(CurveOf(point)) != curve) continue;
+      onCurve = true;
       UpdateFeature(point);
-      if (const auto position = PositionOf(point, holder)) points.push_back({point, holder, *position});
+      const std::optional<QOTMathPoint> position = PositionOf(point, holder);
+      if (!position) return std::nullopt;
+      points.push_back({point, holder, *position});
     }
+    if (!onCurve) return std::nullopt;
   }
   return points;
 }
 
-QOTERvxMergeOcc::BranchPoints QOTERvxMergeOcc::CollectBranchPoints(const Job& job) {
-  BranchPoints points = ListBranchPoints(job.absorbed, job.survivor);
-  for (BranchPoint& branch : points) {
-    branch.oldReference =
+std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::CollectBranchPoints(const Job& job) {
+  std::optional<BranchPoints> points = ListBranchPoints(job.absorbed, job.survivor);
+  if (!points) return std::nullopt;
+  for (BranchPoint& branch : *points) {
+    const std::optional<int> reference =
         IndexAtPlaceOf(FollowedBy(ReferencePointOf(branch.point)), *job.absorbed.geometry, job.layout.count2);
+    if (!reference) return std::nullopt;
+    branch.oldReference = *reference;
   }
   return points;
 }
 
-QOTERvxMergeOcc::BranchPoints QOTERvxMergeOcc::CollectOwnBranchPoints(const Job& job) {
-  BranchPoints points = ListBranchPoints(job.survivor, job.absorbed);
-  CollectBranchPortPoints(job.survivor, job.layout.Junction1(), points);
+std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::CollectOwnBranchPoints(const Job& job) {
+  std::optional<BranchPoints> points = ListBranchPoints(job.survivor, job.absorbed);
+  if (!points || !CollectBranchPortPoints(job.survivor, job.layout.Junction1(), *points)) return std::nullopt;
   return points;
 }
 
-/// Appends the points of the branch ports that count from the route's point at the index.
-void QOTERvxMergeOcc::CollectBranchPortPoints(const Side& side, int index, BranchPoints& points) {
+/// Appends the points of the branch ports that count from the route's point at the index. False when they cannot be
+/// told.
+bool QOTERvxMergeOcc::CollectBranchPortPoints(const Side& side, int index, BranchPoints& points) {
   bool referred = false;
   QOTListValQOTBaseUnknown_var found;
   QOTListValQOTBaseUnknown_var holders;
-  QOTRvxUpdateManager().CheckIfPtIsReferredByRigidBranch(side.occurrence, PointAt(side.geometry, index), referred,
-                                                         found, holders);
-  for (const QOTBaseUnknown_var& point : found) {
-    if (const auto position = PositionOf(point, side.occurrence)) points.push_back({point, side.route, *position});
+  const QOTISpecObject_var node = PointAt(side.geometry, index);
+  if (!node ||
+      FAILED(QOTRvxUpdateManager().CheckIfPtIsReferredByRigidBranch(side.occurrence, node, referred, found, holders))) {
+    return false;
   }
+  for (const QOTBaseUnknown_var& point : found) {
+    const std::optional<QOTMathPoint> position = PositionOf(point, side.occurrence);
+    if (!position) return false;
+    points.push_back({point, side.route, *position});
+  }
+  return true;
 }
 
 /// Whether one of the points is on a segment that ends at the inner point at the index, or a branch port counts from an
-/// end of such a segment.
-bool QOTERvxMergeOcc::HasBranchBeside(const Side& side, int index, const BranchPoints& points) {
+/// end of such a segment. Nothing when that cannot be told.
+std::optional<bool> QOTERvxMergeOcc::HasBranchBeside(const Side& side, int index, const BranchPoints& points) {
   BranchPoints ports;
-  for (const int node : {index - 1, index, index + 1}) CollectBranchPortPoints(side, node, ports);
-  return !ports.empty() || std::ranges::any_of(points, [&](const BranchPoint& branch) {
+  for (const int node : {index - 1, index, index + 1}) {
+    if (!CollectBranchPortPoints(side, node, ports)) return std::nullopt;
+  }
+  if (!ports.empty()) return true;
+  for (const BranchPoint& branch : points) {
     int segment = 0;
-    side.route->GetSelectedSegment(QOTIPrdObject_var(side.occurrence), branch.position, segment, nullptr);
-    return segment == index - 1 || segment == index;
-  });
+    if (FAILED(side.route->GetSelectedSegment(QOTIPrdObject_var(side.occurrence), branch.position, segment, nullptr))) {
+      return std::nullopt;
+    }
+    if (segment == index - 1 || segment == index) return true;
+  }
+  return false;
 }
 
 HRESULT QOTERvxMergeOcc::RebaseBranchPoints(const Job& job, const BranchPoints& points) {

@@ -43,7 +43,7 @@ QOTISpecObject_var QOTERvxMergeOcc::Limit::Point() const {
 /// From the inside; nothing when they cannot be told.
 std::optional<QOTERvxMergeOcc::Limits> QOTERvxMergeOcc::CollectInsulationLimits(const Side& side, int index) {
   const QOTIRvxInsulatedRoute_var route(side.occurrence);
-  if (!route) return Limits();
+  if (!route) return std::nullopt;
 
   bool found = false;
   QOTCountedList insulations;
@@ -53,15 +53,22 @@ std::optional<QOTERvxMergeOcc::Limits> QOTERvxMergeOcc::CollectInsulationLimits(
     return std::nullopt;
   }
   Limits limits;
-  for (int i = 1; i <= insulations.Size(); ++i) limits.push_back({insulations[i], atFirstEnd[i] == 1});
+  for (int i = 1; i <= insulations.Size(); ++i) {
+    const QOTIRvxInsulationRoute_var insulation(insulations[i]);
+    if (!insulation) return std::nullopt;
+    limits.push_back({insulation, atFirstEnd[i] == 1});
+  }
   return limits;
 }
 
-QOTERvxMergeOcc::JunctionInsulation QOTERvxMergeOcc::CollectJunctionInsulation(const Job& job) {
-  JunctionInsulation junction{.own = CollectInsulationLimits(job.survivor, job.layout.Junction1()).value_or(Limits())};
-  if (!junction.own.empty()) {
-    junction.absorbed = CollectInsulationLimits(job.absorbed, job.layout.Junction2()).value_or(Limits());
-  }
+std::optional<QOTERvxMergeOcc::JunctionInsulation> QOTERvxMergeOcc::CollectJunctionInsulation(const Job& job) {
+  const std::optional<Limits> own = CollectInsulationLimits(job.survivor, job.layout.Junction1());
+  if (!own) return std::nullopt;
+  JunctionInsulation junction{.own = *own};
+  if (own->empty()) return junction;
+  const std::optional<Limits> absorbed = CollectInsulationLimits(job.absorbed, job.layout.Junction2());
+  if (!absorbed) return std::nullopt;
+  junction.absorbed = *absorbed;
   return junction;
 }
 
@@ -77,17 +84,23 @@ HRESULT QOTERvxMergeOcc::MoveLimits(const Side& side, const Limits& limits, int 
 
 /// Computed points are not transferred, so each at which an insulation ends becomes an independent one.
 HRESULT QOTERvxMergeOcc::IsolateInsulationLimitPoints(const Side& side) {
-  if (InsulationsOf(side.occurrence).value_or(QOTListValQOTBaseUnknown_var()).IsEmpty()) return S_OK;
+  const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(side.occurrence);
+  if (!insulations) return E_FAIL;
+  if (insulations->IsEmpty()) return S_OK;
 
-  const int count = PointCountOf(side.route);
+  int count = 0;
+  if (FAILED(side.route->GetNbPoints(&count))) return E_FAIL;
   for (int index = 1; index <= count; ++index) {
-    if (!QOTIWqmGeomComputedPoint_var(PointAt(side.geometry, index))) continue;
-    const Limits limits = CollectInsulationLimits(side, index).value_or(Limits());
-    if (limits.empty()) continue;
+    const QOTISpecObject_var point = PointAt(side.geometry, index);
+    if (!point) return E_FAIL;
+    if (!QOTIWqmGeomComputedPoint_var(point)) continue;
+    const std::optional<Limits> limits = CollectInsulationLimits(side, index);
+    if (!limits) return E_FAIL;
+    if (limits->empty()) continue;
 
     if (FAILED(side.route->IsolatePoint(&index))) return E_FAIL;
     side.route->UpdateRoute(kNoOccurrence);
-    if (FAILED(MoveLimits(side, limits, index))) return E_FAIL;
+    if (FAILED(MoveLimits(side, *limits, index))) return E_FAIL;
     side.route->UpdateRoute(kNoOccurrence);
   }
   return S_OK;
@@ -106,8 +119,9 @@ HRESULT QOTERvxMergeOcc::TransferInsulations(const Job& job, const JunctionInsul
     if (FAILED(ExtendInsulation(job, (*own)[layer], (*absorbed)[layer]))) return E_FAIL;
     QOTAppendCounted(joined, (*absorbed)[layer].insulation);
   }
+  // S_FALSE tells that nothing was removed.
   const QOTIRvxInsulated_var carrier(job.absorbed.occurrence);
-  return carrier ? OkOrFail(carrier->RemoveInsulations(joined)) : E_FAIL;
+  return carrier && carrier->RemoveInsulations(joined) == S_OK ? S_OK : E_FAIL;
 }
 
 /// Moves the end `own` to where the insulation that meets it has its other end.
@@ -137,7 +151,11 @@ HRESULT QOTERvxMergeOcc::ExtendInsulation(const Job& job, const Limit& own, cons
 HRESULT QOTERvxMergeOcc::ReattachInsulations(const Job& job) {
   const QOTIRvxInsulatedRoute_var from(job.absorbed.occurrence);
   const QOTIRvxInsulatedRoute_var to(job.survivor.occurrence);
-  if (!from || !to) return S_OK;
+  if (!from || !to) {
+    // Insulations that are not carried over would go with the absorbed route.
+    const std::optional<QOTListValQOTBaseUnknown_var> insulations = InsulationsOf(job.absorbed.occurrence);
+    return insulations && insulations->IsEmpty() ? S_OK : E_FAIL;
+  }
 
   InsulationRecord record;
   if (FAILED(record.Take(from, InsulationRecord::kFromFirstNode))) return E_FAIL;

@@ -69,7 +69,8 @@ HRESULT QOTERvxMergeOcc::MakeCorner(const Side& side, int later, const QOTMathPo
 
   // The replacement also fails when only the tidying after it does.
   side.route->ReplacePoint(corner, later, side.occurrence, kMarkDirty, kPointOnly);
-  if (PointAt(side.route, later) != corner) {
+  // A point that cannot be read may still be the corner, which the route then uses.
+  if (const QOTISpecObject_var now = PointAt(side.route, later); now ? now != corner : IsUnused(corner)) {
     DeleteFeature(corner);
     return S_FALSE;
   }

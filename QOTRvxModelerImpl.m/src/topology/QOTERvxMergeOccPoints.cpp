@@ -79,33 +79,54 @@ class SectionOrientation {
   QOTMathVector up_;
 };
 
+/// What the imports of a product follow; nothing when that cannot be read. An import that answers as one follows
+/// something, which can be told unless it cannot be read.
+std::optional<std::vector<std::pair<QOTISpecObject_var, ImportSource>>> ImportsOf(QOTBaseUnknown* product) {
+  const QOTIDescendants_var part(PartOf(product));
+  if (!part) return std::nullopt;
+  QOTListValQOTISpecObject_var imports;
+  part->GetAllChildren(QOTIMmiContextualImport::ClassName(), imports);
+  std::vector<std::pair<QOTISpecObject_var, ImportSource>> found;
+  for (const QOTISpecObject_var& import : imports) {
+    const std::optional<ImportSource> source = SourceOf(import, product);
+    if (!source) return std::nullopt;
+    found.emplace_back(import, *source);
+  }
+  return found;
+}
+
 /// Freezes the copies that `follower` has of one feature of the route, or of all when that is null.
 HRESULT StopFollowing(QOTBaseUnknown* follower, QOTBaseUnknown* route, const QOTISpecObject_var& feature) {
-  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
-    const std::optional<ImportSource> source = SourceOf(import, follower);
-    if (!source || source->product != route || (feature && source->feature != feature)) continue;
+  const auto imports = ImportsOf(follower);
+  if (!imports) return E_FAIL;
+  for (const auto& [import, source] : *imports) {
+    if (source.product != route || (feature && source.feature != feature)) continue;
     UpdateFeature(import);
     if (FAILED(QOTRvxPortServices::BreakLink(import))) return E_FAIL;
   }
   return S_OK;
 }
 
-/// Adds the products that `follower` has copies from, unless they are listed.
-void AddFollowed(QOTBaseUnknown* follower, QOTListValQOTBaseUnknown_var& products) {
-  for (const QOTISpecObject_var& import : ChildrenOf(PartOf(follower), QOTIMmiContextualImport::ClassName())) {
-    const std::optional<ImportSource> source = SourceOf(import, follower);
-    if (source && products.Locate(source->product) == 0) products.Append(source->product);
+/// Adds the products that `follower` has copies from, unless they are listed. False when they cannot be read.
+bool AddFollowed(QOTBaseUnknown* follower, QOTListValQOTBaseUnknown_var& products) {
+  const auto imports = ImportsOf(follower);
+  if (!imports) return false;
+  for (const auto& [import, source] : *imports) {
+    if (products.Locate(source.product) == 0) products.Append(source.product);
   }
+  return true;
 }
 
 /// Cuts the links by which `follower` depends on `route`, also through other products: once the two are one, these
 /// would make it depend on itself.
 HRESULT StopDependingOn(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
   QOTListValQOTBaseUnknown_var followed;
-  AddFollowed(follower, followed);
+  if (!AddFollowed(follower, followed)) return E_FAIL;
   for (const QOTBaseUnknown_var& product : followed) {
     QOTListValQOTBaseUnknown_var reached{product};
-    for (int i = 1; i <= reached.Size() && reached.Locate(route) == 0; ++i) AddFollowed(reached[i], reached);
+    for (int i = 1; i <= reached.Size() && reached.Locate(route) == 0; ++i) {
+      if (!AddFollowed(reached[i], reached)) return E_FAIL;
+    }
     if (reached.Locate(route) > 0 && FAILED(StopFollowing(follower, product, nullptr))) return E_FAIL;
   }
   return S_OK;
@@ -114,12 +135,11 @@ HRESULT StopDependingOn(QOTBaseUnknown* follower, QOTBaseUnknown* route) {
 /// The port at that end is about to move, and would take along whatever is on it.
 HRESULT VacateEndPort(QOTBaseUnknown* route, RouteEnd end) {
   QOTIPLMPort_var port;
-  FindEndPort(route, end, port);
-  const QOTISpecObject_var geometry = port ? PortGeometryOf(route, port) : nullptr;
-  if (!geometry) return S_OK;
-
+  if (FAILED(FindEndPort(route, end, port))) return E_FAIL;
+  if (!port) return S_OK;
+  const QOTISpecObject_var geometry = PortGeometryOf(route, port);
   std::vector<Connection> connections;
-  ListConnections(route, connections);
+  if (!geometry || ListConnections(route, connections) != S_OK) return E_FAIL;
   for (const Connection& other : connections) {
     if (other.ownConnector == port && FAILED(StopFollowing(other.object, route, geometry))) return E_FAIL;
   }
@@ -127,7 +147,7 @@ HRESULT VacateEndPort(QOTBaseUnknown* route, RouteEnd end) {
   QOTIPrdObject_var part;
   QOTIPLMPort_var partPort;
   QOTBaseUnknown_var assembly;
-  QOTOrzProdLinkServices::GetPortConnectedPort(route, port, part, partPort, assembly);
+  if (FAILED(QOTOrzProdLinkServices::GetPortConnectedPort(route, port, part, partPort, assembly))) return E_FAIL;
   return assembly ? QOTOrzAsmServices::DeleteMCX(assembly) : S_OK;
 }
 
@@ -258,9 +278,15 @@ HRESULT QOTERvxMergeOcc::AddAbsorbedPoints(Job& job, const BranchPoints& branchP
     if (!point) return E_FAIL;
     // Computed points are left out, unless the route ends there or a branch would lose its footing.
     const bool inner = index > 1 && index < layout.count2;
-    if (QOTIWqmGeomComputedPoint_var(point) && inner && !HasBranchBeside(job.absorbed, index, branchPoints)) {
-      layout.skippedPointIndices.Append(index);
-      continue;
+    if (QOTIWqmGeomComputedPoint_var(point) && inner) {
+      const std::optional<bool> needed = HasBranchBeside(job.absorbed, index, branchPoints);
+      // Those at which an insulation ends have been freed: one that is still computed was not seen as one then.
+      const std::optional<Limits> ending = CollectInsulationLimits(job.absorbed, index);
+      if (!needed || !ending || !ending->empty()) return E_FAIL;
+      if (!*needed) {
+        layout.skippedPointIndices.Append(index);
+        continue;
+      }
     }
 
     double radius = 0.0;

@@ -37,15 +37,22 @@ HRESULT ShowGeometry(QOTIRvxRoute* route) {
   return FAILED(result) ? Traced(result, "(((HRESULT)(hr)) < 0)", kNotShownLine) : S_OK;
 }
 
-/// A route without points to count may well have no geometry either, which has a result of its own. Each half keeps
-/// at least two points: the source those below the first copy index, the copy that index and those after it.
-bool AreArgumentsValid(const RouteSplit& split) {
-  if (split.copy.route == split.source.route) return false;
-  if (split.splitIndex < 1 || split.firstCopyIndex < split.splitIndex) return false;
-  if (!GeomRouteOf(split.source.route) || !GeomRouteOf(split.copy.route)) return true;
-  return split.firstCopyIndex > 2 && split.firstCopyIndex < split.pointCount &&
-         PointCountOf(split.copy.route) == split.pointCount &&
-         GeomRouteOf(split.source.route) != GeomRouteOf(split.copy.route);
+/// E_INVALIDARG unless each half keeps two points at least: the source those below the first copy index, the copy that
+/// index and those after it. S_FALSE, and nothing checked but the indices, while either half has no geometry to count
+/// the points of: a route without one fails the split with a result of its own.
+HRESULT CheckArguments(RouteSplit& split) {
+  if (split.copy.route == split.source.route) return E_INVALIDARG;
+  if (split.splitIndex < 1 || split.firstCopyIndex < split.splitIndex) return E_INVALIDARG;
+  const QOTISpecObject_var sourceGeometry = GeomRouteOf(split.source.route);
+  const QOTISpecObject_var copyGeometry = GeomRouteOf(split.copy.route);
+  if (!sourceGeometry || !copyGeometry) return S_FALSE;
+  int copyCount = 0;
+  if (FAILED(split.source.route->GetNbPoints(&split.pointCount)) || FAILED(split.copy.route->GetNbPoints(&copyCount))) {
+    return E_FAIL;
+  }
+  const bool valid = split.firstCopyIndex > 2 && split.firstCopyIndex < split.pointCount &&
+                     copyCount == split.pointCount && sourceGeometry != copyGeometry;
+  return valid ? S_OK : E_INVALIDARG;
 }
 
 void CopyEffectivity(QOTBaseUnknown* source, QOTBaseUnknown* copy) {
@@ -71,8 +78,11 @@ IndexMap BuildSplitIndexMap(const RouteSplit& split) {
 }
 
 HRESULT TrimAndReattach(const RouteSplit& split, ParallelRoutes& parallelRoutes) {
+  const QOTIRvxInsulatedRoute_var source(split.source.route);
+  const QOTIRvxInsulatedRoute_var copy(split.copy.route);
+  if (!source || !copy) return E_FAIL;
   InsulationRecord insulations;
-  if (const HRESULT taken = insulations.Take(split.source.route, split.firstCopyIndex, split.unreadableInsulations);
+  if (const HRESULT taken = insulations.Take(source, split.firstCopyIndex, split.unreadableInsulations);
       FAILED(taken)) {
     return taken;
   }
@@ -83,7 +93,7 @@ HRESULT TrimAndReattach(const RouteSplit& split, ParallelRoutes& parallelRoutes)
   if (PointCountOf(split.source.route) == split.pointCount) return outcome.Result();
 
   const IndexMap map = BuildSplitIndexMap(split);
-  outcome.Note(insulations.ReattachTo(split.copy.route, /*sameDirection=*/true, map.oldIndices, map.newIndices));
+  outcome.Note(insulations.ReattachTo(copy, /*sameDirection=*/true, map.oldIndices, map.newIndices));
   outcome.Note(RestoreSetBackEnds(split, setBackEnds));
   if (!parallelRoutes.IsEmpty()) {
     outcome.Note(parallelRoutes.RebuildOn(*split.copy.route, map.oldIndices, map.newIndices));
@@ -103,6 +113,9 @@ HRESULT SplitInTwo(RouteSplit& split) {
   if (FAILED(GetGeometricRoute(source, split.source.geometry)) ||
       FAILED(GetGeometricRoute(copy, split.copy.geometry)) || !QOTISpecObject_var(split.copy.geometry)) {
     return E_FAIL;
+  }
+  if (!split.checked) {
+    if (const HRESULT checked = CheckArguments(split); checked != S_OK) return FAILED(checked) ? checked : E_FAIL;
   }
   const std::optional<QOTListValQOTBaseUnknown_var> passing = PassingInsulationsOf(split);
   ParallelRoutes parallelRoutes;
@@ -134,9 +147,11 @@ HRESULT QOTERvxSplitOcc::SplitRoute(QOTBaseUnknown* copy, int splitIndex, int fi
   RouteSplit split{.source = {this}, .copy = {copy}, .splitIndex = splitIndex, .firstCopyIndex = firstCopyIndex};
   if (!split.copy.route) return Traced(E_FAIL, "nullptr == pIRvxNewRoute", kNoRouteLine);
   if (!split.source.route) return E_FAIL;
-  split.pointCount = PointCountOf(split.source.route);
   split.caller = this;
-  if (!AreArgumentsValid(split)) return E_INVALIDARG;
+  // The checks read the model, and so may meet a platform error as any later step may.
+  const HRESULT checked = Guarded([&] { return CheckArguments(split); });
+  if (FAILED(checked)) return checked;
+  split.checked = checked == S_OK;
   if (const HRESULT shown = IsActive("LA_HDV_AlternateRouteGeo") ? ShowGeometry(split.copy.route) : S_OK;
       FAILED(shown)) {
     return shown;

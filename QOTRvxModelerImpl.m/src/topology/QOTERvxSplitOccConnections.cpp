@@ -20,14 +20,16 @@
 namespace rvx {
 namespace {
 
-/// Beyond the split point, and not in the cut.
-bool IsPointOnCurveAfterSplit(const RouteSplit& split, const QOTISpecObject_var& point, QOTBaseUnknown* branch) {
-  const auto distanceFrom = [&](int index) {
-    return DistanceFromRoutePoint(split.source, index, PositionOf(point, branch));
-  };
-  if (split.CutStart() >= 1 && distanceFrom(split.CutStart()).value_or(0.0) <= kGeometricTolerance) return false;
-  const std::optional<double> intoCopy = distanceFrom(split.firstCopyIndex);
-  return intoCopy && *intoCopy >= -kGeometricTolerance;
+/// Beyond the split point, and not in the cut. Nothing when that cannot be told.
+std::optional<bool> IsPointOnCurveAfterSplit(const RouteSplit& split, const QOTISpecObject_var& point,
+                                             QOTBaseUnknown* branch) {
+  const std::optional<QOTMathPoint> position = PositionOf(point, branch);
+  const std::optional<double> pastCutStart = DistanceFromRoutePoint(split.source, split.CutStart(), position);
+  if (!pastCutStart) return std::nullopt;
+  if (*pastCutStart <= kGeometricTolerance) return false;
+  const std::optional<double> intoCopy = DistanceFromRoutePoint(split.source, split.firstCopyIndex, position);
+  if (!intoCopy) return std::nullopt;
+  return *intoCopy >= -kGeometricTolerance;
 }
 
 /// The point of the copy at which the segment under `point` starts.
@@ -40,37 +42,47 @@ std::optional<int> ReferenceIndexFor(const RouteSplit& split, const QOTISpecObje
   return split.IndexInCopy(std::max(segment, split.firstCopyIndex));
 }
 
-CarriedBranch CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* route,
-                                    std::vector<StayingPoint>& staying) {
+/// Nothing when the branch cannot be read. The source lists a branch by a point on its curve, so one in which none
+/// is found cannot have been read either.
+std::optional<CarriedBranch> CollectPointsOfBranch(const RouteSplit& split, QOTBaseUnknown* route,
+                                                   std::vector<StayingPoint>& staying) {
   CarriedBranch branch{route};
   QOTOrzPLMObjServices::ChangeToDesign(route);
+  const QOTISpecObject_var sourceCurve = RouteCurveOf(split.source.geometry);
   QOTIWqmGeomRoute_var geometry;
   int count = 0;
-  if (FAILED(GetGeometricRoute(route, geometry)) || FAILED(geometry->GetNbPoints(count))) return branch;
+  if (!sourceCurve || FAILED(GetGeometricRoute(route, geometry)) || FAILED(geometry->GetNbPoints(count))) {
+    return std::nullopt;
+  }
 
-  const QOTISpecObject_var sourceCurve = RouteCurveOf(split.source.geometry);
+  bool onSource = false;
   bool anyStays = false;
   for (int index = 1; index <= count; ++index) {
-    const QOTIPVQPointOnCurve_var point(PointAt(geometry, index));
+    const QOTISpecObject_var feature = PointAt(geometry, index);
+    if (!feature) return std::nullopt;
+    const QOTIPVQPointOnCurve_var point(feature);
     const QOTISpecObject_var curve = CurveOf(point);
-    if (!sourceCurve || FollowedBy(curve) != sourceCurve) continue;
+    if (!curve || FollowedBy(curve) != sourceCurve) continue;
+    onSource = true;
     UpdateFeature(point);
-    const std::optional<int> referenceIndex =
-        IsPointOnCurveAfterSplit(split, point, route) ? ReferenceIndexFor(split, point, route) : std::nullopt;
-    if (!referenceIndex) {
+    const std::optional<bool> after = IsPointOnCurveAfterSplit(split, point, route);
+    if (!after) return std::nullopt;
+    if (!*after) {
       anyStays = true;
       const std::optional<QOTMathPoint> position = PositionOf(point, route);
-      if (DistanceFromRoutePoint(split.source, split.firstCopyIndex - 1, position).value_or(0.0) <
-          -kGeometricTolerance) {
-        staying.push_back({route, index, *position});
-      }
+      const std::optional<double> beforeEnd = DistanceFromRoutePoint(split.source, split.firstCopyIndex - 1, position);
+      if (!beforeEnd) return std::nullopt;
+      if (*beforeEnd < -kGeometricTolerance) staying.push_back({route, index, *position});
       continue;
     }
+    const std::optional<int> referenceIndex = ReferenceIndexFor(split, point, route);
+    if (!referenceIndex) return std::nullopt;
     branch.points.push_back({point, *referenceIndex});
     branch.obsoleteImports.Append(curve);
     if (const QOTISpecObject_var reference = ReferencePointOf(point); SourceOf(reference))
       branch.obsoleteImports.Append(reference);
   }
+  if (!onSource) return std::nullopt;
   if (anyStays) branch.obsoleteImports.RemoveAll();
   return branch;
 }
@@ -106,13 +118,15 @@ std::optional<double> DistanceFromRoutePoint(const RouteSplit::Half& half, int i
   return distance;
 }
 
-BranchPoints CollectConnectedRoutePointsOnCurve(const RouteSplit& split) {
-  BranchPoints branches;
+std::optional<BranchPoints> CollectConnectedRoutePointsOnCurve(const RouteSplit& split) {
+  const QOTIOrzRoute_var source(split.source.route);
   QOTCountedList routes;
-  if (const QOTIOrzRoute_var source{split.source.route}) source->ListBranchRoutes(routes);
+  if (!source || FAILED(source->ListBranchRoutes(routes))) return std::nullopt;
+  BranchPoints branches;
   for (QOTBaseUnknown* route : routes) {
-    CarriedBranch branch = CollectPointsOfBranch(split, route, branches.staying);
-    if (!branch.points.empty()) branches.carried.push_back(std::move(branch));
+    std::optional<CarriedBranch> branch = CollectPointsOfBranch(split, route, branches.staying);
+    if (!branch) return std::nullopt;
+    if (!branch->points.empty()) branches.carried.push_back(std::move(*branch));
   }
   return branches;
 }
@@ -141,25 +155,32 @@ HRESULT RecreatePointsOnCurveOnNewRoute(const RouteSplit::Half& copy, const std:
   return S_OK;
 }
 
-std::optional<EndConnection> CollectEndPortConnections(const RouteSplit& split) {
+HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConnection>& end) {
+  end.reset();
   QOTIPLMPort_var lastPort;
-  FindEndPort(split.source.route, RouteEnd::kLast, lastPort);
+  if (const HRESULT found = FindEndPort(split.source.route, RouteEnd::kLast, lastPort); !lastPort) {
+    return found == S_FALSE ? S_FALSE : E_FAIL;
+  }
   const QOTISpecObject_var lastPoint = PointAt(split.source.route, split.pointCount);
   std::vector<Connection> connections;
-  if (!lastPort || !lastPoint || ListConnections(split.source.route, connections) != S_OK) return std::nullopt;
+  if (!lastPoint || ListConnections(split.source.route, connections) != S_OK) return E_FAIL;
 
   for (const Connection& connection : connections) {
-    const QOTIRvxRoute_var other(connection.object);
-    if (!other) continue;
-    for (const int index : {1, PointCountOf(other)}) {
-      const QOTISpecObject_var end = PointAt(other, index);
-      const bool follows = QOTIPLMPort_var(connection.ownConnector)
-                               ? connection.ownConnector == lastPort && connection.otherConnector == end
-                               : FollowedBy(end) == lastPoint;
-      if (follows) return EndConnection{other, index};
+    const std::optional<QOTIRvxRoute_var> other = RouteOf(connection.object);
+    if (!other) return E_FAIL;
+    if (!*other) continue;
+    for (const int index : {1, PointCountOf(*other)}) {
+      const QOTISpecObject_var point = PointAt(*other, index);
+      if (!point) return E_FAIL;
+      // A route that follows the last point itself, and not the port, has a copy of it for an end.
+      const bool follows =
+          connection.ownConnector == lastPort ? connection.otherConnector == point : FollowedBy(point) == lastPoint;
+      if (!follows) continue;
+      end = EndConnection{*other, index};
+      return S_OK;
     }
   }
-  return std::nullopt;
+  return S_OK;
 }
 
 HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnection& end) {

@@ -16,6 +16,16 @@
 namespace rvx {
 namespace {
 
+/// S_FALSE, which tells that nothing was removed, is a failure too.
+HRESULT RemoveFrom(const RouteSplit::Half& half, const QOTListPtrQOTBaseUnknown& insulations) {
+  const QOTIRvxInsulated_var carrier(half.route);
+  return carrier && carrier->RemoveInsulations(insulations) == S_OK ? S_OK : E_FAIL;
+}
+
+/// A reading that fails once may have met a passing failure. An insulation that is read again, and could be cut, is
+/// not to be left where the trim would strand it.
+bool IsUnreadable(QOTBaseUnknown* insulation) { return !EndsOf(insulation) && !EndsOf(insulation); }
+
 /// Whether an insulation passes the split point, as the route's own lookup tells it: by the indices of its nodes, or by
 /// where both of its set-back ends lie. Nothing when that cannot be told.
 std::optional<bool> Passes(const RouteSplit& split, QOTBaseUnknown* insulation, const InsulationEnds& ends) {
@@ -71,12 +81,14 @@ HRESULT AdjustStraddlingInsulation(const RouteSplit& split, QOTBaseUnknown* insu
   const InsulationEnd& lower = ends->Lower();
   const InsulationEnd& higher = ends->Higher();
   if (higher.index <= split.CutStart() || lower.index >= split.firstCopyIndex) return S_OK;
+  // Ends on nodes are carried with their nodes.
+  if (!QOTIPVQPointOnCurve_var(lower.point) && !QOTIPVQPointOnCurve_var(higher.point)) return S_OK;
 
   for (const Reach& reach :
        {Reach{split.firstCopyIndex, 1, lower, higher}, Reach{split.CutStart(), -1, higher, lower}}) {
     if (const HRESULT result = SettleOnHalf(split.source, insulation, reach); result != S_FALSE) return result;
   }
-  return QOTIRvxInsulated_var(split.source.route)->RemoveInsulations({insulation});
+  return RemoveFrom(split.source, {insulation});
 }
 
 HRESULT AdjustStraddlingInsulations(const RouteSplit& split) {
@@ -93,7 +105,7 @@ HRESULT AdjustStraddlingInsulations(const RouteSplit& split) {
 QOTListValQOTBaseUnknown_var UnreadableOn(const RouteSplit::Half& half) {
   QOTListValQOTBaseUnknown_var unreadable;
   for (QOTBaseUnknown* insulation : InsulationsOf(half.route).value_or(QOTListValQOTBaseUnknown_var())) {
-    if (!EndsOf(insulation)) unreadable.Append(insulation);
+    if (IsUnreadable(insulation)) unreadable.Append(insulation);
   }
   return unreadable;
 }
@@ -103,7 +115,7 @@ QOTListValQOTBaseUnknown_var UnreadableOn(const RouteSplit::Half& half) {
 std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSplit& split) {
   QOTListValQOTBaseUnknown_var passing;
   const QOTIRvxInsulatedRoute_var route(split.source.route);
-  if (!route) return passing;
+  if (!route) return std::nullopt;
   bool found = false;
   QOTCountedList listed;
   if (SUCCEEDED(route->GetInsulationsPassingPoint(&split.splitIndex, nullptr, &found, &listed))) {
@@ -129,7 +141,7 @@ std::optional<QOTListValQOTBaseUnknown_var> PassingInsulationsOf(const RouteSpli
 
 HRESULT CutInsulations(const RouteSplit& split, const QOTListValQOTBaseUnknown_var& passing) {
   const QOTIRvxInsulatedRoute_var route(split.source.route);
-  if (!route) return S_OK;
+  if (!route) return E_FAIL;
   return SplitPassingInsulations(*route, split, passing) == S_OK ? AdjustStraddlingInsulations(split) : E_FAIL;
 }
 
@@ -147,7 +159,7 @@ HRESULT RemoveStrandedInsulations(const RouteSplit& split) {
     for (QOTBaseUnknown* insulation : UnreadableOn(*half)) {
       if (!before.Contains(insulation)) stranded.Append(insulation);
     }
-    if (!stranded.IsEmpty()) outcome.Note(QOTIRvxInsulated_var(half->route)->RemoveInsulations(stranded));
+    if (!stranded.IsEmpty()) outcome.Note(RemoveFrom(*half, stranded));
   }
   return outcome.Result();
 }

@@ -30,6 +30,7 @@ struct RouteSplit {
   int firstCopyIndex = 0;
   int pointCount = 0;
   QOTBaseUnknown* caller = nullptr;
+  bool checked = false;  ///< Whether the indices are known to fit the points.
   /// The insulations of either half whose ends could not be read before the split, and which it leaves as they are.
   QOTListValQOTBaseUnknown_var unreadableInsulations;
 
@@ -103,13 +104,15 @@ struct BranchPoints {
   std::vector<StayingPoint> staying;
 };
 
-BranchPoints CollectConnectedRoutePointsOnCurve(const RouteSplit& split);
+/// Nothing when a branch cannot be read.
+std::optional<BranchPoints> CollectConnectedRoutePointsOnCurve(const RouteSplit& split);
 /// A point that counts backward shifts when the source loses its reference, or the bend there. This puts it back.
 HRESULT KeepInPlace(const RouteSplit::Half& source, const std::vector<StayingPoint>& points);
 HRESULT RecreatePointsOnCurveOnNewRoute(const RouteSplit::Half& copy, const std::vector<CarriedBranch>& branches);
 
-/// The first end of another route that follows the source's last point.
-std::optional<EndConnection> CollectEndPortConnections(const RouteSplit& split);
+/// The first end of another route that follows the source's last point. S_FALSE and none for a source that does not
+/// have two end ports.
+HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConnection>& end);
 HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnection& end);
 
 }  // namespace rvx

@@ -123,16 +123,18 @@ HRESULT TrimCopy(const RouteSplit& split) {
 
 HRESULT TrimSource(const RouteSplit& split) {
   const Half& source = split.source;
-  const BranchPoints branches = CollectConnectedRoutePointsOnCurve(split);
-  const std::optional<EndConnection> end = CollectEndPortConnections(split);
+  // What follows the points that go to the copy must be known before they go.
+  const std::optional<BranchPoints> branches = CollectConnectedRoutePointsOnCurve(split);
+  std::optional<EndConnection> end;
+  if (!branches || FAILED(CollectEndPortConnections(split, end))) return E_FAIL;
 
   const SurplusPoints surplus = PartitionPointIndices(split, source, Run::kFrom);
   if (FAILED(RemoveSplitPoints(source, surplus))) return E_FAIL;
   ReleaseRemovedPoints(surplus.points, Disposal::kUnlink);
 
   FirstFailure outcome;
-  outcome.Note(KeepInPlace(source, branches.staying));
-  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches.carried));
+  outcome.Note(KeepInPlace(source, branches->staying));
+  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches->carried));
   if (end) outcome.Note(RelinkEndPortConnections(split.copy, *end));
   // A branch that stays may still count from a point that has gone.
   QOTRvxUpdatePartServices::CorrectBranchReferencePoints(source.route);

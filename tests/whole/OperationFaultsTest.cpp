@@ -1,0 +1,584 @@
+// Each operation of the route topology on a small model, with each of its calls into the host refused in turn.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <routing/QOTIOrzRoute.h>
+#include <routing/QOTIRvxElectrical.h>
+#include <routing/QOTIRvxManageBranchPosition.h>
+#include <routing/QOTIRvxMerge.h>
+#include <routing/QOTIRvxParallelMasterRoute.h>
+#include <routing/QOTIRvxSplit.h>
+#include <runtime/QOTObject.h>
+
+#include "host/authoring/Branches.h"
+#include "host/authoring/Electrical.h"
+#include "host/authoring/PointKinds.h"
+#include "tests/support/FaultSweep.h"
+#include "tests/support/InsulationFixture.h"
+
+namespace test {
+namespace {
+
+std::string Text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100 + 0.0);
+  return text;
+}
+
+std::string Text(const QOTMathPoint& point) {
+  return "(" + Text(point.x) + " " + Text(point.y) + " " + Text(point.z) + ")";
+}
+
+/// What an operation leaves of the model, as far as the routes and points named to it go. It reads the last results,
+/// and updates nothing.
+class Scene {
+ public:
+  void AddRoute(QOTBaseUnknown* route) { routes_.emplace_back(route); }
+  void AddPoint(QOTBaseUnknown* point) { points_.emplace_back(point); }
+  /// One that may move to another route, but is not to go.
+  void AddInsulation(QOTBaseUnknown* insulation) { insulations_.emplace_back(insulation); }
+
+  std::string Describe() const {
+    try {
+      std::string text;
+      for (QOTBaseUnknown* route : routes_) {
+        text += "route";
+        if (IsDeleted(route)) {
+          text += " deleted\n";
+          continue;
+        }
+        for (const QOTMathPoint& point : GlobalPoints(route)) text += " " + Text(point);
+        std::vector<Nodes> spans;
+        for (const QOTBaseUnknown_var& insulation : InsulationsOn(route)) spans.push_back(SpanOf(insulation));
+        std::ranges::sort(spans);
+        for (const auto& [start, end] : spans) text += " [" + std::to_string(start) + "-" + std::to_string(end) + "]";
+        text += "\n";
+      }
+      for (QOTBaseUnknown* point : points_) {
+        text += "point " + (IsDeleted(point) ? std::string("deleted") : Text(GlobalPosition(point))) + "\n";
+      }
+      return text;
+    } catch (const QOTRaisedError&) {
+      QOTError::QOTCleanLastError();
+      return "unreadable";
+    }
+  }
+
+  /// The points of routes that no route has any more, and insulations that have lost their nodes.
+  std::string LostSince(const Points& before) const {
+    Points now;
+    std::string lost;
+    for (QOTBaseUnknown* route : routes_) {
+      if (IsDeleted(route)) continue;
+      std::ranges::copy(GlobalPoints(route), std::back_inserter(now));
+      for (const QOTBaseUnknown_var& insulation : InsulationsOn(route)) {
+        if (SpanOf(insulation) == Nodes(0, 0)) lost += "an insulation's nodes ";
+      }
+    }
+    for (const QOTMathPoint& point : before) {
+      if (std::ranges::none_of(now, [&](const QOTMathPoint& other) { return bool{IsAt(other, point, 0.001)}; })) {
+        lost += Text(point) + " ";
+      }
+    }
+    for (QOTBaseUnknown* insulation : insulations_) {
+      if (IsDeleted(insulation)) lost += "an insulation ";
+    }
+    return lost;
+  }
+
+  Points AllPoints() const {
+    Points points;
+    for (QOTBaseUnknown* route : routes_) std::ranges::copy(GlobalPoints(route), std::back_inserter(points));
+    return points;
+  }
+
+ private:
+  std::vector<QOTBaseUnknown_var> routes_;
+  std::vector<QOTBaseUnknown_var> points_;
+  std::vector<QOTBaseUnknown_var> insulations_;
+};
+
+struct Outcome {
+  HRESULT result = S_OK;
+  std::string outputs;  ///< What the operation gave out.
+  std::string model;    ///< The model after it.
+  std::string lost;     ///< What it took away without being asked.
+};
+
+/// Runs the operation, under a fault or not. One that skips it gives the model as it would be without the operation.
+using Runner = std::function<HRESULT(const std::function<HRESULT()>&)>;
+
+struct Row {
+  const char* name;
+  std::function<Outcome(const Runner&)> play;
+  std::vector<HRESULT> failures;   ///< The codes by which it may fail.
+  std::vector<std::string> reset;  ///< The outputs that a failure may leave.
+  bool changesModel = false;       ///< On failure, only nothing may be lost; else, nothing may have changed.
+  /// What a success may give that has passed over a fault, as the operation allows: its outputs, and the model, which
+  /// is that without the operation when none is given.
+  std::vector<std::pair<std::string, std::string>> passedOver = {};
+  Sweep sweep = {};
+  const char* mayLose = "";  ///< What a failure may lose all the same, as the operation allows.
+};
+
+/// An electrical branch and a pipe, as master routes.
+struct Masters {
+  /// Makes the view and asks it in one run, for a view reads what it needs when it is made.
+  HRESULT Ask(const Runner& run, QOTBaseUnknown* object,
+              const std::function<HRESULT(QOTIRvxParallelMasterRoute&)>& question) {
+    return run([&] {
+      master = object;
+      return question(*master);
+    });
+  }
+
+  const Model model;
+  /// Members at 0, 100, 200, 250, 300, 400 and 500 along global Y, with "NONE" on the first and fourth segments.
+  const Harness harness = AddHarness(model.Root(), {.segments = {{"NONE", {{100, 0, 0}}},
+                                                                 {"A", {{200, 0, 0}}},
+                                                                 {"B", {{250, 0, 0}, {300, 0, 0}}},
+                                                                 {"NONE", {{400, 0, 0}}},
+                                                                 {"C", {{500, 0, 0}}}},
+                                                    .bendRadius = 40,
+                                                    .profile = {.firstDim = 120, .secondDim = 60},
+                                                    .placement = QuarterTurnThen({0, 0, 0})});
+  const OccurrenceHandle pipe =
+      AddRoute(model.Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
+  QOTIRvxParallelMasterRoute_var master;
+
+  // The master, and the product whose coordinates a pick is given in.
+  std::pair<QOTBaseUnknown*, QOTBaseUnknown*> Branch() const { return {harness.branch, harness.product}; }
+  std::pair<QOTBaseUnknown*, QOTBaseUnknown*> Pipe() const { return {pipe, pipe}; }
+};
+
+using WhichMaster = std::pair<QOTBaseUnknown*, QOTBaseUnknown*> (Masters::*)() const;
+
+Outcome AskPoint(const Runner& run, WhichMaster which, int index) {
+  Masters masters;
+  QOTISpecObject_var point;
+  const HRESULT result = masters.Ask(run, (masters.*which)().first, [&](QOTIRvxParallelMasterRoute& master) {
+    return master.GetPoint(&index, point.Put());
+  });
+  return {result, point ? Text(GlobalPosition(point)) : "null"};
+}
+
+/// Into a list that holds a point already.
+Outcome AskPoints(const Runner& run, WhichMaster which) {
+  Masters masters;
+  QOTListValQOTISpecObject_var points{RoutePoint(masters.pipe, 1)};
+  const HRESULT result = masters.Ask(run, (masters.*which)().first,
+                                     [&](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
+  std::string text;
+  for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point)) + " ";
+  return {result, text};
+}
+
+Outcome AskSegment(const Runner& run, WhichMaster which, const QOTMathPoint& picked) {
+  Masters masters;
+  int segment = 0;
+  QOTMathPoint start;
+  QOTMathPoint end;
+  const auto [object, context] = (masters.*which)();
+  const HRESULT result = masters.Ask(run, object, [&](QOTIRvxParallelMasterRoute& master) {
+    return master.LocateSegment(context, picked, segment, start, end);
+  });
+  const std::string text = std::to_string(segment);
+  return {result, SUCCEEDED(result) ? text + " " + Text(start) + " " + Text(end) : text};
+}
+
+std::string Stations(QOTIRvxParallelMasterRoute* master) {
+  QOTListValQOTISpecObject_var points;
+  if (master) master->ListPoints(points);
+  std::string text;
+  for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point).y) + " ";
+  return text;
+}
+
+/// For the operations that touch no geometry, and so catch no platform error.
+const Sweep kThroughSweep{.letsRaisedErrorsThrough = true};
+/// For those that read the model, and change nothing.
+const Sweep kReadingSweep{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
+                          .letsRaisedErrorsThrough = true};
+
+/// Also after a failure, which may leave something that cannot be updated.
+std::string UpdateAll(QOTBaseUnknown* root) {
+  try {
+    Update(root);
+    return "";
+  } catch (const QOTRaisedError&) {
+    QOTError::QOTCleanLastError();
+    return "not updated\n";
+  }
+}
+
+Outcome PlayMerge(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-2000, 0, 0}, {0, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}});
+  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{1000, 1000, 0}, {1000, 2000, 0}}});
+  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  ConnectToPort(next, 1, absorbed, 2);
+  const QOTISpecObject_var branch = BranchFrom(tap, 1, absorbed, 2, 400);
+  Insulate(survivor, {});
+  Insulate(absorbed, {.start = 1, .end = 3});
+  Scene scene;
+  for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get(), next.Get()}) scene.AddRoute(route);
+  scene.AddPoint(branch);
+  const Points before = scene.AllPoints();
+
+  QOTBoolean incompatible = 9;
+  QOTBoolean warning = 9;
+  const HRESULT result = run([&] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 1, 1, 1, nullptr, &incompatible,
+                                             &warning);
+  });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, std::to_string(incompatible) + " " + std::to_string(warning), updated + scene.Describe(),
+          scene.LostSince(before)};
+}
+
+/// The surviving route's junction point follows a point of another route, and a third route its junction port.
+Outcome PlayMergeAtImportedJunction(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle frame = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 1000, 0}}});
+  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 0, 1000}}});
+  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {3000, 0, 0}}});
+  BuildRoutePoint(survivor, 2, PointConstruction::kImported, {frame, RoutePoint(frame, 1)});
+  ConnectToPort(next, 1, survivor, 2);
+  Scene scene;
+  for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get(), frame.Get(), next.Get()}) scene.AddRoute(route);
+  const Points before = scene.AllPoints();
+
+  const HRESULT result = run([&] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
+  });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+}
+
+/// An insulation ends at a computed point of the absorbed route, which is not carried as it is.
+Outcome PlayMergeAtComputedPoint(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}}});
+  InsertComputedPoint(absorbed, 2, QOTMathI);
+  Scene scene;
+  for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get()}) scene.AddRoute(route);
+  scene.AddInsulation(Insulate(absorbed, {.start = 2, .end = 4}));
+  const Points before = scene.AllPoints();
+
+  const HRESULT result = run([&] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
+  });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+}
+
+/// With a cut between the split point and the copy's first, into which an insulation reaches.
+Outcome PlaySplit(const Runner& run) {
+  const Model model;
+  RouteSpec spec;
+  for (int node = 0; node < 6; ++node) spec.points.push_back({1000.0 * node, 0, 0});
+  const OccurrenceHandle route = AddRoute(model.Root(), spec);
+  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{5000, 0, 0}, {5000, 1000, 0}}});
+  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  ConnectToPort(next, 1, route, 2);
+  const QOTISpecObject_var branch = BranchFrom(tap, 1, route, 5, 500);
+  Insulate(route, {.start = 2, .end = 6});
+  Insulate(route, {.start = 4, .end = 6});
+  Insulate(route, {.start = 5, .end = 6});
+  const OccurrenceHandle copy = CopyRoute(route);
+  Scene scene;
+  for (QOTBaseUnknown* each : {route.Get(), copy.Get(), next.Get()}) scene.AddRoute(each);
+  scene.AddPoint(branch);
+  const Points before = scene.AllPoints();
+
+  const HRESULT result = run([&] { return QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 5); });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+}
+
+Outcome PlayBranchPositions(const Runner& run) {
+  const Model model;
+  const OccurrenceHandle pipe = AddRoute(model.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  const QOTISpecObject_var branch = BranchFrom(tap, 1, pipe, 1, 500);
+  const QOTIRvxManageBranchPosition_var manager(QOTMake<QOTObject>("ManageBranchPos"));
+  MovePoint(RoutePoint(pipe, 1), {-10, 0, 0});
+  Scene scene;
+  scene.AddPoint(branch);
+
+  const QOTBaseUnknown_var route(pipe);
+  const int index = 1;
+  const QOTMathPoint from;
+  const QOTMathPoint to{-10, 0, 0};
+  const HRESULT result = run([&] { return manager->UpdateBranchPointsAfterMove(&route, &index, &from, &to); });
+  const std::string updated = UpdateAll(model.Root());
+  return {result, "", updated + scene.Describe()};
+}
+
+const Row kRows[] = {
+    // Without the item preferences, the absorbed route cannot be deleted.
+    {"Merge",
+     PlayMerge,
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+     {"0 0"},
+     true,
+     // A check that cannot be made refuses the merge, and a junction that cannot be read is left as it is.
+     {{"1 1", ""},
+      {"0 0",
+       "route (-2000.00 0.00 0.00) (0.00 0.00 0.00) (0.00 0.00 0.00) (0.00 1000.00 0.00) (1000.00 1000.00 0.00) [1-5]\n"
+       "route deleted\n"
+       "route (1000.00 1000.00 0.00) (1000.00 2000.00 0.00)\n"
+       "point (400.00 1000.00 0.00)\n"}}},
+    {"Merge at an imported junction point",
+     PlayMergeAtImportedJunction,
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+     {""},
+     true},
+    // A failure while the insulation is carried off the computed point, which is then freed, leaves it there.
+    {"Merge at a computed point",
+     PlayMergeAtComputedPoint,
+     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+     {""},
+     true,
+     {},
+     {},
+     "an insulation's nodes "},
+    // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
+    // a copy whose points cannot be counted.
+    {"SplitRoute", PlaySplit, {E_FAIL, E_NOINTERFACE, E_INVALIDARG}, {""}, true},
+    // A branch point whose length or position cannot be read is passed over.
+    {"UpdateBranchPointsAfterMove", PlayBranchPositions, {E_FAIL}, {""}, true, {{"", ""}}, kThroughSweep},
+    {"electrical RestrictToSegmentRun",
+     [](const Runner& run) {
+       Masters masters;
+       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
+         return master.RestrictToSegmentRun(masters.harness.product, {3, 150, 4});
+       });
+       int segment = 0;
+       double offset = 0.0;
+       if (masters.master) masters.master->GetPickedSegment(segment, &offset);
+       return Outcome{result, std::to_string(segment) + " " + Text(offset) + " / " + Stations(masters.master)};
+     },
+     {E_FAIL, E_INVALIDARG},
+     // A failure after the pick has been placed keeps that.
+     {"-1 0.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 ", "-1 0.00 / ",
+      "2 5.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 "},
+     false,
+     {},
+     kReadingSweep},
+    {"electrical GetPoint",
+     [](const Runner& run) { return AskPoint(run, &Masters::Branch, 4); },
+     {E_FAIL, E_INVALIDARG},
+     {"null"},
+     false,
+     {},
+     kReadingSweep},
+    {"electrical GetNbPoints, GetDefaultBendRadius and GetBendRadiusAtPoint",
+     [](const Runner& run) {
+       Masters masters;
+       int count = -1;
+       double radius = -1;
+       const int index = 2;
+       double atPoint = -1;
+       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
+         master.GetNbPoints(count);
+         master.GetDefaultBendRadius(radius);
+         return master.GetBendRadiusAtPoint(&index, atPoint);
+       });
+       return Outcome{result, std::to_string(count) + " " + Text(radius) + " " + Text(atPoint)};
+     },
+     {},
+     {},
+     false,
+     // A branch whose members or bend radius cannot be read when its view is made has neither.
+     {{"0 0.00 0.00", ""}},
+     kReadingSweep},
+    {"electrical ListPoints",
+     [](const Runner& run) { return AskPoints(run, &Masters::Branch); },
+     {E_FAIL},
+     {""},
+     false,
+     {},
+     kReadingSweep},
+    {"electrical LocateSegment",
+     [](const Runner& run) {
+       return AskSegment(run, &Masters::Branch, {9, 260, 0});
+     },
+     {E_FAIL},
+     {"0"},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic GetPoint",
+     [](const Runner& run) { return AskPoint(run, &Masters::Pipe, 3); },
+     {E_FAIL, E_INVALIDARG},
+     {"null"},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic GetNbPoints",
+     [](const Runner& run) {
+       Masters masters;
+       int count = 7;
+       const HRESULT result = masters.Ask(
+           run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.GetNbPoints(count); });
+       return Outcome{result, std::to_string(count)};
+     },
+     {E_FAIL, E_INVALIDARG},
+     {"-1", "0"},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic ListPoints",
+     [](const Runner& run) { return AskPoints(run, &Masters::Pipe); },
+     {E_FAIL, E_INVALIDARG},
+     {""},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic UpdateRoute",
+     [](const Runner& run) {
+       Masters masters;
+       MovePoint(RoutePoint(masters.pipe, 4), {900, 900, 2000});
+       Scene scene;
+       scene.AddRoute(masters.pipe);
+       const HRESULT result =
+           masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.UpdateRoute(); });
+       return Outcome{result, "", scene.Describe()};
+     },
+     {E_FAIL, E_INVALIDARG},
+     {""},
+     false,
+     {},
+     kThroughSweep},
+    {"fluidic GetDefaultBendRadius and GetGeomRoute",
+     [](const Runner& run) {
+       Masters masters;
+       double radius = -1;
+       QOTISpecObject_var geometry = RoutePoint(masters.pipe, 1);
+       const HRESULT result = masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) {
+         const HRESULT read = master.GetDefaultBendRadius(radius);
+         return FAILED(read) ? read : master.GetGeomRoute(geometry);
+       });
+       const bool isGeometry = geometry && geometry == GeomRouteFeatureOf(masters.pipe);
+       return Outcome{result, Text(radius) + (isGeometry ? " geometry" : geometry ? " other" : " null")};
+     },
+     {E_FAIL, E_INVALIDARG},
+     {"0.00 other", "150.00 null"},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic LocateSegment",
+     [](const Runner& run) {
+       return AskSegment(run, &Masters::Pipe, {900, 900, 500});
+     },
+     {E_FAIL, E_INVALIDARG},
+     {"0"},
+     false,
+     {},
+     kReadingSweep},
+    {"fluidic GetBendRadiusAtPoint",
+     [](const Runner& run) {
+       Masters masters;
+       QOTIWqmGeomRoute_var(GeomRouteFeatureOf(masters.pipe))->SetBendRadiusAtPoint(3, 200);
+       const int index = 3;
+       double radius = -1;
+       const HRESULT result = masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) {
+         return master.GetBendRadiusAtPoint(&index, radius);
+       });
+       return Outcome{result, Text(radius)};
+     },
+     {E_FAIL, E_INVALIDARG},
+     // The radius is not reset, and that of the whole route stands in for one that cannot be read.
+     {"-1.00"},
+     false,
+     {{"150.00", ""}},
+     kReadingSweep},
+    {"GetReferenceProduct",
+     [](const Runner& run) {
+       Masters masters;
+       QOTBaseUnknown* reference = nullptr;
+       const HRESULT result = run([&] {
+         return QOTIRvxMultiBranchableInstance_var(masters.harness.product)->GetReferenceProduct(&reference);
+       });
+       const QOTBaseUnknown_var held = QOTBaseUnknown_var::Adopt(reference);
+       QOTIPLMNavReference_var expected;
+       QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(expected.Put());
+       return Outcome{result, held ? (held == expected ? "reference" : "other") : "null"};
+     },
+     {E_FAIL},
+     {"null"},
+     false,
+     {},
+     kReadingSweep},
+    {"GetElecSubtype",
+     [](const Runner& run) {
+       Masters masters;
+       QOTIPLMNavReference_var reference;
+       QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(reference.Put());
+       QOTUnicodeString subtype;
+       const HRESULT result =
+           run([&] { return QOTIRvxMultiBranchableReference_var(reference)->GetElecSubtype(subtype, nullptr); });
+       return Outcome{result, subtype.Utf8()};
+     },
+     {},
+     {},
+     false,
+     // The subtype is what the electrical service leaves of it.
+     {{"", ""}},
+     {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class OperationFaultsTest : public testing::TestWithParam<Row> {};
+
+TEST_P(OperationFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) {
+  TheModule();
+  const Row& row = GetParam();
+  const Outcome reference = row.play([](const std::function<HRESULT()>& operation) { return operation(); });
+  ASSERT_EQ(reference.result, S_OK);
+  const Outcome untouched = row.play([](const std::function<HRESULT()>&) { return S_OK; });
+
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Outcome outcome = row.play(attempt);
+        EXPECT_NE(outcome.model, "unreadable");
+        if (SUCCEEDED(outcome.result)) {
+          const bool same = outcome.outputs == reference.outputs && outcome.model == reference.model;
+          const bool passedOver = std::ranges::any_of(row.passedOver, [&](const auto& allowed) {
+            const auto& [outputs, model] = allowed;
+            return outcome.outputs == outputs && outcome.model == (model.empty() ? untouched.model : model);
+          });
+          EXPECT_TRUE(same || passedOver) << outcome.outputs << "\n" << outcome.model;
+          return;
+        }
+        // A raised error that comes out of an operation may leave its outputs as they were when it was raised.
+        if (outcome.result != kRaisedThrough) {
+          EXPECT_NE(std::ranges::find(row.failures, outcome.result), row.failures.end()) << outcome.result;
+          EXPECT_NE(std::ranges::find(row.reset, outcome.outputs), row.reset.end()) << outcome.outputs;
+        }
+        if (row.changesModel) {
+          EXPECT_TRUE(outcome.lost.empty() || outcome.lost == row.mayLose) << outcome.lost;
+        } else {
+          EXPECT_EQ(outcome.model, untouched.model);
+        }
+      },
+      row.sweep);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationFaultsTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& param) {
+                           std::string name = param.param.name;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace test
