@@ -328,6 +328,18 @@ class WatchingSupport final : public StandIn<QOTIFeaturize> {
   QOTISpecObject_var feature_;
 };
 
+TEST_F(AxisSystemFactoryTest, BetweenSupportsANewSetBecomesCurrentUnlessTheRouteWas) {
+  const QOTIPrtPart_var part(PartOf(pipe_));
+  const QOTISpecObject_var plain = Point({});
+  part->SetCurrentFeature(plain);
+  ASSERT_EQ(factory_->CreateAxisSystemBetweenSupports(PickRouteEnd(pipe_, 2), Line({0, 20, 30}, {5, 20, 30}),
+                                                      Plane({}, {1, 0, 0}, {0, 1, 0}), axis_.Put(), 0),
+            S_OK);
+  const QOTISpecObject_var current = part->GetCurrentFeature();
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->GetDisplayName(), "Axis_Systems_KVLT");
+}
+
 TEST_F(AxisSystemFactoryTest, ThePartPreferenceIsOffWhileTheSupportsAreTaken) {
   QOTIMmiPartInfrastructurePreferencesAtt_var preference;
   QOTInstantiateComponent(kPartPreferencesClass, IID_QOTIMmiPartInfrastructurePreferencesAtt, preference.PutVoid());

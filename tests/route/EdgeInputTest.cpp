@@ -67,12 +67,15 @@ HRESULT Orientation(QOTBaseUnknown* root, std::ostringstream& out, const int* in
   return result;
 }
 
+/// Also tells whether each of the route's points is still there: 1 for one that is, 0 for one deleted.
 HRESULT RemoveWithNode(QOTBaseUnknown* root, std::ostringstream& out, const int* index) {
   const OccurrenceHandle pipe = Pipe(root);
+  const std::vector<QOTISpecObject_var> points{RoutePoint(pipe, 1), RoutePoint(pipe, 2), RoutePoint(pipe, 3)};
   QOTRawCollint removed{99};
   int blocking = 7;
   const HRESULT result = Route(pipe)->RemoveRoutePoint(index, nullptr, nullptr, true, &blocking, &removed, true);
-  out << testing::PrintToString(removed) << blocking << GlobalPoints(pipe).size();
+  out << testing::PrintToString(removed) << blocking << GlobalPoints(pipe).size() << " ";
+  for (const QOTISpecObject_var& point : points) out << !IsDeleted(point);
   return result;
 }
 
@@ -156,13 +159,13 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
       {"GetOrientationAtPoint beyond the count", [&](auto root, auto& out) { return Orientation(root, out, &four); },
        E_FAIL, ""},
       {"RemoveRoutePoint without an index", [](auto root, auto& out) { return RemoveWithNode(root, out, nullptr); },
-       E_INVALIDARG, "{}73"},
+       E_INVALIDARG, "{}73 111"},
       {"RemoveRoutePoint at 1", [&](auto root, auto& out) { return RemoveWithNode(root, out, &one); }, S_FALSE,
-       "{ 1 }72"},
+       "{ 1 }72 011"},
       {"RemoveRoutePoint at the count", [&](auto root, auto& out) { return RemoveWithNode(root, out, &three); },
-       S_FALSE, "{ 3 }72"},
+       S_FALSE, "{ 3 }72 110"},
       {"RemoveRoutePoint beyond the count", [&](auto root, auto& out) { return RemoveWithNode(root, out, &four); },
-       E_INVALIDARG, "{ 4 }73"},
+       E_INVALIDARG, "{ 4 }73 111"},
       {"RemoveRoutePoints of none", [](auto root, auto& out) { return Remove(root, out, {}); }, S_FALSE, "3"},
       {"RemoveRoutePoints at 0", [](auto root, auto& out) { return Remove(root, out, {0}); }, E_INVALIDARG, "3"},
       {"RemoveRoutePoints beyond the count", [](auto root, auto& out) { return Remove(root, out, {4}); }, E_INVALIDARG,
@@ -367,6 +370,17 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
              ->UpdateParallelRoutePoints(oldIndices, newIndices, routes, points, firsts, seconds, flags);
        },
        E_FAIL, ""},
+      {"UpdateBranchConnection between points 1 and 1",
+       [](auto root, auto& out) {
+         const OccurrenceHandle source = Pipe(root);
+         AddBranchPort(source, {.point = {500, 0, 0}});
+         const OccurrenceHandle target = Pipe(root);
+         const HRESULT result =
+             Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 1, 1, true);
+         out << BranchPortCount(source) << BranchPortCount(target);
+         return result;
+       },
+       S_OK, "10"},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;

@@ -1235,6 +1235,23 @@ const FaultRow kRouteRows[] = {
      .passesOver = "the correction of the references",
      .gives = {"2 3 ", "0 0 "},
      .sweep = kUnguarded},
+
+    {.name = "UpdateBranchConnection of a branch at a bend",
+     .build =
+         [](FaultCase& c) {
+           const Points bent{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}};
+           const OccurrenceHandle source = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           AddBranchPort(source, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+           const OccurrenceHandle target = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
+           };
+         },
+     .sweep = kUnguarded},
 };
 
 INSTANTIATE_TEST_SUITE_P(Route, RouteFailureTest, testing::ValuesIn(kRouteRows));

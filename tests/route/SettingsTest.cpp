@@ -76,6 +76,12 @@ TEST_F(SettingsTest, EachGetterReadsItsOwnPreferenceFromTheChosenSource) {
 
   const ScopedPreference lowByte("KVLTOfRunSetting", Value::Integer(257));
   EXPECT_TRUE(shared->GetKVLTOfRunSetting());
+  // Any value but 0 is set, 1 as well as 256.
+  for (const Setting& setting :
+       {SETTING(IfLocalBendRadiusModifSetting, 1, 1), SETTING(IfLocalbendRadiusForceUsageFromTblSetting, 1, 1)}) {
+    const ScopedPreference one(setting.name, Value::Integer(1));
+    EXPECT_EQ(setting.read(*shared), 1) << setting.name;
+  }
 }
 
 TEST_F(SettingsTest, TheVersionSwitchKeepsTheSharedSettings) {

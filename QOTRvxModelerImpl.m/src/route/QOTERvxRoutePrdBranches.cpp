@@ -205,7 +205,8 @@ class BranchMover {
     const std::optional<double> offset = RealOf(ParameterOf(*branch.parameters, kBranchOffsetLength));
     if (!offset) return E_FAIL;
     branch.offset = *offset;
-    QOTFluBranchServices::IsBranchPortOnBend(source_.product, branch.geometry, branch.mode);
+    // A mode that cannot be read would lay the port out by an offset, wherever it stood.
+    if (FAILED(QOTFluBranchServices::IsBranchPortOnBend(source_.product, branch.geometry, branch.mode))) return E_FAIL;
     if (branch.mode != kBranchAtNode) return S_OK;
 
     // All are read before the port is made, so that a missing one leaves no port behind.
@@ -253,17 +254,23 @@ class BranchMover {
     };
     for (const Bend& bend : {*likely, Bend{likely->node, !likely->alongSecondLeg}}) {
       if (!create(bend)) return E_FAIL;
-      if (FacesAlong(made, place.direction)) return S_OK;
+      const std::optional<bool> faces = FacesAlong(made, place.direction);
+      if (!faces) return E_FAIL;
+      if (*faces) return S_OK;
       if (FAILED(target_.ports->RemoveBranchPort(QOTIOrzPort_var(made.port)))) return E_FAIL;
     }
     return create(*likely) ? S_OK : E_FAIL;
   }
 
-  bool FacesAlong(const NewPort& made, const QOTMathVector& local) const {
+  /// Nothing when the new port's direction cannot be read.
+  std::optional<bool> FacesAlong(const NewPort& made, const QOTMathVector& local) const {
+    const QOTIRvxPort_var port(made.geometry);
     QOTMathVector direction;
-    return SUCCEEDED(QOTIRvxPort_var(made.geometry)->GetPortDirection(target_.product, nullptr, direction)) &&
-           SUCCEEDED(QOTRvxGeometryServices::ConvertGlobalToLocal(direction, target_.product)) &&
-           (Normalized(direction) - local).Norm() <= kDirectionTolerance;
+    if (!port || FAILED(port->GetPortDirection(target_.product, nullptr, direction)) ||
+        FAILED(QOTRvxGeometryServices::ConvertGlobalToLocal(direction, target_.product))) {
+      return std::nullopt;
+    }
+    return (Normalized(direction) - local).Norm() <= kDirectionTolerance;
   }
 
   /// `bend` counts only for a port at a bend.
