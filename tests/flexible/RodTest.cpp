@@ -96,7 +96,7 @@ TEST(RodTest, TheLoadMustComeInIncrementsThatTheNewtonStepsCanFollow) {
                1602,
                {0, 0, -3.143e-3}};
   };
-  // Its weight takes it from the arch that it starts as to hang, less deep than a chain's 139.8 mm: farther than
+  // Its weight takes it from the arch that it starts as to hang, less deep than a chain's 139.3 mm: farther than
   // the fifteen Newton steps of one increment reach.
   std::optional<double> depth;
   for (const Solution& plan :
@@ -104,7 +104,7 @@ TEST(RodTest, TheLoadMustComeInIncrementsThatTheNewtonStepsCanFollow) {
     const auto nodes = RestShapeOf(arch(59683), plan);
     ASSERT_TRUE(nodes) << plan.steps;
     const double z = (*nodes)[20].position.z;
-    EXPECT_TRUE(z < 0 && z > -139.8) << z;
+    EXPECT_TRUE(z < 0 && z > -139.3) << z;
     EXPECT_NEAR(z, depth.value_or(z), 1e-4) << plan.steps;
     depth = z;
   }

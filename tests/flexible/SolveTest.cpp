@@ -74,8 +74,10 @@ TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
 
 TEST_F(SolveTest, AnArchTooHeavyToStandSnapsThroughInTheIncrementsOfTheLoad) {
   // Clamped rising 0.3 at both ends, the standard curve arches up. With E = 10 MPa and 2000 kg/m³, w L³ / EI = 61:
-  // too heavy to stand, it hangs, less deep than a chain would (139.8 mm). One increment of load with its fifteen
-  // Newton steps cannot take it there (RodTest), the plan of the solve can. Three times as stiff, it stands.
+  // too heavy to stand, it hangs, less deep than a chain would (139.3 mm). One increment of load with its fifteen
+  // Newton steps cannot take it there (RodTest), the plan of the solve can. The hang is its only rest, so the case
+  // depends on the increments only through the iteration limit that the module sends: a solver that took unlimited
+  // Newton steps in one increment would reach the same hang. Three times as stiff, it stands.
   const ScopedVariable reveal(kReveal);
   const std::vector<HosePoint> points{{{0, 0, 0}, Normalized({1, 0, 0.3})}, {{1000, 0, 0}, Normalized({1, 0, -0.3})}};
   ASSERT_EQ(Build({.points = points, .length = 1050}), S_OK);
@@ -90,7 +92,7 @@ TEST_F(SolveTest, AnArchTooHeavyToStandSnapsThroughInTheIncrementsOfTheLoad) {
     EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
     EXPECT_EQ(std::ranges::count(Warnings(), "Material/MaterialOK/OK"), 1) << "A retry would have asked again.";
     if (hangs) {
-      EXPECT_TRUE(Middle().z < 0 && Middle().z > -139.8) << Middle();
+      EXPECT_TRUE(Middle().z < 0 && Middle().z > -139.3) << Middle();
     } else {
       EXPECT_GT(Middle().z, 140) << modulus;
     }
@@ -140,20 +142,24 @@ TEST_F(SolveTest, AClampedPointWithoutATangentOfItsOwnTakesThatOfAHangingCable) 
   EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000111 000000 ")) << console_;
   EXPECT_TRUE(PointsAlong(Shape()->TangentAt(Shape()->Length()), -QOTMathK)) << Shape()->TangentAt(Shape()->Length());
 
-  // A point that lies too close after a span without slack is held as if it hung, whatever its direction.
-  Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, Normalized({0.4, 0, -1})}, {{1000, 0, 0}}},
-       .slack = 10,
-       .diameter = 0.05,
-       .wallThickness = 0.025,
-       .settings = {.algorithm = kSolver}});
-  SetSpanRule(hose_, 2, "LocalSlack", -1);
-  ASSERT_EQ(UpdateCurve(), S_OK);
-  EXPECT_TRUE(console_.ends_with("\nFinal RelaxedDOFList: 000111 000100 000000 000111 ")) << console_;
-  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
-  // The span between the two has no slack, and so is one element that runs straight down between two downward
-  // clamps: the direction of the point, 22 degrees off, does not count.
-  const QOTMathVector there = Shape()->TangentAt(Shape()->Locate({500, 0, -10}));
-  EXPECT_GT(Dot(there, -QOTMathK), 0.95) << there;
+  // A point that lies too close after a span without slack is held as if it hung, whatever its direction. The span
+  // between the two has no slack, and so is one element that runs straight down between two downward clamps: the
+  // direction of the point, 22 degrees off, counts only through the length of the span along the standard curve,
+  // which the straight element must take up between points 10 mm apart. Level, it makes the span about 11 mm long, a
+  // squeeze of 9 %: past the 2 % that a rest may need, so no solve is found and the standard curve stays.
+  for (const auto& [direction, solved] : {std::pair(Normalized({0.4, 0, -1}), true), {QOTMathI, false}}) {
+    Add({.points = {{{0, 0, 0}}, {{500, 0, 0}}, {{500, 0, -10}, direction}, {{1000, 0, 0}}},
+         .slack = 10,
+         .diameter = 0.05,
+         .wallThickness = 0.025,
+         .settings = {.algorithm = kSolver}});
+    SetSpanRule(hose_, 2, "LocalSlack", -1);
+    ASSERT_EQ(UpdateCurve(), S_OK);
+    EXPECT_NE(console_.find("\nFinal RelaxedDOFList: 000111 000100 000000 000111 "), std::string::npos) << console_;
+    EXPECT_EQ(Warnings().back(), solved ? "SolverWarnings/TurboKRD_Succeeded/OK" : "SolverWarnings/TurboKRD_Failed/P1");
+    const QOTMathVector there = Shape()->TangentAt(Shape()->Locate({500, 0, -10}));
+    EXPECT_GT(Dot(there, solved ? -QOTMathK : QOTMathI), 0.95) << there;
+  }
 }
 
 TEST_F(SolveTest, EachSpanIsSolvedInTheElementsThatItWasGiven) {

@@ -30,7 +30,8 @@ int QOTERvxKRDCableDefinition::SpanCount() { return std::max(PassingPointCountOf
 /// A count that cannot be read leaves the caller's as it was.
 HRESULT QOTERvxKRDCableDefinition::GetNodeCount(int* count) {
   if (!count) return E_INVALIDARG;
-  if (const QOTIPVQSpline_var spline{this}) spline->GetNbPoints(*count);
+  const QOTIPVQSpline_var spline(this);
+  if (int points = 0; spline && SUCCEEDED(spline->GetNbPoints(points))) *count = points;
   return S_OK;
 }
 
