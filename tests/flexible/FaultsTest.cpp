@@ -99,6 +99,11 @@ std::vector<int> CountsIn(const std::string& outputs) {
 
 const Sweep kGeometryRaises{.letsRaisedErrorsThrough = true};
 const Sweep kReadsRaise{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true};
+/// The parameters of a curve raise the error of a null handle where the curve gives no attribute access, or an
+/// attribute no value object.
+const Sweep kAttributeReadsRaise{
+    .kinds = kReadsRaise.kinds, .letsRaisedErrorsThrough = true, .alsoRaises = "NullHandle"};
+const Sweep kAttributeWritesRaise{.letsRaisedErrorsThrough = true, .alsoRaises = "NullHandle"};
 
 /// The categories of the warnings, in their order.
 std::vector<std::string> CategoriesIn(const std::string& warnings) {
@@ -291,7 +296,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
       return Outcome{result, outputs};
     };
   };
-  // What cannot be read is not written, and a feature without attributes raises the error of a null handle.
+  // What cannot be read is not written.
   const auto readsOrNot = [](const Outcome& faulted, const Outcome& clean) {
     return RaisedThrough(faulted) || (faulted.result == E_FAIL && faulted.model == clean.model &&
                                       (faulted.outputs == "untouched" || faulted.outputs.empty()));
@@ -405,28 +410,28 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          outputs = radius == -1 ? "untouched" : Listed(std::vector{radius, 1.0 * applies});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetBuildMethod", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          QOTUnicodeString method = "untouched";
          const HRESULT result = parameters.GetBuildMethod(method);
          outputs = method.Utf8();
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetSlack", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          double slack = -1;
          const HRESULT result = parameters.GetSlack(&slack);
          outputs = slack == -1 ? "untouched" : Listed(std::vector{slack});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetLength", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          double length = -1;
          const HRESULT result = parameters.GetLength(&length);
          outputs = length == -1 ? "untouched" : Listed(std::vector{length});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetAlgoError", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          auto error = static_cast<QotFlexCurveAlgoError>(-1);
          int code = -1;
@@ -439,17 +444,17 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return RaisedThrough(faulted) ||
                 (faulted.result == E_FAIL && faulted.outputs == "0 0 " && faulted.model == clean.model);
        },
-       kReadsRaise},
+       kAttributeReadsRaise},
       {"SetOutputLength",
        parameter([](QOTIFlexCurveParameter& parameters, std::string&) { return parameters.SetOutputLength(1.25); }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"SetOutputSlack",
        parameter([](QOTIFlexCurveParameter& parameters, std::string&) { return parameters.SetOutputSlack(4.5); }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"SetAlgoError", parameter([](QOTIFlexCurveParameter& parameters, std::string&) {
          return parameters.SetAlgoError(kLengthNotMet, 0);
        }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"AddWarning",
        [&](const Attempt& attempt) {
          Add({});

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <features/QOTIPVQFactory.h>
+#include <runtime/QOTError.h>
 #include <runtime/QOTObject.h>
 
 #include "flexible/CableSolve.h"
@@ -206,6 +207,13 @@ TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(
       console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+
+  // A flag without a value raises the error of a null handle, which the solve and the build let through.
+  AttributesOf(*As<Feature>(PassingPoint(hose_, 2))).Define("KibTorsionFlag", Value::Unset(Value::kInteger));
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(QOTIBuild_var(curve_)->Build(), QOTRaisedError);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "NullHandle");
 }
 
 TEST_F(SolveTest, InAnOldCurveAPlaneThatHoldsTheTwistTurnsTheSection) {
