@@ -53,7 +53,7 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   ApplyMaterial(hose_, weightless);
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_NEAR(std::hypot(Middle().y, Middle().z), 266.32, 0.1);
-  EXPECT_EQ(Warnings(), Texts{"Material/MaterialOK/OK"});
+  EXPECT_EQ(Warnings(), TextList{"Material/MaterialOK/OK"});
   EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
 }
 
@@ -351,7 +351,7 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
     if (!updated) return;
     // A curve whose version cannot be read is solved by the oldest rules, which differ by less than this.
     constexpr double kOldRules = 0.1;
-    const Texts warnings = Warnings();
+    const TextList warnings = Warnings();
     const std::string verdict = warnings.empty() ? "" : warnings.back();
     if (verdict.ends_with("KRD_Succeeded/OK")) {
       EXPECT_TRUE(IsAt(Middle(), solved, kOldRules));
