@@ -14,9 +14,9 @@
 #include "tests/support/Fixture.h"
 
 // Two forms of a table of operations swept over the host's failing edits, reads and lookups. A `FaultRow` builds its
-// operation on a model of its own and is held to the rules of the conventions: a failure gives one of its codes, reset
-// outputs and what it keeps. A `SweptOperation` plays on any model and tells what came of it as an `Outcome`, which a
-// predicate of its own judges where the operation may give more than one answer under a fault.
+// operation on a model of its own and is held to fixed rules: a failure gives one of its codes, reset outputs and what
+// it keeps. A `SweptOperation` plays on any model and tells what came of it as an `Outcome`, which a predicate of its
+// own judges where the operation may give more than one answer under a fault.
 namespace test {
 
 /// One operation on a small model of its own, made anew for each round of a sweep.
