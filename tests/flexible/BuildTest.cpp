@@ -31,8 +31,8 @@ TEST_F(BuildTest, TheStandardCurveMeetsItsPointsTangentsAndLength) {
     EXPECT_TRUE(IsAt(Shape()->PointAt(length), {1200, 0, 0}, 1e-5));
     EXPECT_TRUE(PointsAlong(Shape()->TangentAt(0), QOTMathK));
     EXPECT_TRUE(PointsAlong(Shape()->TangentAt(length), -QOTMathK, 1e-4));
-    EXPECT_EQ(Warnings(), (Texts{"InputPoints/InputPointsOK/OK", "Length/LengthOK/OK", "BendRadius/BendRadiusOK/OK",
-                                 "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
+    EXPECT_EQ(Warnings(), (TextList{"InputPoints/InputPointsOK/OK", "Length/LengthOK/OK", "BendRadius/BendRadiusOK/OK",
+                                    "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(BuildTest, ACustomCurveIsCopiedAndMeasured) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(IsAt(Middle(), {150, 200, 0}));
   EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Number(), 0.5, 1e-12);
-  EXPECT_EQ(Warnings(), Texts{"SolverWarnings/ExternalCurve_Succeeded/OK"});
+  EXPECT_EQ(Warnings(), TextList{"SolverWarnings/ExternalCurve_Succeeded/OK"});
 
   const ScopedVariable reveal(kReveal);
   const std::tuple<double, double, const char*> cases[] = {
@@ -181,9 +181,9 @@ TEST_F(BuildTest, ACustomCurveIsCopiedAndMeasured) {
   for (const auto& [from, to, expected] : cases) {
     FollowLine({from, 0, 0}, {to, 0, 0});
     ASSERT_EQ(UpdateCurve(), S_OK);
-    EXPECT_EQ(Warnings(),
-              (Texts{"SolverWarnings/ExternalCurve_Succeeded/OK", std::string("InputPoints/") + expected,
-                     "BendRadius/BendRadiusOK/OK", "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
+    EXPECT_EQ(Warnings(), (TextList{"SolverWarnings/ExternalCurve_Succeeded/OK", std::string("InputPoints/") + expected,
+                                    "BendRadius/BendRadiusOK/OK", "Material/MaterialNotTaken/OK",
+                                    "SolverWarnings/Std_Succeeded/OK"}));
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(BuildTest, ACustomCurveWithoutABodyIsTraced) {
   ASSERT_EQ(traces.size(), 1U);
   EXPECT_EQ(traces[0].condition, "!qiCustoBody");
   EXPECT_EQ(traces[0].operation, "QOTERvxFlexCurveBuild::m_SetOutputLengthFromCustoCurve");
-  EXPECT_EQ(Warnings(), Texts{"SolverWarnings/ExternalCurve_Succeeded/OK"});
+  EXPECT_EQ(Warnings(), TextList{"SolverWarnings/ExternalCurve_Succeeded/OK"});
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
     int defaultSet;
     std::vector<SimulationProperties> domains;
     HRESULT result;
-    Texts warnings;
+    TextList warnings;
     Numbers values;
   };
   const Case cases[] = {

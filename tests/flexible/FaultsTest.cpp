@@ -12,7 +12,7 @@
 #include "host/features/FeatureAttributes.h"
 #include "host/routing/Ports.h"
 #include "tests/flexible/Hoses.h"
-#include "tests/support/SweptOperation.h"
+#include "tests/support/FaultTable.h"
 
 namespace test {
 namespace {
@@ -39,7 +39,7 @@ std::string Taken(T* array, int count) {
   return array ? Listed(std::vector<T>(array, array + count)) : "none";
 }
 
-std::string Joined(const Texts& texts) {
+std::string Joined(const TextList& texts) {
   std::string joined;
   for (const std::string& text : texts) joined += text + ' ';
   return joined;
@@ -97,8 +97,12 @@ std::vector<int> CountsIn(const std::string& outputs) {
   return counts;
 }
 
-const Sweep kGeometryRaises{.letsRaisedErrorsThrough = true};
-const Sweep kReadsRaise{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true};
+/// The parameters of a curve raise the error of a null handle where the curve gives no attribute access, or an
+/// attribute no value object.
+const Sweep kAttributeReadsRaise{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
+                                 .letsRaisedErrorsThrough = true,
+                                 .alsoRaises = "NullHandle"};
+const Sweep kAttributeWritesRaise{.letsRaisedErrorsThrough = true, .alsoRaises = "NullHandle"};
 
 /// The categories of the warnings, in their order.
 std::vector<std::string> CategoriesIn(const std::string& warnings) {
@@ -195,7 +199,7 @@ TEST_F(FlexibleFaultsTest, EachOperationFailsWithItsCodeOrPassesTheFaultOver) {
                 (faulted.result == clean.result &&
                  (faulted.outputs.empty() || faulted.outputs == " needs at least two passing points."));
        },
-       kGeometryRaises},
+       kUnguarded},
       {"Solve of a curve from before the per-point data",
        [&](const Attempt& attempt) {
          EXPECT_EQ(Build({.points = {{{0, 0, 0}, QOTMathJ}, {{500, 0, 0}}},
@@ -237,7 +241,7 @@ TEST_F(FlexibleFaultsTest, EachOperationFailsWithItsCodeOrPassesTheFaultOver) {
                             counts[3] == 12 && counts[4] <= 4;
          return whole || faulted.outputs == "| | | | ";
        },
-       kReadsRaise},
+       kReadsAndLookups},
   });
 }
 
@@ -291,7 +295,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
       return Outcome{result, outputs};
     };
   };
-  // What cannot be read is not written, and a feature without attributes raises the error of a null handle.
+  // What cannot be read is not written.
   const auto readsOrNot = [](const Outcome& faulted, const Outcome& clean) {
     return RaisedThrough(faulted) || (faulted.result == E_FAIL && faulted.model == clean.model &&
                                       (faulted.outputs == "untouched" || faulted.outputs.empty()));
@@ -305,12 +309,12 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
        [](const Outcome& faulted, const Outcome&) {
          return RaisedThrough(faulted) || faulted == Outcome{S_OK, "-1"};
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetElementCount", count(&QOTIKRDCableDefinition::GetElementCount),
        [](const Outcome& faulted, const Outcome&) {
          return RaisedThrough(faulted) || faulted == Outcome{S_OK, "-1"};
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetNodeCoordinates",
        [&](const Attempt& attempt) {
          const QOTIKRDCableDefinition_var cable = definition();
@@ -324,7 +328,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return RaisedThrough(faulted) ||
                 (faulted.result == S_OK && (faulted.outputs == "none" || CountsIn(clean.outputs) == counts));
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetElementConnectivity",
        [&](const Attempt& attempt) {
          const QOTIKRDCableDefinition_var cable = definition();
@@ -335,7 +339,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return Outcome{result, pairs ? "pairs" : "none"};
        },
        [](const Outcome& faulted, const Outcome&) { return RaisedThrough(faulted) || faulted.result == S_OK; },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetElementOrientations",
        [&](const Attempt& attempt) {
          const QOTIKRDCableDefinition_var cable = definition();
@@ -349,7 +353,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return RaisedThrough(faulted) || faulted == Outcome{S_OK, "none"} ||
                 faulted.outputs.starts_with("0 1 0 0 1 0 ");
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetCrossSections",
        [&](const Attempt& attempt) {
          const QOTIKRDCableDefinition_var cable = definition();
@@ -368,7 +372,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
                                                             {S_OK, "2 | 1 2 | 0.005 0.005 | 0.005 0.005 "},
                                                             {S_OK, "2 | 1 2 | 0 0 | 0.001 0.001 "}});
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetMaterial",
        [&](const Attempt& attempt) {
          MaterialLibrary library;
@@ -397,7 +401,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
                                   {S_OK, Listed(std::vector{2e9, 2e9, 8e8, 0.25, 900.0, 1e-5}) + "| "}}) ||
                 (faulted.result == E_FAIL && faulted.outputs.ends_with("| Material/Incomplete_Material/P1 "));
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetBendRadius", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          double radius = -1;
          QOTBoolean applies = 0;
@@ -405,28 +409,28 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          outputs = radius == -1 ? "untouched" : Listed(std::vector{radius, 1.0 * applies});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetBuildMethod", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          QOTUnicodeString method = "untouched";
          const HRESULT result = parameters.GetBuildMethod(method);
          outputs = method.Utf8();
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetSlack", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          double slack = -1;
          const HRESULT result = parameters.GetSlack(&slack);
          outputs = slack == -1 ? "untouched" : Listed(std::vector{slack});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetLength", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          double length = -1;
          const HRESULT result = parameters.GetLength(&length);
          outputs = length == -1 ? "untouched" : Listed(std::vector{length});
          return result;
        }),
-       readsOrNot, kReadsRaise},
+       readsOrNot, kAttributeReadsRaise},
       {"GetAlgoError", parameter([](QOTIFlexCurveParameter& parameters, std::string& outputs) {
          auto error = static_cast<QotFlexCurveAlgoError>(-1);
          int code = -1;
@@ -439,17 +443,17 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          return RaisedThrough(faulted) ||
                 (faulted.result == E_FAIL && faulted.outputs == "0 0 " && faulted.model == clean.model);
        },
-       kReadsRaise},
+       kAttributeReadsRaise},
       {"SetOutputLength",
        parameter([](QOTIFlexCurveParameter& parameters, std::string&) { return parameters.SetOutputLength(1.25); }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"SetOutputSlack",
        parameter([](QOTIFlexCurveParameter& parameters, std::string&) { return parameters.SetOutputSlack(4.5); }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"SetAlgoError", parameter([](QOTIFlexCurveParameter& parameters, std::string&) {
          return parameters.SetAlgoError(kLengthNotMet, 0);
        }),
-       writesOrNot, kGeometryRaises},
+       writesOrNot, kAttributeWritesRaise},
       {"AddWarning",
        [&](const Attempt& attempt) {
          Add({});
@@ -476,7 +480,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
        [](const Outcome& faulted, const Outcome& clean) {
          return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, "none"} || EachIsAsOr(faulted, clean, "0");
        },
-       kReadsRaise},
+       kReadsAndLookups},
       {"GetListOfSlackType", slackOfPoints([](QOTIFlexCurveInternalParameter& parameters) {
          QOTRawCollint types{7};
          QOTRawCollint* list = &types;
@@ -487,7 +491,7 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
        [](const Outcome& faulted, const Outcome& clean) {
          return FailsPartWay(faulted, clean, {E_FAIL}) || EachIsAsOr(faulted, clean, "1");
        },
-       kReadsRaise},
+       kReadsAndLookups},
   });
 }
 

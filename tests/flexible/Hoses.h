@@ -10,7 +10,7 @@
 
 namespace test {
 
-using Texts = std::vector<std::string>;
+using TextList = std::vector<std::string>;
 
 inline constexpr auto kSolver = QOTRvxFlexCurveServices::kCableSolver;
 inline constexpr char kReveal[] = "LA_HDV_AppWarningReveal";
@@ -52,7 +52,7 @@ class HoseTest : public ModelTest {
   QOTMathPoint Middle() const { return Shape()->PointAt(Shape()->Length() / 2); }
   Parameter& Attribute(const char* name) const { return *As<FlexCurve>(curve_)->Attribute(name); }
 
-  Texts Warnings() const {
+  TextList Warnings() const {
     QOTIQuvBuildWarningsAccess::Warnings warnings;
     QOTIQuvBuildWarningsAccess_var(curve_)->GetWarnings(warnings);
     for (const auto& warning : warnings) EXPECT_EQ(warning->GetCatalog(), "QOTQuvBuildWarnings");

@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 
+#include <runtime/QOTError.h>
 #include <runtime/QOTObject.h>
 
 #include "host/features/FeatureAttributes.h"
@@ -39,15 +41,25 @@ TEST_F(ParameterTest, AForwardingObjectReadsAndWritesTheAttributes) {
   As<Node>(curve_)->Delete();
   EXPECT_EQ(parameters->GetSlack(&radius), E_FAIL);
   EXPECT_EQ(radius, 0.04);
+  // Neither is a fault to mend: callers rely on the error of a null handle, and nothing is written before it.
+  const auto raisesNullHandle = [](const std::function<HRESULT()>& operation) {
+    EXPECT_THROW(operation(), QOTRaisedError);
+    EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "NullHandle");
+  };
   const QOTIFlexCurveParameter_var unknown(QOTMake<QOTObject>("QOTKibFlexCurve"));
-  EXPECT_EQ(unknown->GetSlack(&radius), E_FAIL);
-  EXPECT_EQ(unknown->SetOutputSlack(1), E_FAIL);
+  raisesNullHandle([&] { return unknown->GetSlack(&radius); });
+  raisesNullHandle([&] { return unknown->SetOutputSlack(1); });
   EXPECT_EQ(radius, 0.04);
-  // An attribute without a value has none to give.
+  // Nor has an attribute without a value object one to give.
   Add({});
   Attribute(QOTKib::kSlack).Assign(Value::Unset(Value::kReal));
-  EXPECT_EQ(QOTIFlexCurveParameter_var(curve_)->GetSlack(&radius), E_FAIL);
+  Attribute(QOTKib::kBuildMethod).Assign(Value::Unset(Value::kText));
+  const QOTIFlexCurveParameter_var unset(curve_);
+  raisesNullHandle([&] { return unset->GetSlack(&radius); });
+  QOTUnicodeString method = "untouched";
+  raisesNullHandle([&] { return unset->GetBuildMethod(method); });
   EXPECT_EQ(radius, 0.04);
+  EXPECT_EQ(method.Utf8(), "untouched");
 }
 
 TEST_F(ParameterTest, TheCheckCodeKnowsFiveValues) {

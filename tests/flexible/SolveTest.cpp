@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <features/QOTIPVQFactory.h>
+#include <runtime/QOTError.h>
 #include <runtime/QOTObject.h>
 
 #include "flexible/CableSolve.h"
@@ -52,7 +53,7 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   ApplyMaterial(hose_, weightless);
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_NEAR(std::hypot(Middle().y, Middle().z), 266.32, 0.1);
-  EXPECT_EQ(Warnings(), Texts{"Material/MaterialOK/OK"});
+  EXPECT_EQ(Warnings(), TextList{"Material/MaterialOK/OK"});
   EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
 }
 
@@ -212,6 +213,13 @@ TEST_F(SolveTest, InAnOldCurveTheTorsionFlagHoldsTheTwist) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_TRUE(
       console_.ends_with("\nInit RelaxedDOFList: 000000 000000 000000 \nFinal RelaxedDOFList: 000000 000100 000000 "));
+
+  // A flag without a value raises the error of a null handle, which the solve and the build let through.
+  AttributesOf(*As<Feature>(PassingPoint(hose_, 2))).Define("KibTorsionFlag", Value::Unset(Value::kInteger));
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(QOTIBuild_var(curve_)->Build(), QOTRaisedError);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "NullHandle");
 }
 
 TEST_F(SolveTest, InAnOldCurveAPlaneThatHoldsTheTwistTurnsTheSection) {
@@ -349,7 +357,7 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
     if (!updated) return;
     // A curve whose version cannot be read is solved by the oldest rules, which differ by less than this.
     constexpr double kOldRules = 0.1;
-    const Texts warnings = Warnings();
+    const TextList warnings = Warnings();
     const std::string verdict = warnings.empty() ? "" : warnings.back();
     if (verdict.ends_with("KRD_Succeeded/OK")) {
       EXPECT_TRUE(IsAt(Middle(), solved, kOldRules));

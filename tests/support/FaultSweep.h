@@ -25,6 +25,9 @@ struct Sweep {
   std::vector<FaultKind> kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead, host::ArmedFault::kLookup};
   /// Whether a raised platform error may come out of the operation: it does out of one that touches no geometry.
   bool letsRaisedErrorsThrough = false;
+  /// A further platform error, by its message id, that may come out of the operation under a fault, such as the
+  /// "NullHandle" of one that dereferences what a failed lookup left null, where that is what the operation does.
+  const char* alsoRaises = nullptr;
 };
 
 /// A sweep of the edits alone.
@@ -51,11 +54,12 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
           try {
             result = operation();
           } catch (const QOTRaisedError&) {
-            // Only the error raised at the fault may come through: any other, such as that of a null handle, is a
-            // fault of the operation.
+            // Only the error raised at the fault may come through, or the further one that the sweep names: any
+            // other is a fault of the operation.
             const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
             const bool injected = error && error->GetMsgId() == "InjectedFault";
-            if (!sweep.letsRaisedErrorsThrough || !fault.HasFired() || !injected) throw;
+            const bool named = error && sweep.alsoRaises && error->GetMsgId() == sweep.alsoRaises;
+            if (!fault.HasFired() || !((sweep.letsRaisedErrorsThrough && injected) || named)) throw;
             result = kRaisedThrough;
           }
           fired = fault.HasFired();

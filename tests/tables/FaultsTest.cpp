@@ -3,8 +3,8 @@
 
 #include "host/authoring/Tables.h"
 #include "host/routing/Disciplines.h"
+#include "tests/support/FaultTable.h"
 #include "tests/support/Fixture.h"
-#include "tests/support/SweptOperation.h"
 #include "tests/tables/Tables.h"
 
 namespace test {
@@ -39,8 +39,6 @@ bool RaisedThrough(const Outcome& faulted) { return faulted.result == kRaisedThr
 
 TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
   // They touch no geometry, so nothing catches a raised error; and they change nothing.
-  const Sweep kNoGeometry{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
-                          .letsRaisedErrorsThrough = true};
   SweepEach({
       {"GetOffsetSearchKeys",
        [](const Attempt& attempt) {
@@ -61,7 +59,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
                 IsOneOf(faulted, {{S_OK, "NominalSize=DN50 Material=Steel Discipline=HVAC "},
                                   {S_OK, "NominalSize=DN50 Material=Steel Fluid=Steam Discipline=ALL "}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"ConnectionTechnoTable::GetKeyParametersAtPort of a part",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -77,7 +75,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        [](const Outcome& faulted, const Outcome& clean) {
          return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"ConnectionTechnoTable::GetKeyValuesAtPort of a route",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -98,7 +96,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
          return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG}) ||
                 faulted == Outcome{S_OK, names + "| " + columns + "| EN DN50 Plain PN16 3 60 "};
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"DirectionalLengthTable::GetKeyParametersAtPort",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -114,7 +112,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        [](const Outcome& faulted, const Outcome& clean) {
          return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"DirectionalLengthTable::GetKeyValuesAtPort",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -134,7 +132,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
                                    "V_EndStyle V_NominalSize V_Shape V_WallThickness V_MaterialName | "
                                    "Flanged DN50 Round 3 Steel "};
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"GetTableForFlexibility",
        [](const Attempt& attempt) {
          const QOTIOrzDirectionalLengthTable_var table =
@@ -150,7 +148,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
          return IsOneOf(faulted,
                         {{E_FAIL, "none"}, {kRaisedThrough, "none"}, {S_OK, "EndStyle=Welded EndStyle=Flanged "}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"GetPortSpoolBehavior",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -167,7 +165,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
                 IsOneOf(faulted,
                         {{E_INVALIDARG, "-1"}, {E_FAIL, "-1"}, {E_FAIL, "0"}, {S_OK, "3"}, {S_OK, "4"}, {E_FAIL, "1"}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"GetRouteEndSpoolBehavior",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -185,7 +183,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
          return RaisedThrough(faulted) ||
                 IsOneOf(faulted, {{E_FAIL, "3"}, {E_FAIL, "-1"}, {E_FAIL, "0"}, {S_OK, "1"}, {E_FAIL, "1"}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"GetFastenerSpoolBehavior",
        [](const Attempt& attempt) {
          const QOTIOrzSpoolRuleTable_var table = Rules();
@@ -196,7 +194,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        [](const Outcome& faulted, const Outcome&) {
          return RaisedThrough(faulted) || IsOneOf(faulted, {{E_FAIL, "0"}, {E_FAIL, "1"}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"IsAllowedInSpool",
        [](const Attempt& attempt) {
          const Plant plant;
@@ -210,7 +208,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
          // A search that fails finds no row.
          return RaisedThrough(faulted) || IsOneOf(faulted, {{E_FAIL, "0"}, {E_UNEXPECTED, "0"}, {S_FALSE, "0"}});
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"HasDifferentSpecificationRule",
        [](const Attempt& attempt) {
          const QOTIOrzSpoolRuleTable_var table = Rules();
@@ -221,7 +219,7 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        [](const Outcome& faulted, const Outcome&) {
          return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, "0"};
        },
-       kNoGeometry},
+       kReadsAndLookups},
       {"CheckTable",
        [](const Attempt& attempt) {
          const QOTIOrzSpoolRuleTable_var table = Rules();
@@ -234,27 +232,26 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        [](const Outcome& faulted, const Outcome&) {
          return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, ""};
        },
-       kNoGeometry},
+       kReadsAndLookups},
   });
 }
 
 TEST(TableFaultsTest, AValidatorThatCannotReadTheColumnsAnswersNo) {
   const auto validator = [](const char* name, const char* discipline, const Texts& columns) {
-    return SweptOperation{
-        name,
-        [=](const Attempt& attempt) {
-          const QOTIOrzWYDTable_var table = MakeTable({.discipline = discipline, .columns = columns});
-          int valid = -1;
-          const HRESULT result = attempt([&] {
-            valid = TheModule().Export<int(QOTBaseUnknown*)>(name)(table);
-            return S_OK;
-          });
-          return Outcome{result, std::to_string(valid)};
-        },
-        [](const Outcome& faulted, const Outcome& clean) {
-          return clean.outputs == "1" && (RaisedThrough(faulted) || faulted == Outcome{S_OK, "0"});
-        },
-        {.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}};
+    return SweptOperation{name,
+                          [=](const Attempt& attempt) {
+                            const QOTIOrzWYDTable_var table = MakeTable({.discipline = discipline, .columns = columns});
+                            int valid = -1;
+                            const HRESULT result = attempt([&] {
+                              valid = TheModule().Export<int(QOTBaseUnknown*)>(name)(table);
+                              return S_OK;
+                            });
+                            return Outcome{result, std::to_string(valid)};
+                          },
+                          [](const Outcome& faulted, const Outcome& clean) {
+                            return clean.outputs == "1" && (RaisedThrough(faulted) || faulted == Outcome{S_OK, "0"});
+                          },
+                          kReadsAndLookups};
   };
   SweepEach({
       validator("QOTOrzIsAValidAutoOffsetTable", kRacewayDiscipline,

@@ -58,7 +58,7 @@ std::optional<double> LengthBetween(QOTBaseUnknown* curve, int from, int to) {
 
 QOTILmvParm_var FeatureAttributeOf(QOTBaseUnknown* feature, const char* name) {
   const QOTISpecAttrAccess_var attributes(feature);
-  const QOTISpecAttrKey_var key = attributes ? attributes->GetAttrKey(name) : nullptr;
+  const QOTISpecAttrKey_var key = attributes->GetAttrKey(name);
   return key ? attributes->GetParameter(key, IID_QOTILmvParm) : nullptr;
 }
 

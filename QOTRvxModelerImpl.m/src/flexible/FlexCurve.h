@@ -33,7 +33,7 @@ QOTMathVector AuxiliaryVectorAcross(const QOTMathVector& tangent);
 /// The length of the curve's result between two passing points, in millimetres.
 std::optional<double> LengthBetween(QOTBaseUnknown* curve, int from, int to);
 
-/// An attribute of a feature, or null, also for a feature that has no attributes at all.
+/// An attribute of a feature, or null. Raises the platform error for a feature that has no attributes at all.
 QOTILmvParm_var FeatureAttributeOf(QOTBaseUnknown* feature, const char* name);
 QOTGeoFactory_var GeoFactoryOf(QOTBaseUnknown* curve);
 /// Makes the body the curve's result. After a failure the curve has the result that it had.

@@ -19,9 +19,8 @@ bool IsCheckCode(int code) {
 HRESULT QOTERvxFlexParameter::ReadReal(const char* name, double* value) {
   if (!value) return E_INVALIDARG;
   const QOTILmvParm_var attribute = FeatureAttributeOf(this, name);
-  const QOTILmvInst_var content = attribute ? attribute->GetValue() : nullptr;
-  if (!content) return E_FAIL;
-  *value = content->AsReal();
+  if (!attribute) return E_FAIL;
+  *value = attribute->GetValue()->AsReal();
   return S_OK;
 }
 
@@ -37,9 +36,8 @@ HRESULT QOTERvxFlexParameter::GetBendRadius(double* radius, QOTBoolean* applies)
 
 HRESULT QOTERvxFlexParameter::GetBuildMethod(QOTUnicodeString& method) {
   const QOTILmvParm_var attribute = FeatureAttributeOf(this, QOTKib::kBuildMethod);
-  const QOTILmvInst_var content = attribute ? attribute->GetValue() : nullptr;
-  if (!content) return E_FAIL;
-  method = content->AsString();
+  if (!attribute) return E_FAIL;
+  method = attribute->GetValue()->AsString();
   return S_OK;
 }
 

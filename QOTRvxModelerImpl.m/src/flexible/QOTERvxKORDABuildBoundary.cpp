@@ -24,8 +24,7 @@ void Print(const char* list, const QOTMathVector& vector) {
 bool HoldsTorsion(QOTBaseUnknown* point) {
   const QOTILmvParm_var flag =
       QOTISpecAttrAccess_var(point) ? FeatureAttributeOf(point, QOTKib::kTorsionFlag) : nullptr;
-  const QOTILmvInst_var value = flag ? flag->GetValue() : nullptr;
-  return value && value->AsReal() != 0.0;
+  return flag && flag->GetValue()->AsReal() != 0.0;
 }
 
 /// The first axis of the plane whose normal the direction is; nothing for any other direction.

@@ -129,10 +129,8 @@ std::vector<int> QOTERvxKORDABuild::ComputeElementsPerSpan(int spanCount) {
   if (std::reduce(spanLengths.begin(), spanLengths.end()) > cableLength + kGeometricTolerance) return {};
   if (version_ < kPointDataVersion) return OldElementCountsOf(spanLengths, settings_.refinement);
 
-  // Without its point data the cable cannot tell the spans that have no slack.
-  const QOTIRvxKRDCableServices_var services(this);
-  if (!services) return {};
-  return ElementCountsOf(spanLengths, cableLength, CopyOf(services->GetPointTypes()), settings_.refinement);
+  return ElementCountsOf(spanLengths, cableLength, CopyOf(QOTIRvxKRDCableServices_var(this)->GetPointTypes()),
+                         settings_.refinement);
 }
 
 }  // namespace rvx

@@ -38,7 +38,7 @@ HRESULT QOTERvxKRDCableServices::Fill(Data& data) {
   std::vector<PassingPoint> points;
   for (int i = 1; i <= count; ++i) {
     data.points.Append(PassingPointOf(this, i));
-    points.push_back(ReadPoint(data.points[i], i, factory));
+    points.push_back(ReadPoint(*spline, data.points[i], i, factory));
   }
 
   const double tolerance = factory ? factory->GetResolution(QOTGeoFactory::kModelUnit) : kDefaultTolerance;
@@ -51,7 +51,8 @@ HRESULT QOTERvxKRDCableServices::Fill(Data& data) {
   return ComputeCablePositions(data);
 }
 
-PassingPoint QOTERvxKRDCableServices::ReadPoint(const QOTISpecObject_var& point, int index, QOTGeoFactory* factory) {
+PassingPoint QOTERvxKRDCableServices::ReadPoint(QOTIPVQSpline& spline, const QOTISpecObject_var& point, int index,
+                                                QOTGeoFactory* factory) {
   const QOTBody_var body = QOTGmoUtilitiesBody::GetFirstBody(point);
   PassingPoint read{.asPoint = CoordinatesOf(point),
                     .asVertex = CoordinatesOf(GetFirstVertexPoint(point)),
@@ -59,16 +60,15 @@ PassingPoint QOTERvxKRDCableServices::ReadPoint(const QOTISpecObject_var& point,
   if (point) QOTRvxFlexCurveServices::GetFlexPointAttr(point, QOTKib::kLocalSlackText, read.localSlack);
   if (!body) return read;
 
-  read.tangent = RawTangentAt(index, body, factory);
+  read.tangent = RawTangentAt(spline, index, body, factory);
   if (DirectionAt(this, index) && !SourceOf(point)) read.alignedTangent = AlignedTangentAt(this, index);
   return read;
 }
 
-QOTMathVector QOTERvxKRDCableServices::RawTangentAt(int index, QOTBody* pointBody, QOTGeoFactory* factory) {
-  const QOTIPVQSpline_var spline(this);
-  if (!spline) return {};
+QOTMathVector QOTERvxKRDCableServices::RawTangentAt(QOTIPVQSpline& spline, int index, QOTBody* pointBody,
+                                                    QOTGeoFactory* factory) {
   QOTIPVQSpline::TangentType type = QOTIPVQSpline::kFreeTangent;
-  spline->GetTangentType(type, index);
+  spline.GetTangentType(type, index);
 
   QOTMathVector tangent;
   if (type == QOTIPVQSpline::kFreeTangent || type == QOTIPVQSpline::kTangentByDirection) {
@@ -82,7 +82,7 @@ QOTMathVector QOTERvxKRDCableServices::RawTangentAt(int index, QOTBody* pointBod
   }
 
   QOTPVQOrientation orientation = kSameOrientation;
-  spline->GetTangentOrientation(orientation, index);
+  spline.GetTangentOrientation(orientation, index);
   return orientation == kInvertedOrientation ? -tangent : tangent;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <cable/QOTIRvxKRDCableServices.h>
+#include <features/QOTIPVQSpline.h>
 #include <geometry/QOTGeoFactory.h>
 
 #include "flexible/PointData.h"
@@ -38,8 +39,9 @@ class QOTERvxKRDCableServices final
   };
 
   HRESULT Fill(Data& data);
-  PassingPoint ReadPoint(const QOTISpecObject_var& point, int index, QOTGeoFactory* factory);
-  QOTMathVector RawTangentAt(int index, QOTBody* pointBody, QOTGeoFactory* factory);
+  /// Each of these reads the spline that the computation took at its start.
+  PassingPoint ReadPoint(QOTIPVQSpline& spline, const QOTISpecObject_var& point, int index, QOTGeoFactory* factory);
+  QOTMathVector RawTangentAt(QOTIPVQSpline& spline, int index, QOTBody* pointBody, QOTGeoFactory* factory);
   HRESULT ComputeCablePositions(Data& data);
   static QOTPoint_var GetFirstVertexPoint(QOTBaseUnknown* feature);
 
