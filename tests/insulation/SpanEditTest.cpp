@@ -6,9 +6,8 @@
 
 #include "host/routing/Groups.h"
 #include "host/runtime/Variables.h"
-#include "support/Guarded.h"
+#include "tests/insulation/Picture.h"
 #include "tests/support/FaultSweep.h"
-#include "tests/support/InsulationFixture.h"
 
 namespace test {
 namespace {
@@ -238,18 +237,34 @@ TEST_F(SpanEditTest, AContinuationIsMadeLikeItsSource) {
   }
 }
 
-TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverEditFails) {
+TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
   SweepFaults(
       [&](const Attempt& attempt) {
-        const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
-        const HRESULT result = attempt([&] { return rvx::Guarded([&] { return Cut({source}); }); });
-        route_->UpdateAllInsulations();
-        if (SUCCEEDED(result)) {
-          EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800));
+        const OccurrenceHandle pipe = AddPipe();
+        const QOTIRvxInsulatedRoute_var route(pipe);
+        const OccurrenceHandle source = Insulate(pipe, {2, 7, 20, 100, 200});
+        const Picture before = PictureOf(pipe);
+        const QOTListPtrQOTBaseUnknown insulations{source};
+        const int nodeA = 4;
+        const int nodeB = 5;
+        QOTCountedList created;
+        const HRESULT result =
+            attempt([&] { return route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created); });
+        route->UpdateAllInsulations();
+        if (result == S_OK) {
+          ASSERT_EQ(created.Size(), 1);
+          EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created[1], 5000, 6800));
+        } else if (result == S_FALSE) {
+          // The ends could not be read, and so nothing is cut.
+          EXPECT_TRUE(created.IsEmpty());
+          EXPECT_TRUE(Matches(PictureOf(pipe), before));
+        } else {
+          EXPECT_TRUE(result == E_FAIL || result == kRaisedThrough) << result;
+          EXPECT_TRUE(AreAt(GlobalPoints(pipe), before.route));
+          EXPECT_EQ(InsulationsOn(pipe).front(), source);
         }
-        facade_->RemoveInsulations({});
       },
-      kEditsOnly);
+      {.letsRaisedErrorsThrough = true});
 }
 
 TEST_F(SpanEditTest, ReattachesAfterTheOldNodesAreGone) {

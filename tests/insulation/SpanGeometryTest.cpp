@@ -250,7 +250,7 @@ TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
           return;
         EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120}));
       },
-      kEditsOnly);
+      {});
 }
 
 TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {

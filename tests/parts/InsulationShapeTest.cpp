@@ -350,7 +350,7 @@ TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverEditFails) {
         ASSERT_EQ(result, S_OK);
         for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port));
       },
-      kEditsOnly);
+      {});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const auto& row) { return row.param.name; });

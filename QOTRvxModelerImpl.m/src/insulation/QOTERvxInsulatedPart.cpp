@@ -96,8 +96,6 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
                                                     QOTListValQOTUnicodeString* sizes) {
   if (!insulation || type.IsEmpty() || QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
   if (!QOTIPLMNavOccurrence_var(this)) return E_FAIL;
-  // The insulation of another object would be moved here and take this part's shape beside its own.
-  if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
 
   PortAnalysis analysis;
   const bool analysed = portCount && ports && groups && sizes;
@@ -110,6 +108,8 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
   }
 
   return Guarded([&] {
+    // The insulation of another object would be moved here and take this part's shape beside its own.
+    if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
     if (const QOTIRvxInsulated_var facade{this}) {
       if (FAILED(facade->SetInsulationAttributes(insulation, type, thickness))) return E_FAIL;
       QOTOrzPLMObjServices::ChangeToDesign(this);
@@ -138,7 +138,7 @@ HRESULT QOTERvxInsulatedPart::BuildInsulationShape(QOTBaseUnknown* insulation, c
   const ShapeKit kit(*this, *insulation);
   if (analysis.count == 2) {
     const bool twoSizes = analysis.sizes.Size() == 2;
-    if (twoSizes && !(rectangular && QOTIOrzHvacObj_var(this))) {
+    if (twoSizes && !(rectangular && IsDuct(this))) {
       BuildReducerInsulation(kit, analysis.ports, analysis.sizes, size + 2.0 * request.thickness);
     } else {
       DispatchTwoPortInsulation(kit, request, analysis, section, /*transition=*/twoSizes);
@@ -171,7 +171,7 @@ std::array<double, 3> QOTERvxInsulatedPart::ComputeLocalBoundingBox() {
 /// The section that holds every port of a duct part with its wall; nothing for any other part.
 std::optional<Section> QOTERvxInsulatedPart::GetHvacEnvelope() {
   const QOTCountedList ports = PortsOf(this);
-  if (DisciplineOf(this).Compare(kHvacDiscipline) == QOTUnicodeString::kDifferent || ports.IsEmpty()) {
+  if (!IsDuct(this) || ports.IsEmpty()) {
     return std::nullopt;
   }
 

@@ -53,6 +53,14 @@ void DrawRectangle(QOTI2DWFFactory& draw, QOTI2DConstraintFactory& constrain, do
 
 }  // namespace
 
+template <class Marker>
+bool IsOfDiscipline(QOTBaseUnknown* part, const char* discipline) {
+  return QOTHandle<Marker>(part) || DisciplineOf(part).Compare(discipline) != QOTUnicodeString::kDifferent;
+}
+
+bool IsDuct(QOTBaseUnknown* part) { return IsOfDiscipline<QOTIOrzHvacObj>(part, kHvacDiscipline); }
+bool IsPipe(QOTBaseUnknown* part) { return IsOfDiscipline<QOTIOrzPipingObj>(part, kPipingDiscipline); }
+
 std::optional<Section> SectionOfPort(QOTBaseUnknown* port) {
   const std::optional<double> width = RealOf(AttributeOf(port, kPortWidthAttribute));
   const std::optional<double> height = RealOf(AttributeOf(port, kPortHeightAttribute));

@@ -73,11 +73,12 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
                                                const double* setBack1, const double* setBack2) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
-  if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
-  const Span span{*start, *end};
-  if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 
   return Guarded([&] {
+    if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
+    const Span span{*start, *end};
+    if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
+
     facade->SetInsulationType(insulation, type);
     facade->SetInsulationThickness(insulation, *thickness);
     double beneath = 0.0;

@@ -7,6 +7,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Guarded.h"
+#include "support/Imports.h"
 #include "support/Insulations.h"
 #include "support/Products.h"
 #include "support/Results.h"
@@ -29,11 +30,15 @@ std::optional<SetBack> SetBackOf(const QOTIPVQPointOnCurve_var& point) {
   return setBack;
 }
 
-/// In metres; 0 for an end point that is the node itself.
-std::optional<double> SetBackLengthOf(const QOTIPVQPointOnCurve_var& point) {
-  if (!point) return 0.0;
-  const std::optional<SetBack> setBack = SetBackOf(point);
-  return setBack ? RealOf(setBack->length) : std::nullopt;
+/// In metres; 0 for an end point that is the node itself. Nothing when it cannot be told which of the two it is.
+std::optional<double> SetBackLengthOf(const InsulationEnd& end, QOTBaseUnknown* insulation) {
+  if (const QOTIPVQPointOnCurve_var point{end.point}) {
+    const std::optional<SetBack> setBack = SetBackOf(point);
+    return setBack ? RealOf(setBack->length) : std::nullopt;
+  }
+  // What is not seen as a point on the curve must be the node's own copy.
+  const std::optional<ImportSource> source = SourceOf(QOTISpecObject_var(end.point), insulation);
+  return source && QOTIsSameObject(source->feature, end.node) ? std::optional(0.0) : std::nullopt;
 }
 
 /// When a route is turned round, the two end points trade nodes. Each set-back must stay with its node.
@@ -182,25 +187,31 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   if (!ends) return S_FALSE;
   const InsulationEnd& lower = ends->Lower();
   const InsulationEnd& higher = ends->Higher();
-  const std::optional<double> setBack = SetBackLengthOf(higher.point);
+  const std::optional<double> setBack = SetBackLengthOf(higher, insulation);
   if (!setBack) return E_FAIL;
 
+  // Without its node, a distance would be measured from the start of the curve.
+  const QOTIRvxRoute_var route(this);
+  const QOTISpecObject_var atA = PointAt(route, nodeA);
+  const QOTISpecObject_var atB = PointAt(route, nodeB);
+  if (!atA || !atB) return E_FAIL;
+
   // A set-back can carry an end into the gap although its own node lies outside.
-  const auto pastA = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeA), insulation, lower.point);
-  const auto pastB = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), nodeB), insulation, higher.point);
+  const auto pastA = DistanceFromNode(atA, insulation, lower.point);
+  const auto pastB = DistanceFromNode(atB, insulation, higher.point);
   const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
   // An end that stops short of the gap keeps its place, measured from the node at that side of the gap.
-  const auto shortOf = [&](int node, const InsulationEnd& end, int inward) {
-    const auto past = DistanceFromNode(PointAt(QOTIRvxRoute_var(this), node), insulation, end.point);
+  const auto shortOf = [&](const QOTISpecObject_var& node, const InsulationEnd& end, int inward) {
+    const auto past = DistanceFromNode(node, insulation, end.point);
     return ToMetres(std::max(inward * past.value_or(0.0), 0.0));
   };
   if (startsBefore && higher.index >= nodeA) {
-    cut = {insulation, higher.point, nodeA, shortOf(nodeA, higher, -1)};
+    cut = {insulation, higher.point, nodeA, shortOf(atA, higher, -1)};
     if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, -*setBack};
   } else if (lower.index < nodeB && goesOn) {
-    cut = {insulation, lower.point, nodeB, shortOf(nodeB, lower, 1)};
+    cut = {insulation, lower.point, nodeB, shortOf(atB, lower, 1)};
   }
   return !cut.continuation || *thickness > 0.0 ? S_OK : E_FAIL;
 }
