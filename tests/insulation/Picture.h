@@ -1,59 +1,66 @@
 #pragma once
 
-#include <vector>
+#include <cmath>
+#include <sstream>
+#include <string>
 
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
 
-/// What a user sees of a route and of its insulations, in the route's order: where the route runs, and where each
-/// insulation lies on it and how thick it is. Taken in a run without a fault, it is what a run that succeeds must give.
-struct Picture {
-  struct Layer {
-    QOTBaseUnknown_var insulation;
-    Nodes span;
-    Points faces;  ///< Empty for an insulation without a solid.
-    double diameter = 0.0;
-  };
+/// What a route says of its insulations before it is edited.
+struct Record {
+  explicit Record(const QOTIRvxInsulatedRoute_var& route) {
+    route->GetInsulationInfo(insulations, -1, -1, &points1, &points2, &indices1, &indices2, &positions1, &positions2);
+  }
 
-  Points route;
-  std::vector<Layer> layers;
+  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameOrientation, const QOTRawCollint& from,
+                     const QOTRawCollint& to) const {
+    return route->ReattachInsulationsAfterEdit(&sameOrientation, insulations, points1, points2, indices1, indices2,
+                                               from, to, positions1, positions2);
+  }
+
+  QOTListValQOTBaseUnknown_var insulations, points1, points2;
+  QOTRawCollint indices1, indices2;
+  QOTListValQOTMathPoint positions1, positions2;
 };
 
-inline Picture PictureOf(QOTBaseUnknown* route) {
-  Picture picture{GlobalPoints(route), {}};
-  for (const QOTBaseUnknown_var& insulation : InsulationsOn(route)) {
-    Picture::Layer layer{insulation, SpanOf(insulation)};
-    try {
-      layer.faces = FacesOf(insulation);
-      layer.diameter = DiameterOf(insulation);
-    } catch (const QOTRaisedError&) {
-      QOTError::QOTCleanLastError();
-    }
-    picture.layers.push_back(layer);
-  }
-  return picture;
+/// A length to a tenth of a millimetre, without a sign for nothing.
+inline std::string Rounded(double value) {
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
+  text.precision(1);
+  text << (std::abs(value) < 0.05 ? 0.0 : value);
+  std::string digits = text.str();
+  if (digits.ends_with(".0")) digits.resize(digits.size() - 2);
+  return digits;
 }
 
-inline testing::AssertionResult Matches(const Picture& actual, const Picture& expected) {
-  if (auto route = AreAt(actual.route, expected.route); !route) return route << " along the route";
-  if (actual.layers.size() != expected.layers.size()) {
-    return testing::AssertionFailure() << actual.layers.size() << " insulations, not " << expected.layers.size();
+inline std::string Rounded(const QOTMathPoint& point) {
+  return "(" + Rounded(point.x) + " " + Rounded(point.y) + " " + Rounded(point.z) + ")";
+}
+
+/// Where an insulation lies on its route, where its solid begins and ends, and how thick it is across.
+inline std::string LayerOf(QOTBaseUnknown* insulation) {
+  const Nodes span = SpanOf(insulation);
+  std::string layer = std::to_string(span.first) + "-" + std::to_string(span.second);
+  try {
+    for (const QOTMathPoint& face : FacesOf(insulation)) layer += " " + Rounded(face);
+    layer += " " + Rounded(DiameterOf(insulation));
+  } catch (const QOTRaisedError&) {
+    QOTError::QOTCleanLastError();
+    layer += " without a solid";
   }
-  for (std::size_t i = 0; i < actual.layers.size(); ++i) {
-    const Picture::Layer& is = actual.layers[i];
-    const Picture::Layer& was = expected.layers[i];
-    const auto at = [&] { return testing::AssertionFailure() << "insulation " << i + 1 << ": "; };
-    if (!(is.insulation == was.insulation)) return at() << "another one";
-    if (is.span != was.span) {
-      return at() << "span " << is.span.first << "-" << is.span.second << ", not " << was.span.first << "-"
-                  << was.span.second;
-    }
-    if (auto faces = AreAt(is.faces, was.faces); !faces) return at() << faces;
-    if (std::abs(is.diameter - was.diameter) > kTolerance)
-      return at() << is.diameter << " across, not " << was.diameter;
-  }
-  return testing::AssertionSuccess();
+  return layer;
+}
+
+/// What a user sees of a route and of its insulations, in the route's order. Taken in a run without a fault, it is
+/// what a run that succeeds must give; it reads the same in a model of its own.
+inline std::string PictureOf(QOTBaseUnknown* route) {
+  std::string picture;
+  for (const QOTMathPoint& point : GlobalPoints(route)) picture += Rounded(point);
+  for (const QOTBaseUnknown_var& insulation : InsulationsOn(route)) picture += " | " + LayerOf(insulation);
+  return picture;
 }
 
 }  // namespace test

@@ -18,23 +18,6 @@ QOTISpecObject_var NodeOf(const QOTIPVQPointOnCurve_var& endPoint) {
   return node;
 }
 
-/// What a route says of its insulations before it is edited.
-struct Record {
-  explicit Record(const QOTIRvxInsulatedRoute_var& route) {
-    route->GetInsulationInfo(insulations, -1, -1, &points1, &points2, &indices1, &indices2, &positions1, &positions2);
-  }
-
-  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameOrientation, const QOTRawCollint& from,
-                     const QOTRawCollint& to) const {
-    return route->ReattachInsulationsAfterEdit(&sameOrientation, insulations, points1, points2, indices1, indices2,
-                                               from, to, positions1, positions2);
-  }
-
-  QOTListValQOTBaseUnknown_var insulations, points1, points2;
-  QOTRawCollint indices1, indices2;
-  QOTListValQOTMathPoint positions1, positions2;
-};
-
 class SpanEditTest : public InsulatedPipeTest {
  protected:
   HRESULT Cut(const QOTListPtrQOTBaseUnknown& insulations, int nodeA = 4, int nodeB = 5) {
@@ -243,7 +226,8 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         const OccurrenceHandle pipe = AddPipe();
         const QOTIRvxInsulatedRoute_var route(pipe);
         const OccurrenceHandle source = Insulate(pipe, {2, 7, 20, 100, 200});
-        const Picture before = PictureOf(pipe);
+        const std::string before = PictureOf(pipe);
+        const Points points = GlobalPoints(pipe);
         const QOTListPtrQOTBaseUnknown insulations{source};
         const int nodeA = 4;
         const int nodeB = 5;
@@ -257,10 +241,10 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         } else if (result == S_FALSE) {
           // The ends could not be read, and so nothing is cut.
           EXPECT_TRUE(created.IsEmpty());
-          EXPECT_TRUE(Matches(PictureOf(pipe), before));
+          EXPECT_EQ(PictureOf(pipe), before);
         } else {
           EXPECT_TRUE(result == E_FAIL || result == kRaisedThrough) << result;
-          EXPECT_TRUE(AreAt(GlobalPoints(pipe), before.route));
+          EXPECT_TRUE(AreAt(GlobalPoints(pipe), points));
           EXPECT_EQ(InsulationsOn(pipe).front(), source);
         }
       },

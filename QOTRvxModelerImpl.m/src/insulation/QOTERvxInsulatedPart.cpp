@@ -40,13 +40,16 @@ HRESULT QOTERvxInsulatedPart::CheckNotAlreadyInsulated(int /*option*/) {
 
 HRESULT QOTERvxInsulatedPart::ComputeInsulationPorts(int& count, QOTListValQOTBaseUnknown_var& ports,
                                                      QOTRawCollPV& groups, QOTListValQOTUnicodeString& sizes) {
-  PortAnalysis analysis{count, ports, {}, sizes};
-  const HRESULT result = AnalysePorts(analysis);
+  count = 0;
+  ports.RemoveAll();
+  sizes.RemoveAll();
+  PortAnalysis analysis;
+  if (FAILED(AnalysePorts(analysis))) return E_FAIL;
   count = analysis.count;
   ports = std::move(analysis.ports);
   sizes = std::move(analysis.sizes);
   for (QOTRawCollint& group : analysis.groups) groups.Append(new QOTRawCollint(std::move(group)));
-  return result;
+  return S_OK;
 }
 
 HRESULT QOTERvxInsulatedPart::AnalysePorts(PortAnalysis& analysis) {
@@ -68,7 +71,9 @@ HRESULT QOTERvxInsulatedPart::AnalysePorts(PortAnalysis& analysis) {
   }
   if (analysis.ports.Size() != analysis.count || analysis.sizes.Size() != analysis.count) return E_FAIL;
 
-  analysis.groups = GroupParallel(directions);
+  const std::optional<std::vector<QOTRawCollint>> groups = GroupParallel(directions);
+  if (!groups) return E_FAIL;
+  analysis.groups = *groups;
   analysis.sizes.RemoveDuplicates();
   return S_OK;
 }

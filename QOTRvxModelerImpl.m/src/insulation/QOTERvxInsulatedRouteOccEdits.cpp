@@ -107,8 +107,10 @@ HRESULT QOTERvxInsulatedRouteOcc::RelinkInsulationEnds(const int* nodeA, const i
                                                        const QOTListPtrQOTBaseUnknown* endPoints,
                                                        const QOTRawCollint* atFirstEnd) {
   if (!nodeA || !nodeB || !insulations || !endPoints || !atFirstEnd) return E_INVALIDARG;
+  // Only a route answers this view: without its view as a route it could not be edited.
   const QOTIRvxRoute_var route(this);
-  if (!route || insulations->IsEmpty()) return S_OK;
+  if (insulations->IsEmpty()) return S_OK;
+  if (!route) return E_FAIL;
   if (endPoints->Size() != insulations->Size() || atFirstEnd->Size() != insulations->Size()) return E_INVALIDARG;
   const QOTISpecObject_var pointA = PointAt(route, *nodeA);
   const QOTISpecObject_var pointB = PointAt(route, *nodeB);

@@ -6,6 +6,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <runtime/QOTIAlias.h>
 
+#include "support/Domain.h"
 #include "support/Features.h"
 
 namespace rvx {
@@ -22,6 +23,16 @@ Layer LayerOf(QOTBaseUnknown* insulation) {
     view->GetSectionOuterSize(layer.outerSize);
     view->GetInsulationThickness(layer.thickness);
   }
+  return layer;
+}
+
+std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation) {
+  Layer layer{.span = SpanOf(insulation)};
+  if (!layer.span.IsProper()) return layer;
+  const QOTIRvxInsulationRoute_var view(insulation);
+  const std::optional<double> thickness = RealOf(AttributeOf(insulation, kInsulationThicknessAttribute));
+  if (!view || !thickness || FAILED(view->GetSectionOuterSize(layer.outerSize))) return std::nullopt;
+  layer.thickness = *thickness;
   return layer;
 }
 

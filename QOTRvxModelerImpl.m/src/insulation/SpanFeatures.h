@@ -17,6 +17,9 @@ inline Span SpanBetween(const InsulationEnds& ends) { return {ends.first.index, 
 Span SpanOf(QOTBaseUnknown* insulation);
 /// What cannot be read is 0.
 Layer LayerOf(QOTBaseUnknown* insulation);
+/// Without nodes when its span cannot be read, as when it has lost a node, and so then no layer of the others.
+/// Nothing when its span can be read but its outer size or its thickness cannot.
+std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation);
 QOTIWqmGeomRoute_var InsulationGeometryOf(QOTBaseUnknown* insulation);
 
 QOTIWqmGeometricServices_var GeometricServices();
