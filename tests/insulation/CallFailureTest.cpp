@@ -6,10 +6,12 @@
 
 #include <features/QOTIPVQSplit.h>
 #include <geometry/QOTEngTopoServices.h>
+#include <routing/QOTIFluFlexibleRoute.h>
 #include <routing/QOTIRvxInsulated.h>
 #include <routing/QOTIRvxRoute.h>
 
 #include "host/authoring/Parts.h"
+#include "host/runtime/Variables.h"
 #include "tests/insulation/Picture.h"
 #include "tests/support/FaultSweep.h"
 
@@ -78,6 +80,7 @@ struct Scene {
   ::test::Names names;
   /// What a row makes for its operation.
   OccurrenceHandle other;
+  OccurrenceHandle second;
   QOTISpecObject_var feature;
   QOTListValQOTISpecObject_var points;
   std::unique_ptr<Record> record;
@@ -222,6 +225,8 @@ void GiveOwnPoints(QOTBaseUnknown* insulation, int count) {
 
 QOTIRvxInsulationRoute_var ViewOf(QOTBaseUnknown* insulation) { return insulation; }
 
+std::string aToN5Text() { return std::string(kRoute) + " | 1-5 (100 0 0) (4000 0 0) 140 | " + kB; }
+
 std::vector<Row> Rows() {
   const std::string aToN5 = std::string(kRoute) + " | 1-5 (100 0 0) (4000 0 0) 140 | " + kB;
   return {
@@ -254,6 +259,29 @@ std::vector<Row> Rows() {
              return (IsOneOf(given, {" 20", "Foam 0"}) && pipe == kScene + " | 2-3 (1000 0 0) (2000 0 0) 200") ||
                     (given == "Foam 20" && IsOneOf(pipe, EachOf(kScene, {{"2-3 (1000 0 0) (2000 0 0) 160",
                                                                           "2-3 (1000 0 0) (2000 0 0) 180"}})));
+           }},
+      {.name = "InsulateSpanOfAHose",
+       .prepare =
+           [](Scene& s) {
+             s.other =
+                 AddRoute(s.model.Root(),
+                          {.points = {{0, 0, 900}, {1000, 0, 900}, {2000, 0, 900}, {3000, 0, 900}}, .flexible = true});
+             s.second = AddInsulation(s.other);
+           },
+       .operation =
+           [](Scene& s, std::ostream&) {
+             const ScopedVariable migrated(QOTOrzNewFlexMigration::kVariable);
+             return QOTIRvxInsulated_var(s.other)->InsulateSpan(s.second, 2, 3, "Foam", 0.02);
+           },
+       .effect = [](Scene& s) { return PictureOf(s.other); },
+       .expected = "(0 0 900)(1000 0 900)(2000 0 900)(3000 0 900) | 2-3 (1000 0 900) (2000 0 900) 140",
+       .pipe = kScene,
+       .failures = {E_FAIL, E_INVALIDARG},
+       // The attributes are written without a look at the results.
+       .passedOver =
+           [](HRESULT, const std::string& given, const std::string& pipe) {
+             return given == "(0 0 900)(1000 0 900)(2000 0 900)(3000 0 900) | 2-3 (1000 0 900) (2000 0 900) 140" &&
+                    pipe == kScene;
            }},
       {.name = "RemoveOneInsulation",
        .operation = [](Scene& s, std::ostream&) { return s.facade->RemoveInsulations({s.b}); },
@@ -741,32 +769,49 @@ std::vector<Row> Rows() {
        .letsRaisedErrorsThrough = true,
        .edits = false},
       {.name = "RelinkEnd",
-       .prepare = [](Scene& s) { s.feature = EndPointOf(s.a, 2); },
+       .prepare =
+           [](Scene& s) {
+             s.points = {EndPointOf(s.a, 2)};
+             QOTIPVQPointOnCurve_var(s.points[1])->GetReferencePoint(s.feature);
+           },
        .operation =
            [](Scene& s, std::ostream&) {
-             return ViewOf(s.a)->RelinkEnd(s.feature, RoutePoint(s.pipe, 5), s.pipe, nullptr);
+             return ViewOf(s.a)->RelinkEnd(s.points[1], RoutePoint(s.pipe, 5), s.pipe, nullptr);
            },
+       .effect = [](Scene& s) { return IsDeleted(s.feature) ? "old node gone" : "old node kept"; },
+       .expected = "old node gone",
        .pipe = aToN5,
        .touched = "A",
        .letsRaisedErrorsThrough = true,
        // The split and the part are updated without a look at the results, so the solid may not have followed yet.
+       // Whether the old node is used, and its removal, fail without a word.
        .passedOver =
            [](HRESULT, const std::string& given, const std::string& pipe) {
-             return given.empty() && pipe == std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB;
+             return IsOneOf(given, {"old node gone", "old node kept"}) &&
+                    IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB, aToN5Text()});
            }},
       {.name = "ReimportCurve",
-       .prepare = [](Scene& s) { QOTIPVQPointOnCurve_var(EndPointOf(s.a, 1))->GetCurve(s.feature); },
+       .prepare =
+           [](Scene& s) {
+             QOTIPVQPointOnCurve_var(EndPointOf(s.a, 1))->GetCurve(s.feature);
+             MovePoint(RoutePoint(s.pipe, 4), {3000, 0, 500});
+             Update(s.pipe);
+           },
        .operation = [](Scene& s, std::ostream&) { return ViewOf(s.a)->ReimportCurve(s.pipe); },
        .effect = [](Scene& s) { return IsDeleted(s.feature) ? "old curve gone" : "old curve kept"; },
        .expected = "old curve gone",
-       // The insulation now follows a newer import of the route's curve, and so is listed after the other.
-       .pipe = std::string(kRoute) + " | " + kB + " | " + kA,
+       // The insulation now follows a newer import of the route's curve, and so is listed after the other; and it
+       // follows the route's point that had moved.
+       .pipe = "(0 0 0)(1000 0 0)(2000 0 0)(3000 0 500)(4000 0 0) | " + std::string(kB) +
+               " | 1-4 (100 0 0) (3000 0 500) 140",
        .touched = "A",
        .letsRaisedErrorsThrough = true,
-       // The old curve is removed without a look at the result.
+       // The old curve is removed, and the insulation updated, without a look at the results.
        .passedOver =
            [](HRESULT, const std::string& given, const std::string& pipe) {
-             return given == "old curve kept" && pipe == std::string(kRoute) + " | " + kB + " | " + kA;
+             const std::string moved = "(0 0 0)(1000 0 0)(2000 0 0)(3000 0 500)(4000 0 0) | " + std::string(kB);
+             return IsOneOf(given, {"old curve gone", "old curve kept"}) &&
+                    IsOneOf(pipe, {moved + " | 1-4 (100 0 0) (3000 0 500) 140", moved + " | " + kA});
            }},
       {.name = "RecreateEndPoints",
        .prepare =

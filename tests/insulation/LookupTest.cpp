@@ -97,6 +97,9 @@ TEST_F(LookupTest, WithinAWindow) {
   EXPECT_EQ(positions1, (QOTListValQOTMathPoint{{7000, 0, 0}, {4000, 0, 0}}));
   EXPECT_TRUE(positions2.IsEmpty());
 
+  // The ends are read when their indices are wanted, even without a window.
+  ASSERT_EQ(between(0, 0), S_OK);
+  EXPECT_EQ(indices1, (QOTRawCollint{1, 7, 4}));
   ASSERT_EQ(between(0, 5), S_OK);
   EXPECT_EQ(ObjectsIn(insulations), Objects{thick_});
   ASSERT_EQ(between(5, 0), S_OK);

@@ -45,6 +45,11 @@ TEST_F(SpanEditTest, ARelinkedEndKeepsItsSetBackAndItsName) {
   EXPECT_EQ(insulation->RelinkEnd(NodeOf(end), RoutePoint(pipe_, 7), pipe_, nullptr), E_FAIL);
   EXPECT_EQ(insulation->RelinkEnd(end, nullptr, pipe_, nullptr), E_INVALIDARG);
   EXPECT_EQ(ContentCount(insulation), contents);
+
+  // A node that already goes by the name of an end keeps its own.
+  QOTIAlias_var(RoutePoint(pipe_, 7))->SetAlias("InsulationEndAtTheValve");
+  ASSERT_EQ(insulation->RelinkEnd(end, RoutePoint(pipe_, 7), pipe_, nullptr), S_OK);
+  EXPECT_EQ(QOTIAlias_var(NodeOf(end))->GetAlias(), "InsulationEndAtTheValve");
 }
 
 TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
@@ -78,6 +83,9 @@ TEST_F(SpanEditTest, EndsThatArePlainNodes) {
   split->SetLimit(NodeOf(keptPoint), QOTIPVQSplit::kSecondLimit);
   EXPECT_EQ(route_->GetInsulationsPassingPoint(&node, nullptr, &found, nullptr), S_OK);
   EXPECT_TRUE(found);
+  const int beyond = 6;
+  EXPECT_EQ(route_->GetInsulationsPassingPoint(&beyond, nullptr, &found, nullptr), S_OK);
+  EXPECT_FALSE(found);
 
   ASSERT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 5), 4), S_OK);
   EXPECT_TRUE(Covers(insulation, 2000, 5000));
@@ -172,6 +180,28 @@ TEST_F(SpanEditTest, AnEndSetBackOutOfTheGapStaysWhereItWas) {
   EXPECT_EQ(SpanOf(pastB), Nodes(5, 7));
   EXPECT_TRUE(Covers(backward, 5500, 7000));
   EXPECT_EQ(SpanOf(backward), Nodes(7, 5));
+}
+
+TEST_F(SpanEditTest, AnEndSetBackOutOfItsSpanAcrossTheGapIsNotCut) {
+  // Its first end lies 1500 mm before its node 4, and so before node A.
+  const QOTIRvxInsulationRoute_var across = Insulate(pipe_, {4, 6});
+  const double length = -1.5;
+  ASSERT_EQ(across->RelinkEnd(EndPointOf(across, 1), RoutePoint(pipe_, 4), pipe_, &length), S_OK);
+  ASSERT_TRUE(Covers(across, 2500, 6000));
+  // Turned round, that end is the last, and lies beyond node B.
+  const OccurrenceHandle back = AddRoute(Root(), {.points = {OnPipe(6000), OnPipe(4000), OnPipe(3000), OnPipe(1000)}});
+  for (const auto& [route, nodeA, nodeB] : {std::tuple{pipe_, 4, 5}, {back, 2, 3}}) {
+    if (route == back) {
+      ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {4, 6}, {2, 1}), S_OK);
+    }
+    ASSERT_TRUE(Covers(across, route == back ? 6000 : 2500, route == back ? 2500 : 6000));
+    const std::string before = PictureOf(route);
+    const QOTListPtrQOTBaseUnknown insulations{across};
+    QOTCountedList created;
+    EXPECT_EQ(QOTIRvxInsulatedRoute_var(route)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), E_FAIL);
+    EXPECT_TRUE(created.IsEmpty());
+    EXPECT_EQ(PictureOf(route), before);
+  }
 }
 
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
@@ -284,6 +314,18 @@ TEST_F(SpanEditTest, OnAReversedRouteTheCoveredStretchStays) {
   ASSERT_EQ(Record(pipe_).ReattachTo(merged, false, {2, 3}, {3, 2}), S_OK);
   EXPECT_EQ(SpanOf(insulation), Nodes(2, 3));
   EXPECT_TRUE(Covers(insulation, 2700, 2100));
+
+  // An end set back out of its span, so that both ends measure the same way, stays where it was as well.
+  const OccurrenceHandle outward = Insulate(pipe_, {6, 7});
+  const double length = -0.25;
+  ASSERT_EQ(
+      QOTIRvxInsulationRoute_var(outward)->RelinkEnd(EndPointOf(outward, 1), RoutePoint(pipe_, 6), pipe_, &length),
+      S_OK);
+  ASSERT_TRUE(Covers(outward, 5750, 7000));
+  const OccurrenceHandle back = AddRoute(Root(), {.points = {OnPipe(7000), OnPipe(6000), OnPipe(5000)}});
+  ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {6, 7}, {2, 1}), S_OK);
+  EXPECT_EQ(SpanOf(outward), Nodes(1, 2));
+  EXPECT_TRUE(Covers(outward, 7000, 5750));
 }
 
 }  // namespace

@@ -159,6 +159,24 @@ TEST_F(SpanGeometryTest, DuctLayersWrapTheProfile) {
   EXPECT_TRUE(Spans(SweepOf(outer)->Bounds(), {0, -220, -120}, {1000, 220, 120}));
 }
 
+TEST_F(SpanGeometryTest, AProfileKeepsWhatTheDuctHasNothingOf) {
+  // Round, and so without a height; and a millimetre square. The layer beneath is 30 mm thick.
+  for (const auto& [profile, height] :
+       {std::pair{QOTWqmProfile{.type = kCircleProfile, .firstDim = 400, .thickness = 1}, 0.0},
+        {QOTWqmProfile{.firstDim = 1, .secondDim = 1, .thickness = 1}, 61.0}}) {
+    const OccurrenceHandle duct =
+        AddRoute(Root(), {.discipline = kHvacDiscipline, .points = {{0, 0, 0}, {1000, 0, 0}}, .profile = profile});
+    Insulate(duct, {1, 2, 30});
+    const QOTIWqmSketchSection_var outer(GeomRouteFeatureOf(Insulate(duct, {1, 2, 20})));
+    double first = 0;
+    double second = 0;
+    outer->GetFirstDimension(first, QOTIWqmSketchSection::kAsStated);
+    outer->GetSecondDimension(second, QOTIWqmSketchSection::kAsStated);
+    EXPECT_NEAR(first, profile.firstDim + 60, kTolerance);
+    EXPECT_NEAR(second, height, kTolerance);
+  }
+}
+
 TEST_F(SpanGeometryTest, DuctInsulationTurnsWithTheDuct) {
   // The duct is rolled, has a doubled node, and turns upward at node 4 and sideways at node 5.
   const OccurrenceHandle duct = AddRoute(
@@ -259,15 +277,18 @@ TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
   const QOTIWqmGeomRoute_var own = GeomRouteFeatureOf(insulation);
   for (int i = 0; i < 3; ++i) own->AddPoint(AddPoint(insulation, {}), QOTIWqmGeomRoute::kLast, true);
   route->SetDefaultBendRadius(150);
+  route->SetBendRadiusAtPoint(4, 250);
   route->SetBendRadiusAtPoint(5, 300);
 
   ASSERT_EQ(route_->SyncInsulationSweepParameters(), S_OK);
   double radius = 0;
   own->GetDefaultBendRadius(radius);
   EXPECT_DOUBLE_EQ(radius, 150);
+  EXPECT_EQ(own->GetBendRadiusAtPoint(1, radius), S_OK);
+  EXPECT_EQ(radius, 250);
   EXPECT_EQ(own->GetBendRadiusAtPoint(2, radius), S_OK);
   EXPECT_EQ(radius, 300);
-  EXPECT_EQ(own->GetBendRadiusAtPoint(1, radius), E_FAIL);
+  EXPECT_EQ(own->GetBendRadiusAtPoint(3, radius), E_FAIL);
   EXPECT_EQ(QOTIRvxInsulatedRoute_var(AddPipe(true))->SyncInsulationSweepParameters(), E_INVALIDARG);
 }
 

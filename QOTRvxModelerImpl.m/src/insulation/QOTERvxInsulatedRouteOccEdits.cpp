@@ -201,6 +201,11 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   // A set-back can carry an end into the gap although its own node lies outside.
   const auto pastA = DistanceFromNode(atA, insulation, lower.point);
   const auto pastB = DistanceFromNode(atB, insulation, higher.point);
+  // So can one that points out of the span carry an end across the gap: no insulation between two nodes could take
+  // on what lies beyond it, which the cut would lose.
+  const bool beforeOnlyBySetBack = lower.index >= nodeA && pastA && *pastA < -kGeometricTolerance;
+  const bool beyondOnlyBySetBack = higher.index <= nodeB && pastB && *pastB > kGeometricTolerance;
+  if (beforeOnlyBySetBack || beyondOnlyBySetBack) return E_FAIL;
   const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
