@@ -2,6 +2,7 @@
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTIAlias.h>
 
+#include "host/authoring/Parts.h"
 #include "host/runtime/Variables.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
@@ -80,6 +81,12 @@ TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   EXPECT_NEAR(position2, 1300, kTolerance);
   ASSERT_EQ(insulation->GetEnds(first.Put(), second.Put(), nullptr, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ((Objects{first, second}), (Objects{RoutePoint(pipe_, 6), RoutePoint(pipe_, 2)}));
+
+  // Only browsed, it is first switched to design mode.
+  Unload(insulation);
+  QOTIWqmGeomRoute_var geometry;
+  EXPECT_EQ(insulation->GetGeomRoute(geometry), S_OK);
+  EXPECT_TRUE(geometry == GeomRouteFeatureOf(insulation));
 }
 
 TEST_F(SpanGeometryTest, AnEmptyInsulationHasNothingToTell) {
