@@ -132,12 +132,9 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
   };
   const auto covering = [&](int index) {
     return [=, this](std::ostream& out) {
-      QOTListPtrQOTBaseUnknown* list = nullptr;
-      const HRESULT result = route_->GetInsulationsCoveringNode(index, list);
-      const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned(list);
-      QOTCountedList insulations;
-      if (owned) insulations.AppendList(*owned);
-      out << (owned ? "" : "no list ") << Names(insulations);
+      OwnedList list;
+      const HRESULT result = route_->GetInsulationsCoveringNode(index, list.Out());
+      out << (list.IsGiven() ? "" : "no list ") << Names(list.Take());
       return result;
     };
   };

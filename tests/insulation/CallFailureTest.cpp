@@ -225,26 +225,53 @@ void GiveOwnPoints(QOTBaseUnknown* insulation, int count) {
 
 QOTIRvxInsulationRoute_var ViewOf(QOTBaseUnknown* insulation) { return insulation; }
 
+using Reading = HRESULT (QOTIRvxInsulationRoute::*)(double&);
+using Naming = HRESULT (QOTIRvxInsulationRoute::*)(QOTUnicodeString&);
+
+/// Reads a length of A, or of B, in millimetres, into an output that comes in holding something.
+std::function<HRESULT(Scene&, std::ostream&)> ReadOf(Reading read, bool ofB = false) {
+  return [=](Scene& s, std::ostream& out) {
+    double value = 7;
+    const HRESULT result = (*ViewOf(ofB ? s.b : s.a).*read)(value);
+    out << Millimetres(value);
+    return result;
+  };
+}
+
+std::function<HRESULT(Scene&, std::ostream&)> ReadOf(Naming read) {
+  return [=](Scene& s, std::ostream& out) {
+    QOTUnicodeString text = "stale";
+    const HRESULT result = (*ViewOf(s.a).*read)(text);
+    out << Text(text);
+    return result;
+  };
+}
+
+/// A row of an operation that only reads, from the scene as it is.
+Row Query(Row row) {
+  row.pipe = kScene;
+  row.letsRaisedErrorsThrough = true;
+  row.edits = false;
+  return row;
+}
+
 std::string aToN5Text() { return std::string(kRoute) + " | 1-5 (100 0 0) (4000 0 0) 140 | " + kB; }
 
 std::vector<Row> Rows() {
   const std::string aToN5 = std::string(kRoute) + " | 1-5 (100 0 0) (4000 0 0) 140 | " + kB;
   return {
       // The facade, and the insulated route.
-      {.name = "CheckSpanOverlap",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             int verdict = 7;
-             const HRESULT result = s.facade->CheckSpanOverlap(3, 2, &verdict);
-             out << verdict;
-             return result;
-           },
-       .expected = "0",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"0", "-1"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
+      Query({.name = "CheckSpanOverlap",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   int verdict = 7;
+                   const HRESULT result = s.facade->CheckSpanOverlap(3, 2, &verdict);
+                   out << verdict;
+                   return result;
+                 },
+             .expected = "0",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"0", "-1"}}),
       {.name = "InsulateSpan",
        .prepare = [](Scene& s) { s.other = AddInsulation(s.pipe); },
        .operation = [](Scene& s, std::ostream&) { return s.facade->InsulateSpan(s.other, 2, 3, "Foam", 0.02); },
@@ -324,56 +351,48 @@ std::vector<Row> Rows() {
        .touched = "AB",
        .passedOver = [](HRESULT, const std::string& given,
                         const std::string& pipe) { return given.empty() && IsOneOf(pipe, kResized); }},
-      {.name = "GetLayerThicknessOnSpan",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             double sum = 7;
-             int count = 7;
-             const HRESULT result = s.route->GetLayerThicknessOnSpan(2, 3, &sum, &count);
-             out << Millimetres(sum) << " " << count;
-             return result;
-           },
-       .expected = "30 2",
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       // A layer whose span cannot be read is not counted, and one whose thickness cannot be read counts for none.
-       .passedOver =
-           [](HRESULT, const std::string& given, const std::string&) {
-             return IsOneOf(given, {"10 1", "20 1", "0 0", "10 2", "20 2"});
-           },
-       .edits = false},
-      {.name = "GetInsulationsContainingSpan",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTCountedList insulations = Holding(s.valve);
-             const HRESULT result = s.route->GetInsulationsContainingSpan(3, 2, insulations, nullptr);
-             out << s.Names(insulations);
-             return result;
-           },
-       .expected = "A B",
-       .pipe = kScene,
-       .failures = {E_INVALIDARG, E_FAIL},
-       .letsRaisedErrorsThrough = true,
-       .passedOver =
-           [](HRESULT, const std::string& given, const std::string&) {
-             return IsOneOf(given, {"A", "B"});
-           },
-       .edits = false},
-      {.name = "GetInsulationsContainingSpanBeneath",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTCountedList insulations = Holding(s.valve);
-             const HRESULT result = s.route->GetInsulationsContainingSpan(2, 3, insulations, s.b);
-             out << s.Names(insulations);
-             return result;
-           },
-       .expected = "A",
-       .pipe = kScene,
-       .failures = {E_INVALIDARG, E_FAIL},
-       .letsRaisedErrorsThrough = true,
-       // Without the reference's size, nothing is smaller.
-       .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given.empty(); },
-       .edits = false},
+      Query(
+          {.name = "GetLayerThicknessOnSpan",
+           .operation =
+               [](Scene& s, std::ostream& out) {
+                 double sum = 7;
+                 int count = 7;
+                 const HRESULT result = s.route->GetLayerThicknessOnSpan(2, 3, &sum, &count);
+                 out << Millimetres(sum) << " " << count;
+                 return result;
+               },
+           .expected = "30 2",
+           // A layer whose span cannot be read is not counted, and one whose thickness cannot be read counts for none.
+           .passedOver =
+               [](HRESULT, const std::string& given, const std::string&) {
+                 return IsOneOf(given, {"10 1", "20 1", "0 0", "10 2", "20 2"});
+               }}),
+      Query({.name = "GetInsulationsContainingSpan",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTCountedList insulations = Holding(s.valve);
+                   const HRESULT result = s.route->GetInsulationsContainingSpan(3, 2, insulations, nullptr);
+                   out << s.Names(insulations);
+                   return result;
+                 },
+             .expected = "A B",
+             .failures = {E_INVALIDARG, E_FAIL},
+             .passedOver =
+                 [](HRESULT, const std::string& given, const std::string&) {
+                   return IsOneOf(given, {"A", "B"});
+                 }}),
+      Query({.name = "GetInsulationsContainingSpanBeneath",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTCountedList insulations = Holding(s.valve);
+                   const HRESULT result = s.route->GetInsulationsContainingSpan(2, 3, insulations, s.b);
+                   out << s.Names(insulations);
+                   return result;
+                 },
+             .expected = "A",
+             .failures = {E_INVALIDARG, E_FAIL},
+             // Without the reference's size, nothing is smaller.
+             .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given.empty(); }}),
       {.name = "SyncInsulationSweepParameters",
        .prepare = [](Scene& s) { QOTIWqmGeomRoute_var(GeomRouteFeatureOf(s.pipe))->SetDefaultBendRadius(150); },
        .operation = [](Scene& s, std::ostream&) { return s.route->SyncInsulationSweepParameters(); },
@@ -404,113 +423,86 @@ std::vector<Row> Rows() {
              return given.empty() &&
                     pipe == "(0 0 0)(1000 0 0)(2000 0 0)(3000 0 500)(4000 0 0) | " + std::string(kA) + " | " + kB;
            }},
-      {.name = "GetInsulationsAtPoint",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             bool found = true;
-             QOTCountedList insulations = Holding(s.valve);
-             const HRESULT result = s.route->GetInsulationsAtPoint({1500, 0, 0}, s.pipe, &found, &insulations);
-             out << (found ? "found" : "none") << " " << s.Names(insulations);
-             return result;
-           },
-       .expected = "found A B",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"none "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationsAtNode",
-       .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsAtNode, 2),
-       .expected = "found A B",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"none "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationsAtTheNodeItself",
-       .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsAtNode, 3, true),
-       .expected = "found A B",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"none "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationsPassingPoint",
-       .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsPassingPoint, 2),
-       .expected = "found A",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"none "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationsEndingAtNode",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             const int node = 2;
-             bool found = true;
-             QOTCountedList insulations = Holding(s.valve);
-             QOTCountedList endPoints = Holding(s.valve);
-             QOTRawCollint atFirstEnd{7};
-             const HRESULT result =
-                 s.route->GetInsulationsEndingAtNode(&node, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
-             out << (found ? "found" : "none") << " " << s.Names(insulations) << " / " << s.Names(endPoints) << " / "
-                 << Indices(atFirstEnd);
-             return result;
-           },
-       .expected = "found B / B2 / 0",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {"none  /  / "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "CheckNodeIsInsulationEnd",
-       .operation = [](Scene& s, std::ostream&) { return s.route->CheckNodeIsInsulationEnd(5); },
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationInfo",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTListValQOTBaseUnknown_var insulations{s.valve};
-             QOTListValQOTBaseUnknown_var points1{s.valve};
-             QOTListValQOTBaseUnknown_var points2{s.valve};
-             QOTRawCollint indices1{7};
-             QOTRawCollint indices2{7};
-             QOTListValQOTMathPoint positions1{{7, 7, 7}};
-             QOTListValQOTMathPoint positions2{{7, 7, 7}};
-             const HRESULT result = s.route->GetInsulationInfo(insulations, 0, 0, &points1, &points2, &indices1,
-                                                               &indices2, &positions1, &positions2);
-             out << s.Names(insulations) << " / " << s.Names(points1) << " / " << s.Names(points2) << " / "
-                 << Indices(indices1) << " / " << Indices(indices2) << " / " << Positions(positions1) << " / "
-                 << Positions(positions2);
-             return result;
-           },
-       .expected = "A B / A1 B1 / A2 B2 / 1 3 / 4 2 / (0 0 0)(2000 0 0) / (3000 0 0)(1000 0 0)",
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .reset = {" /  /  /  /  /  / "},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationsCoveringNode",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTListPtrQOTBaseUnknown* list = nullptr;
-             const HRESULT result = s.route->GetInsulationsCoveringNode(3, list);
-             const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned(list);
-             QOTCountedList insulations;
-             if (owned) insulations.AppendList(*owned);
-             out << (owned ? "" : "no list ") << s.Names(insulations);
-             return result;
-           },
-       .expected = "A B",
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       // An insulation whose span cannot be read is passed over.
-       .passedOver =
-           [](HRESULT, const std::string& given, const std::string&) {
-             return IsOneOf(given, {"A", "B"});
-           },
-       .edits = false},
+      Query({.name = "GetInsulationsAtPoint",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   bool found = true;
+                   QOTCountedList insulations = Holding(s.valve);
+                   const HRESULT result = s.route->GetInsulationsAtPoint({1500, 0, 0}, s.pipe, &found, &insulations);
+                   out << (found ? "found" : "none") << " " << s.Names(insulations);
+                   return result;
+                 },
+             .expected = "found A B",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"none "}}),
+      Query({.name = "GetInsulationsAtNode",
+             .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsAtNode, 2),
+             .expected = "found A B",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"none "}}),
+      Query({.name = "GetInsulationsAtTheNodeItself",
+             .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsAtNode, 3, true),
+             .expected = "found A B",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"none "}}),
+      Query({.name = "GetInsulationsPassingPoint",
+             .operation = LookUp(&QOTIRvxInsulatedRoute::GetInsulationsPassingPoint, 2),
+             .expected = "found A",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"none "}}),
+      Query({.name = "GetInsulationsEndingAtNode",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   const int node = 2;
+                   bool found = true;
+                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList endPoints = Holding(s.valve);
+                   QOTRawCollint atFirstEnd{7};
+                   const HRESULT result = s.route->GetInsulationsEndingAtNode(&node, nullptr, &found, &insulations,
+                                                                              &endPoints, &atFirstEnd);
+                   out << (found ? "found" : "none") << " " << s.Names(insulations) << " / " << s.Names(endPoints)
+                       << " / " << Indices(atFirstEnd);
+                   return result;
+                 },
+             .expected = "found B / B2 / 0",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {"none  /  / "}}),
+      Query({.name = "CheckNodeIsInsulationEnd",
+             .operation = [](Scene& s, std::ostream&) { return s.route->CheckNodeIsInsulationEnd(5); }}),
+      Query({.name = "GetInsulationInfo",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTListValQOTBaseUnknown_var insulations{s.valve};
+                   QOTListValQOTBaseUnknown_var points1{s.valve};
+                   QOTListValQOTBaseUnknown_var points2{s.valve};
+                   QOTRawCollint indices1{7};
+                   QOTRawCollint indices2{7};
+                   QOTListValQOTMathPoint positions1{{7, 7, 7}};
+                   QOTListValQOTMathPoint positions2{{7, 7, 7}};
+                   const HRESULT result = s.route->GetInsulationInfo(insulations, 0, 0, &points1, &points2, &indices1,
+                                                                     &indices2, &positions1, &positions2);
+                   out << s.Names(insulations) << " / " << s.Names(points1) << " / " << s.Names(points2) << " / "
+                       << Indices(indices1) << " / " << Indices(indices2) << " / " << Positions(positions1) << " / "
+                       << Positions(positions2);
+                   return result;
+                 },
+             .expected = "A B / A1 B1 / A2 B2 / 1 3 / 4 2 / (0 0 0)(2000 0 0) / (3000 0 0)(1000 0 0)",
+             .failures = {E_FAIL, E_INVALIDARG},
+             .reset = {" /  /  /  /  /  / "}}),
+      Query({.name = "GetInsulationsCoveringNode",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   OwnedList list;
+                   const HRESULT result = s.route->GetInsulationsCoveringNode(3, list.Out());
+                   out << (list.IsGiven() ? "" : "no list ") << s.Names(list.Take());
+                   return result;
+                 },
+             .expected = "A B",
+             // An insulation whose span cannot be read is passed over.
+             .passedOver =
+                 [](HRESULT, const std::string& given, const std::string&) {
+                   return IsOneOf(given, {"A", "B"});
+                 }}),
       {.name = "RelinkInsulationsAtRouteEnd",
        .prepare = [](Scene& s) { GiveOwnPoints(s.a, 4); },
        .operation = [](Scene& s, std::ostream&) { return s.route->RelinkInsulationsAtRouteEnd(-1, 0, nullptr); },
@@ -594,180 +586,109 @@ std::vector<Row> Rows() {
            }},
 
       // The insulation route.
-      {.name = "GetInsulationType",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTUnicodeString type = "stale";
-             const HRESULT result = ViewOf(s.a)->GetInsulationType(type);
-             out << Text(type);
-             return result;
-           },
-       .expected = "Mineral wool",
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetInsulationThickness",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             double thickness = 7;
-             const HRESULT result = ViewOf(s.a)->GetInsulationThickness(thickness);
-             out << Millimetres(thickness);
-             return result;
-           },
-       .expected = "20",
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       // What cannot be read is no thickness.
-       .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given == "0"; },
-       .edits = false},
-      {.name = "GetInsulationLength",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             double length = 7;
-             const HRESULT result = ViewOf(s.a)->GetInsulationLength(length);
-             out << Millimetres(length);
-             return result;
-           },
-       .expected = "2900",
-       .pipe = kScene,
-       .reset = {"0"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetNominalSize",
-       .prepare =
-           [](Scene& s) {
-             SetAttributes(s.a, {{"V_NominalSize", Value::Text("DN100")}});
-           },
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTUnicodeString size = "stale";
-             const HRESULT result = ViewOf(s.a)->GetNominalSize(size);
-             out << Text(size);
-             return result;
-           },
-       .expected = "DN100",
-       .pipe = kScene,
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetGeomRoute",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTIWqmGeomRoute_var geometry(GeomRouteFeatureOf(s.b));
-             const HRESULT result = ViewOf(s.a)->GetGeomRoute(geometry);
-             out << (geometry == GeomRouteFeatureOf(s.a) ? "own" : geometry ? "other" : "null");
-             return result;
-           },
-       .expected = "own",
-       .pipe = kScene,
-       .reset = {"null"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetGeomRoutePoint",
-       .prepare = [](Scene& s) { GiveOwnPoints(s.a, 1); },
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTBaseUnknown_var point;
-             const HRESULT result = ViewOf(s.a)->GetGeomRoutePoint(1, *point.Put());
-             out << (point ? Rounded(GlobalPosition(point)) : "null");
-             return result;
-           },
-       .expected = "(0 0 0)",
-       .pipe = kScene,
-       .reset = {"null"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetSectionThickness",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             double thickness = 7;
-             const HRESULT result = ViewOf(s.a)->GetSectionThickness(thickness);
-             out << Millimetres(thickness);
-             return result;
-           },
-       .expected = "20",
-       .pipe = kScene,
-       .reset = {"0"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetSectionOuterSize",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             double size = 7;
-             const HRESULT result = ViewOf(s.b)->GetSectionOuterSize(size);
-             out << Millimetres(size);
-             return result;
-           },
-       .expected = "160",
-       .pipe = kScene,
-       .reset = {"0"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetSpan",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             int start = 7;
-             int end = 7;
-             const HRESULT result = ViewOf(s.b)->GetSpan(start, end);
-             out << start << " " << end;
-             return result;
-           },
-       .expected = "3 2",
-       .pipe = kScene,
-       .reset = {"0 0"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetNbGeomRoutePoints",
-       .prepare = [](Scene& s) { GiveOwnPoints(s.a, 2); },
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             int count = 7;
-             const HRESULT result = ViewOf(s.a)->GetNbGeomRoutePoints(count);
-             out << count;
-             return result;
-           },
-       .expected = "2",
-       .pipe = kScene,
-       .reset = {"0"},
-       .letsRaisedErrorsThrough = true,
-       // An insulation without a geometric route counts no points.
-       .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given == "0"; },
-       .edits = false},
-      {.name = "GetEndPoints",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTBaseUnknown_var first;
-             QOTBaseUnknown_var second;
-             double position1 = 7;
-             double position2 = 7;
-             const HRESULT result = ViewOf(s.a)->GetEndPoints(first.Put(), second.Put(), &position1, &position2);
-             out << s.Name(first) << " " << s.Name(second) << " " << Rounded(position1) << " " << Rounded(position2);
-             return result;
-           },
-       .expected = "A1 A2 100 3000",
-       .pipe = kScene,
-       .reset = {"null null 0 0"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "GetEnds",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTBaseUnknown_var node1;
-             QOTBaseUnknown_var node2;
-             QOTBaseUnknown_var point1;
-             QOTBaseUnknown_var point2;
-             int index1 = 7;
-             int index2 = 7;
-             const HRESULT result =
-                 ViewOf(s.b)->GetEnds(node1.Put(), node2.Put(), &index1, &index2, point1.Put(), point2.Put());
-             out << s.Name(node1) << " " << s.Name(node2) << " " << index1 << " " << index2 << " " << s.Name(point1)
-                 << " " << s.Name(point2);
-             return result;
-           },
-       .expected = "N3 N2 3 2 B1 B2",
-       .pipe = kScene,
-       .reset = {"null null 0 0 null null"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
+      Query({.name = "GetInsulationType",
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetInsulationType),
+             .expected = "Mineral wool"}),
+      Query({.name = "GetInsulationThickness",
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetInsulationThickness),
+             .expected = "20",
+             // What cannot be read is no thickness.
+             .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given == "0"; }}),
+      Query({.name = "GetInsulationLength",
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetInsulationLength),
+             .expected = "2900",
+             .reset = {"0"}}),
+      Query({.name = "GetNominalSize",
+             .prepare =
+                 [](Scene& s) {
+                   SetAttributes(s.a, {{"V_NominalSize", Value::Text("DN100")}});
+                 },
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetNominalSize),
+             .expected = "DN100"}),
+      Query({.name = "GetGeomRoute",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTIWqmGeomRoute_var geometry(GeomRouteFeatureOf(s.b));
+                   const HRESULT result = ViewOf(s.a)->GetGeomRoute(geometry);
+                   out << (geometry == GeomRouteFeatureOf(s.a) ? "own" : geometry ? "other" : "null");
+                   return result;
+                 },
+             .expected = "own",
+             .reset = {"null"}}),
+      Query({.name = "GetGeomRoutePoint",
+             .prepare = [](Scene& s) { GiveOwnPoints(s.a, 1); },
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTBaseUnknown_var point;
+                   const HRESULT result = ViewOf(s.a)->GetGeomRoutePoint(1, *point.Put());
+                   out << (point ? Rounded(GlobalPosition(point)) : "null");
+                   return result;
+                 },
+             .expected = "(0 0 0)",
+             .reset = {"null"}}),
+      Query({.name = "GetSectionThickness",
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetSectionThickness),
+             .expected = "20",
+             .reset = {"0"}}),
+      Query({.name = "GetSectionOuterSize",
+             .operation = ReadOf(&QOTIRvxInsulationRoute::GetSectionOuterSize, true),
+             .expected = "160",
+             .reset = {"0"}}),
+      Query({.name = "GetSpan",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   int start = 7;
+                   int end = 7;
+                   const HRESULT result = ViewOf(s.b)->GetSpan(start, end);
+                   out << start << " " << end;
+                   return result;
+                 },
+             .expected = "3 2",
+             .reset = {"0 0"}}),
+      Query({.name = "GetNbGeomRoutePoints",
+             .prepare = [](Scene& s) { GiveOwnPoints(s.a, 2); },
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   int count = 7;
+                   const HRESULT result = ViewOf(s.a)->GetNbGeomRoutePoints(count);
+                   out << count;
+                   return result;
+                 },
+             .expected = "2",
+             .reset = {"0"},
+             // An insulation without a geometric route counts no points.
+             .passedOver = [](HRESULT, const std::string& given, const std::string&) { return given == "0"; }}),
+      Query({.name = "GetEndPoints",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTBaseUnknown_var first;
+                   QOTBaseUnknown_var second;
+                   double position1 = 7;
+                   double position2 = 7;
+                   const HRESULT result = ViewOf(s.a)->GetEndPoints(first.Put(), second.Put(), &position1, &position2);
+                   out << s.Name(first) << " " << s.Name(second) << " " << Rounded(position1) << " "
+                       << Rounded(position2);
+                   return result;
+                 },
+             .expected = "A1 A2 100 3000",
+             .reset = {"null null 0 0"}}),
+      Query({.name = "GetEnds",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   QOTBaseUnknown_var node1;
+                   QOTBaseUnknown_var node2;
+                   QOTBaseUnknown_var point1;
+                   QOTBaseUnknown_var point2;
+                   int index1 = 7;
+                   int index2 = 7;
+                   const HRESULT result =
+                       ViewOf(s.b)->GetEnds(node1.Put(), node2.Put(), &index1, &index2, point1.Put(), point2.Put());
+                   out << s.Name(node1) << " " << s.Name(node2) << " " << index1 << " " << index2 << " "
+                       << s.Name(point1) << " " << s.Name(point2);
+                   return result;
+                 },
+             .expected = "N3 N2 3 2 B1 B2",
+             .reset = {"null null 0 0 null null"}}),
       {.name = "RelinkEnd",
        .prepare =
            [](Scene& s) {
@@ -843,66 +764,58 @@ std::vector<Row> Rows() {
        .reset = {"null null"},
        .touched = "A",
        .letsRaisedErrorsThrough = true},
-      {.name = "GetNodeIndexOfAxis",
-       .prepare =
-           [](Scene& s) {
-             s.other = AddRoute(s.model.Root(), {.points = {{4500, 0, 0}, {4800, 0, 0}}});
-             ConnectToPort(s.other, 2, s.valve, 1);
-             QOTIRvxRoute_var(s.other)->ListPoints(s.points);
-             QOTBaseUnknown_var port;
-             QOTIWqmGeomPortPoint_var(s.points[2])->GetPortReference(port.Put());
-             s.feature = port;
-           },
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             QOTBoolean isAxisSystem = 7;
-             int index = 7;
-             const HRESULT result = ViewOf(s.a)->GetNodeIndexOfAxis(s.feature, s.points, isAxisSystem, index);
-             out << int{isAxisSystem} << " " << index;
-             return result;
-           },
-       .expected = "1 2",
-       .pipe = kScene,
-       .failures = {E_INVALIDARG},
-       .reset = {"0 -1"},
-       .letsRaisedErrorsThrough = true,
-       // A point whose port cannot be read is passed over, and so is a node that is not seen to be an axis system.
-       .passedOver =
-           [](HRESULT, const std::string& given, const std::string&) {
-             return IsOneOf(given, {"1 -1", "0 -1"});
-           },
-       .edits = false},
+      Query(
+          {.name = "GetNodeIndexOfAxis",
+           .prepare =
+               [](Scene& s) {
+                 s.other = AddRoute(s.model.Root(), {.points = {{4500, 0, 0}, {4800, 0, 0}}});
+                 ConnectToPort(s.other, 2, s.valve, 1);
+                 QOTIRvxRoute_var(s.other)->ListPoints(s.points);
+                 QOTBaseUnknown_var port;
+                 QOTIWqmGeomPortPoint_var(s.points[2])->GetPortReference(port.Put());
+                 s.feature = port;
+               },
+           .operation =
+               [](Scene& s, std::ostream& out) {
+                 QOTBoolean isAxisSystem = 7;
+                 int index = 7;
+                 const HRESULT result = ViewOf(s.a)->GetNodeIndexOfAxis(s.feature, s.points, isAxisSystem, index);
+                 out << int{isAxisSystem} << " " << index;
+                 return result;
+               },
+           .expected = "1 2",
+           .failures = {E_INVALIDARG},
+           .reset = {"0 -1"},
+           // A point whose port cannot be read is passed over, and so is a node that is not seen to be an axis system.
+           .passedOver =
+               [](HRESULT, const std::string& given, const std::string&) {
+                 return IsOneOf(given, {"1 -1", "0 -1"});
+               }}),
 
       // The insulated part.
-      {.name = "CheckNotAlreadyInsulated",
-       .operation = [](Scene& s, std::ostream&) { return s.part->CheckNotAlreadyInsulated(0); },
-       .pipe = kScene,
-       .failures = {E_FAIL, E_INVALIDARG},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
-      {.name = "ComputeInsulationPorts",
-       .operation =
-           [](Scene& s, std::ostream& out) {
-             int count = 7;
-             QOTListValQOTBaseUnknown_var ports{s.valve};
-             QOTRawCollPV groups;
-             QOTListValQOTUnicodeString sizes{"stale"};
-             const HRESULT result = s.part->ComputeInsulationPorts(count, ports, groups, sizes);
-             out << count << " / " << s.Names(ports) << " /";
-             for (void* group : groups) {
-               const std::unique_ptr<QOTRawCollint> owned(static_cast<QOTRawCollint*>(group));
-               out << " " << Indices(*owned);
-             }
-             out << " /";
-             for (const QOTUnicodeString& size : sizes) out << " " << Text(size);
-             return result;
-           },
-       .expected = "2 / V1 V2 / 1 2 / 100",
-       .pipe = kScene,
-       .failures = {E_FAIL},
-       .reset = {"0 /  / /"},
-       .letsRaisedErrorsThrough = true,
-       .edits = false},
+      Query({.name = "CheckNotAlreadyInsulated",
+             .operation = [](Scene& s, std::ostream&) { return s.part->CheckNotAlreadyInsulated(0); },
+             .failures = {E_FAIL, E_INVALIDARG}}),
+      Query({.name = "ComputeInsulationPorts",
+             .operation =
+                 [](Scene& s, std::ostream& out) {
+                   int count = 7;
+                   QOTListValQOTBaseUnknown_var ports{s.valve};
+                   QOTRawCollPV groups;
+                   QOTListValQOTUnicodeString sizes{"stale"};
+                   const HRESULT result = s.part->ComputeInsulationPorts(count, ports, groups, sizes);
+                   out << count << " / " << s.Names(ports) << " /";
+                   for (void* group : groups) {
+                     const std::unique_ptr<QOTRawCollint> owned(static_cast<QOTRawCollint*>(group));
+                     out << " " << Indices(*owned);
+                   }
+                   out << " /";
+                   for (const QOTUnicodeString& size : sizes) out << " " << Text(size);
+                   return result;
+                 },
+             .expected = "2 / V1 V2 / 1 2 / 100",
+             .failures = {E_FAIL},
+             .reset = {"0 /  / /"}}),
       {.name = "CreateInsulationShape",
        .operation =
            [](Scene& s, std::ostream&) {

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "tests/support/InsulationFixture.h"
+#include "tests/insulation/Picture.h"
 
 namespace test {
 namespace {
@@ -73,12 +73,10 @@ TEST_F(LookupTest, AtAPickedPoint) {
 TEST_F(LookupTest, CoveringANode) {
   for (const auto& [node, expected] :
        {std::pair<int, Objects>{1, {thick_}}, {7, {reversed_, short_}}, {8, {}}, {9, {}}}) {
-    QOTListPtrQOTBaseUnknown* list = nullptr;
-    EXPECT_EQ(route_->GetInsulationsCoveringNode(node, list), expected.empty() ? E_FAIL : S_OK);
-    const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned(list);
-    QOTCountedList insulations;
-    insulations.AppendList(*owned);
-    EXPECT_EQ(ObjectsIn(insulations), expected);
+    OwnedList list;
+    EXPECT_EQ(route_->GetInsulationsCoveringNode(node, list.Out()), expected.empty() ? E_FAIL : S_OK);
+    ASSERT_TRUE(list.IsGiven());
+    EXPECT_EQ(ObjectsIn(list.Take()), expected);
   }
 }
 

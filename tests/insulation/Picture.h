@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/InsulationFixture.h"
 
@@ -23,6 +24,28 @@ struct Record {
   QOTListValQOTBaseUnknown_var insulations, points1, points2;
   QOTRawCollint indices1, indices2;
   QOTListValQOTMathPoint positions1, positions2;
+};
+
+/// A list that an operation makes for its caller, who owns it whatever becomes of the call.
+class OwnedList {
+ public:
+  OwnedList() = default;
+  OwnedList(const OwnedList&) = delete;
+  OwnedList& operator=(const OwnedList&) = delete;
+  ~OwnedList() { Take(); }
+
+  QOTListPtrQOTBaseUnknown*& Out() { return list_; }
+  bool IsGiven() const { return list_ != nullptr; }
+  /// Its entries, to be released; the list itself is deleted.
+  QOTCountedList Take() {
+    QOTCountedList entries;
+    if (list_) entries.AppendList(*list_);
+    delete std::exchange(list_, nullptr);
+    return entries;
+  }
+
+ private:
+  QOTListPtrQOTBaseUnknown* list_ = nullptr;
 };
 
 /// A length to a tenth of a millimetre, without a sign for nothing.

@@ -117,7 +117,7 @@ HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, do
 HRESULT QOTERvxInsulatedRouteOcc::GetInsulationsContainingSpan(int start, int end,
                                                                QOTListPtrQOTBaseUnknown& insulations,
                                                                QOTBaseUnknown* reference) {
-  insulations.RemoveAll();
+  Empty(&insulations);
   if (!QOTIOrzInsulatedPart_var(this)) return E_INVALIDARG;
   const auto listed = InsulationsOf(this);
   if (!listed) return E_FAIL;

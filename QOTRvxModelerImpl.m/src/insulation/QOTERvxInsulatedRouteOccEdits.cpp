@@ -225,7 +225,7 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
 
 HRESULT QOTERvxInsulatedRouteOcc::SplitInsulationsAtNode(const QOTListPtrQOTBaseUnknown* insulations, const int* nodeA,
                                                          const int* nodeB, QOTListPtrQOTBaseUnknown* created) {
-  if (!Reset(created) || !insulations || insulations->IsEmpty()) return E_INVALIDARG;
+  if (!Empty(created) || !insulations || insulations->IsEmpty()) return E_INVALIDARG;
   if (!nodeA || !nodeB || *nodeA < 1 || *nodeB < 1) return E_INVALIDARG;
   const QOTIRvxRoute_var route(this);
   const int count = PointCountOf(route);

@@ -99,8 +99,8 @@ class Findings {
  private:
   HRESULT Clear() {
     found_ = false;
-    Reset(insulations_);
-    Reset(endPoints_);
+    Empty(insulations_);
+    Empty(endPoints_);
     Reset(atFirstEnd_);
     sizes_.RemoveAll();
     return E_FAIL;

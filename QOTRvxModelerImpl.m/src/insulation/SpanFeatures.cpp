@@ -70,6 +70,15 @@ QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QO
   return SUCCEEDED(UpdateFeature(point, UpdateMode::kReporting)) ? point : nullptr;
 }
 
+bool Empty(QOTListPtrQOTBaseUnknown* list) {
+  if (!list) return false;
+  for (auto entry = list->end(); entry != list->begin();) {
+    if (QOTBaseUnknown* component = *--entry) component->Release();
+  }
+  list->RemoveAll();
+  return true;
+}
+
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name) {
   if (const QOTIAlias_var alias{feature}) alias->SetAlias(name);
 }

@@ -28,6 +28,10 @@ QOTISpecObject_var CentreCurveOf(QOTBaseUnknown* geometry);
 /// A point on a curve, at a length in metres from a reference point. The sign of the length is dropped.
 QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
                                        double length, QOTPVQOrientation orientation);
+/// Empties an output list of counted entries, which releases those that it came in holding. Tells whether the caller
+/// gave the list.
+bool Empty(QOTListPtrQOTBaseUnknown* list);
+
 /// Does nothing for a feature without a name interface.
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name);
 
