@@ -362,9 +362,12 @@ TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
 }
 
 TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverCallFails) {
+  // Placed askew, so that an insulation left where it was would not fit the part.
+  PartSpec spec = GetParam().part;
+  spec.placement = kAskew;
   SweepFaults(
       [&](const Attempt& attempt) {
-        Place(GetParam().part);
+        Place(spec);
         const HRESULT result = attempt([&] { return Build(GetParam().shapeType, GetParam().bendMode); });
         if (result == E_FAIL) {
           // What was made stays, but none of its construction shows, but for the one that the failure kept hidden.

@@ -115,21 +115,23 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
   return Guarded([&] {
     // The insulation of another object would be moved here and take this part's shape beside its own.
     if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
-    if (const QOTIRvxInsulated_var facade{this}) {
-      if (FAILED(facade->SetInsulationAttributes(insulation, type, thickness))) return E_FAIL;
-      QOTOrzPLMObjServices::ChangeToDesign(this);
-      if (FAILED(PlaceAtPart(insulation))) return E_FAIL;
-    }
+    // Every occurrence is insulated through its facade, which writes the attributes.
+    const QOTIRvxInsulated_var facade(this);
+    if (!facade || FAILED(facade->SetInsulationAttributes(insulation, type, thickness))) return E_FAIL;
+    QOTOrzPLMObjServices::ChangeToDesign(this);
+    if (FAILED(PlaceAtPart(insulation))) return E_FAIL;
     if (!analysed && (FAILED(AnalysePorts(analysis)) || analysis.count > kMostPorts)) return E_FAIL;
     return BuildInsulationShape(insulation, {shapeType, bendMode, ToMillimetres(thickness)}, analysis);
   });
 }
 
-/// The shape is built in the coordinates of the part, so the insulation must stand where the part does. An absolute
-/// position would not do: it is not read and set in the same frame when the root has a placement.
+/// The shape is built in the coordinates of the part, so the insulation must stand where the part does: one that
+/// cannot be placed would carry the shape elsewhere. An absolute position would not do: it is not read and set in the
+/// same frame when the root has a placement.
 HRESULT QOTERvxInsulatedPart::PlaceAtPart(QOTBaseUnknown* insulation) {
   const QOTIFluMovable_var movable(insulation);
-  return movable ? movable->SetPosition(QOTMathTransformation(), /*context=*/this) : S_OK;
+  const QOTIMovable_var here(this);
+  return movable && here ? movable->SetPosition(QOTMathTransformation(), here) : E_FAIL;
 }
 
 HRESULT QOTERvxInsulatedPart::BuildInsulationShape(QOTBaseUnknown* insulation, const Request& request,
