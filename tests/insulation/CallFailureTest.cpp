@@ -247,6 +247,19 @@ std::function<HRESULT(Scene&, std::ostream&)> ReadOf(Naming read) {
   };
 }
 
+/// Makes A's ends its nodes themselves.
+void MakeEndsPlain(Scene& s) {
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(s.a, 1))->ListUsers("QOTIPVQSplit", users);
+  const QOTIPVQSplit_var split = users[1];
+  for (const auto limit : {QOTIPVQSplit::kFirstLimit, QOTIPVQSplit::kSecondLimit}) {
+    QOTISpecObject_var node;
+    QOTIPVQPointOnCurve_var(EndPointOf(s.a, limit))->GetReferencePoint(node);
+    split->SetLimit(node, limit);
+  }
+  Update(s.a);
+}
+
 /// A row of an operation that only reads, from the scene as it is.
 Row Query(Row row) {
   row.pipe = kScene;
@@ -711,6 +724,24 @@ std::vector<Row> Rows() {
              return IsOneOf(given, {"old node gone", "old node kept"}) &&
                     IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB, aToN5Text()});
            }},
+      {.name = "RelinkAPlainEnd",
+       .prepare =
+           [](Scene& s) {
+             MakeEndsPlain(s);
+             s.feature = EndPointOf(s.a, 2);
+           },
+       .operation =
+           [](Scene& s, std::ostream&) {
+             return ViewOf(s.a)->RelinkEnd(s.feature, RoutePoint(s.pipe, 5), s.pipe, nullptr);
+           },
+       .pipe = std::string(kRoute) + " | 1-5 (0 0 0) (4000 0 0) 140 | " + kB,
+       .touched = "A",
+       .letsRaisedErrorsThrough = true,
+       // The split and the part are updated without a look at the results, so the solid may not have followed yet.
+       .passedOver =
+           [](HRESULT, const std::string& given, const std::string& pipe) {
+             return given.empty() && pipe == std::string(kRoute) + " | 1-5 (0 0 0) (3000 0 0) 140 | " + kB;
+           }},
       {.name = "ReimportCurve",
        .prepare =
            [](Scene& s) {
@@ -735,18 +766,7 @@ std::vector<Row> Rows() {
                     IsOneOf(pipe, {moved + " | 1-4 (100 0 0) (3000 0 500) 140", moved + " | " + kA});
            }},
       {.name = "RecreateEndPoints",
-       .prepare =
-           [](Scene& s) {
-             QOTListValQOTBaseUnknown_var users;
-             QOTIStructureAnalyse_var(EndPointOf(s.a, 1))->ListUsers("QOTIPVQSplit", users);
-             const QOTIPVQSplit_var split = users[1];
-             for (const auto limit : {QOTIPVQSplit::kFirstLimit, QOTIPVQSplit::kSecondLimit}) {
-               QOTISpecObject_var node;
-               QOTIPVQPointOnCurve_var(EndPointOf(s.a, limit))->GetReferencePoint(node);
-               split->SetLimit(node, limit);
-             }
-             Update(s.a);
-           },
+       .prepare = MakeEndsPlain,
        .operation =
            [](Scene& s, std::ostream& out) {
              QOTBaseUnknown_var first;
