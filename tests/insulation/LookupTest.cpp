@@ -100,6 +100,8 @@ TEST_F(LookupTest, WithinAWindow) {
   EXPECT_EQ(indices1, (QOTRawCollint{1, 7, 4}));
   ASSERT_EQ(between(0, 5), S_OK);
   EXPECT_EQ(ObjectsIn(insulations), Objects{thick_});
+  ASSERT_EQ(between(0, 4), S_OK);
+  EXPECT_EQ(ObjectsIn(insulations), Objects{thick_}) << "up to its last node, and so within the window";
   ASSERT_EQ(between(5, 0), S_OK);
   EXPECT_TRUE(insulations.IsEmpty());
   EXPECT_EQ(between(8, 0), E_INVALIDARG);

@@ -167,7 +167,7 @@ TEST_F(SpanGeometryTest, DuctLayersWrapTheProfile) {
 }
 
 TEST_F(SpanGeometryTest, AProfileKeepsWhatTheDuctHasNothingOf) {
-  // Round, and so without a height; and a millimetre square. The layer beneath is 30 mm thick.
+  // Round, and so without a height; and a millimetre square, without a round corner. The layer beneath is 30 mm thick.
   for (const auto& [profile, height] :
        {std::pair{QOTWqmProfile{.type = kCircleProfile, .firstDim = 400, .thickness = 1}, 0.0},
         {QOTWqmProfile{.firstDim = 1, .secondDim = 1, .thickness = 1}, 61.0}}) {
@@ -177,10 +177,13 @@ TEST_F(SpanGeometryTest, AProfileKeepsWhatTheDuctHasNothingOf) {
     const QOTIWqmSketchSection_var outer(GeomRouteFeatureOf(Insulate(duct, {1, 2, 20})));
     double first = 0;
     double second = 0;
+    double corner = 7;
     outer->GetFirstDimension(first, QOTIWqmSketchSection::kAsStated);
     outer->GetSecondDimension(second, QOTIWqmSketchSection::kAsStated);
+    outer->GetCornerRadius(corner, QOTIWqmSketchSection::kAsStated);
     EXPECT_NEAR(first, profile.firstDim + 60, kTolerance);
     EXPECT_NEAR(second, height, kTolerance);
+    EXPECT_EQ(corner, 0) << "no corners to round";
   }
 }
 
@@ -350,16 +353,23 @@ TEST_F(SpanGeometryTest, AMigratedFlexibleRouteIsAddressedByControlPoints) {
 TEST_F(SpanGeometryTest, AnEndOnAPortHasTheIndexOfThePointThatSitsThere) {
   const ScopedVariable migrated(QOTOrzNewFlexMigration::kVariable);
   const OccurrenceHandle valve = PlacePart(Root(), {.ports = {{.origin = OnPipe(9000)}}});
+  const OccurrenceHandle flange = PlacePart(Root(), {.ports = {{.origin = OnPipe(0), .direction = -QOTMathI}}});
   for (const bool flexible : {false, true}) {
     const OccurrenceHandle pipe = AddPipe(flexible);
     ConnectToPort(pipe, 8, valve, 1);
+    ConnectToPort(pipe, 1, flange, 1);
     const OccurrenceHandle insulation = Insulate(pipe, {2, 3});
-    QOTBaseUnknown_var port;
-    QOTIWqmGeomPortPoint_var(RoutePoint(pipe, 8))->GetPortReference(port.Put());
+    const auto portAt = [&](int index) {
+      QOTBaseUnknown_var port;
+      QOTIWqmGeomPortPoint_var(RoutePoint(pipe, index))->GetPortReference(port.Put());
+      return ImportFeature(port, pipe, insulation);
+    };
     const QOTIPVQPointOnCurve_var end = EndPointOf(insulation, 2);
 
-    end->SetReferencePoint(ImportFeature(port, pipe, insulation));
+    end->SetReferencePoint(portAt(8));
     EXPECT_EQ(SpanOf(insulation), Nodes(2, 8));
+    QOTIPVQPointOnCurve_var(EndPointOf(insulation, 1))->SetReferencePoint(portAt(1));
+    EXPECT_EQ(SpanOf(insulation), Nodes(1, 8));
     end->SetReferencePoint(ImportFeature(PortGeometryOf(pipe, 1), pipe, insulation));
     EXPECT_EQ(SpanOf(insulation), Nodes(0, 0));
   }

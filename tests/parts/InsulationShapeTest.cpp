@@ -655,6 +655,7 @@ TEST_F(InsulationShapeTest, APartCarriesItsInsulationUntilThatIsRemoved) {
   EXPECT_TRUE(FAILED(part_->CheckNotAlreadyInsulated(0)));
   EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "RvxInsulAlreadyInsulated");
   EXPECT_EQ(QOTError::QOTGetLastError()->GetSourceLine(), 365);
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetSourceFile(), "QOTERvxInsulatedPart");
 
   EXPECT_EQ(part_->RemoveInsulations({}), S_OK);
   EXPECT_TRUE(IsDeleted(insulation_));

@@ -19,10 +19,7 @@ Span SpanOf(QOTBaseUnknown* insulation) {
 
 Layer LayerOf(QOTBaseUnknown* insulation) {
   Layer layer{.span = SpanOf(insulation)};
-  if (const QOTIRvxInsulationRoute_var view{insulation}) {
-    view->GetSectionOuterSize(layer.outerSize);
-    view->GetInsulationThickness(layer.thickness);
-  }
+  if (const QOTIRvxInsulationRoute_var view{insulation}) view->GetSectionOuterSize(layer.outerSize);
   return layer;
 }
 

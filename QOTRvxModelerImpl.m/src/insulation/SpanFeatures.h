@@ -15,7 +15,7 @@ namespace rvx {
 inline Span SpanBetween(const InsulationEnds& ends) { return {ends.first.index, ends.second.index}; }
 /// Without nodes when the span cannot be read.
 Span SpanOf(QOTBaseUnknown* insulation);
-/// What cannot be read is 0.
+/// Its span and its outer size, without its thickness; what cannot be read is 0.
 Layer LayerOf(QOTBaseUnknown* insulation);
 /// Without nodes when its span cannot be read, as when it has lost a node, and so then no layer of the others.
 /// Nothing when its span can be read but its outer size or its thickness cannot.
