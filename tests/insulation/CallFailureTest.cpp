@@ -898,6 +898,10 @@ TEST_P(CallFailureTest, FailsOrGivesWhatItGivesWithoutTheFault) {
         }
 
         EXPECT_TRUE(std::ranges::count(row.failures, result) || result == kRaisedThrough) << result;
+        if (result == kRaisedThrough) {
+          // The fault's own error, not one of a handle that the operation used although a lookup found nothing.
+          EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "InjectedFault");
+        }
         if (result != kRaisedThrough) {
           EXPECT_TRUE(IsOneOf(outputs.str(), row.reset)) << "gives " << outputs.str();
         }

@@ -274,6 +274,9 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
           EXPECT_EQ(PictureOf(pipe), before);
         } else {
           EXPECT_TRUE(result == E_FAIL || result == kRaisedThrough) << result;
+          if (result == kRaisedThrough) {
+            EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "InjectedFault");
+          }
           EXPECT_TRUE(AreAt(GlobalPoints(pipe), points));
           EXPECT_EQ(InsulationsOn(pipe).front(), source);
         }
@@ -326,6 +329,17 @@ TEST_F(SpanEditTest, OnAReversedRouteTheCoveredStretchStays) {
   ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {6, 7}, {2, 1}), S_OK);
   EXPECT_EQ(SpanOf(outward), Nodes(1, 2));
   EXPECT_TRUE(Covers(outward, 7000, 5750));
+
+  // One end is its node itself, which can take on no set-back from the other: it stays where it is.
+  const OccurrenceHandle halfPlain = Insulate(pipe_, {4, 5, 20, 0, 300});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(halfPlain, 1))->ListUsers("QOTIPVQSplit", users);
+  QOTIPVQSplit_var(users[1])->SetLimit(NodeOf(EndPointOf(halfPlain, 1)), QOTIPVQSplit::kFirstLimit);
+  Update(halfPlain);
+  const std::string before = PictureOf(pipe_);
+  const OccurrenceHandle turned = AddRoute(Root(), {.points = {OnPipe(5000), OnPipe(4000)}});
+  EXPECT_EQ(Record(pipe_).ReattachTo(turned, false, {4, 5}, {2, 1}), E_FAIL);
+  EXPECT_EQ(PictureOf(pipe_), before);
 }
 
 }  // namespace

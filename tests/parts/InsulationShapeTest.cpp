@@ -498,6 +498,16 @@ TEST_F(InsulationShapeTest, WhatIsNoCrossNorTransitionIsNotWrapped) {
   EXPECT_EQ(Wrap(fourWays), E_FAIL);
   EXPECT_TRUE(Shapes().empty());
 
+  // Ports that stand in one place, and a transition whose port has no width.
+  EXPECT_EQ(
+      Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({0, 0, 0}, QOTMathI)}, {0, -50, -50}, {100, 50, 50}), kSpherical),
+      E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+  PortSpec narrow = Duct({300, 0, 0}, QOTMathI, 300, 150);
+  std::erase_if(narrow.attributes, [](const auto& attribute) { return attribute.first == "V_Width"; });
+  EXPECT_EQ(Wrap(DuctFitting({Duct({0, 0, 0}, -QOTMathI), narrow}), kRectangular), E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+
   Place(
       DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI, 300, 150), Duct({150, 200, 0}, QOTMathJ)}));
   int count = 2;
@@ -563,6 +573,12 @@ TEST_F(InsulationShapeTest, WhatAShapeIsMadeOfBearsItsName) {
        }) {
     ASSERT_EQ(Wrap(spec, shapeType), S_OK);
     EXPECT_EQ(ParameterNamesOf(insulation_), names);
+  }
+  // Each port is drawn as a line of 50 mm.
+  for (const Ref<Node>& node : RequireReference(insulation_).GetContainer().Contents()) {
+    if (auto* parameter = As<Parameter>(node); parameter && parameter->Name() == "EndLen") {
+      EXPECT_NEAR(parameter->Millimetres(), 50, kTolerance);
+    }
   }
 }
 

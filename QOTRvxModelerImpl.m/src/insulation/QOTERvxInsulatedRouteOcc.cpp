@@ -108,7 +108,7 @@ HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, do
   *count = layers.Size();
   for (const QOTIRvxInsulationRoute_var layer : layers) {
     double thickness = 0.0;
-    layer->GetInsulationThickness(thickness);
+    if (layer) layer->GetInsulationThickness(thickness);
     *sum += thickness;
   }
   return S_OK;

@@ -41,9 +41,11 @@ std::optional<double> SetBackLengthOf(const InsulationEnd& end, QOTBaseUnknown* 
   return source && QOTIsSameObject(source->feature, end.node) ? std::optional(0.0) : std::nullopt;
 }
 
-/// When a route is turned round, the two end points trade nodes. Each set-back must stay with its node.
+/// When a route is turned round, the two end points trade nodes. Each set-back must stay with its node, which it
+/// cannot where only one of the two is a point on the curve: the node itself can hold none.
 HRESULT TradeSetBacks(const QOTIPVQPointOnCurve_var& first, const QOTIPVQPointOnCurve_var& second) {
-  if (!first || !second) return S_FALSE;
+  if (!first != !second) return E_FAIL;
+  if (!first) return S_FALSE;
   const std::optional<SetBack> ofFirst = SetBackOf(first);
   const std::optional<SetBack> ofSecond = SetBackOf(second);
   const auto give = [](const QOTIPVQPointOnCurve_var& point, const SetBack& setBack) {

@@ -108,7 +108,7 @@ class Findings {
 
   HRESULT Enter(const QOTIRvxInsulationRoute_var& insulation, const InsulationEnds& ends, int node) {
     double size = 0.0;
-    if (FAILED(insulation->GetSectionOuterSize(size))) return E_FAIL;
+    if (!insulation || FAILED(insulation->GetSectionOuterSize(size))) return E_FAIL;
     const int place = static_cast<int>(std::ranges::upper_bound(sizes_, size) - sizes_.begin()) + 1;
     sizes_.InsertAt(place, size);
 
