@@ -32,6 +32,11 @@ TEST_F(FacadeTest, AnUnchangedThicknessResizesNothing) {
   QOTIRvxInsulationRoute_var(outer_)->GetInsulationType(type);
   EXPECT_EQ(type, "Foam");
 
+  // A change of exactly a tenth of a millimetre does not count.
+  ASSERT_EQ(facade_->SetInsulationThickness(middle_, 0.0001), S_OK);
+  EXPECT_EQ(facade_->SetInsulationThickness(middle_, 0.0002), E_FAIL);
+  ASSERT_EQ(facade_->SetInsulationThickness(middle_, 0.01), S_OK);
+
   // A change of a little more than a tenth of a millimetre counts, and lays the layer over the two below it.
   EXPECT_EQ(facade_->SetInsulationAttributes(outer_, "Foam", 0.05015), S_OK);
   EXPECT_NEAR(DiameterOf(outer_), 100 + 2 * (20 + 10 + 50.15), kTolerance);

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "tests/support/InsulationFixture.h"
+#include "tests/insulation/Picture.h"
 
 namespace test {
 namespace {
@@ -73,12 +73,10 @@ TEST_F(LookupTest, AtAPickedPoint) {
 TEST_F(LookupTest, CoveringANode) {
   for (const auto& [node, expected] :
        {std::pair<int, Objects>{1, {thick_}}, {7, {reversed_, short_}}, {8, {}}, {9, {}}}) {
-    QOTListPtrQOTBaseUnknown* list = nullptr;
-    EXPECT_EQ(route_->GetInsulationsCoveringNode(node, list), expected.empty() ? E_FAIL : S_OK);
-    const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned(list);
-    QOTCountedList insulations;
-    insulations.AppendList(*owned);
-    EXPECT_EQ(ObjectsIn(insulations), expected);
+    OwnedList list;
+    EXPECT_EQ(route_->GetInsulationsCoveringNode(node, list.Out()), expected.empty() ? E_FAIL : S_OK);
+    ASSERT_TRUE(list.IsGiven());
+    EXPECT_EQ(ObjectsIn(list.Take()), expected);
   }
 }
 
@@ -97,8 +95,13 @@ TEST_F(LookupTest, WithinAWindow) {
   EXPECT_EQ(positions1, (QOTListValQOTMathPoint{{7000, 0, 0}, {4000, 0, 0}}));
   EXPECT_TRUE(positions2.IsEmpty());
 
+  // The ends are read when their indices are wanted, even without a window.
+  ASSERT_EQ(between(0, 0), S_OK);
+  EXPECT_EQ(indices1, (QOTRawCollint{1, 7, 4}));
   ASSERT_EQ(between(0, 5), S_OK);
   EXPECT_EQ(ObjectsIn(insulations), Objects{thick_});
+  ASSERT_EQ(between(0, 4), S_OK);
+  EXPECT_EQ(ObjectsIn(insulations), Objects{thick_}) << "up to its last node, and so within the window";
   ASSERT_EQ(between(5, 0), S_OK);
   EXPECT_TRUE(insulations.IsEmpty());
   EXPECT_EQ(between(8, 0), E_INVALIDARG);

@@ -6,9 +6,8 @@
 
 #include "host/routing/Groups.h"
 #include "host/runtime/Variables.h"
-#include "support/Guarded.h"
+#include "tests/insulation/Picture.h"
 #include "tests/support/FaultSweep.h"
-#include "tests/support/InsulationFixture.h"
 
 namespace test {
 namespace {
@@ -18,23 +17,6 @@ QOTISpecObject_var NodeOf(const QOTIPVQPointOnCurve_var& endPoint) {
   endPoint->GetReferencePoint(node);
   return node;
 }
-
-/// What a route says of its insulations before it is edited.
-struct Record {
-  explicit Record(const QOTIRvxInsulatedRoute_var& route) {
-    route->GetInsulationInfo(insulations, -1, -1, &points1, &points2, &indices1, &indices2, &positions1, &positions2);
-  }
-
-  HRESULT ReattachTo(const QOTIRvxInsulatedRoute_var& route, bool sameOrientation, const QOTRawCollint& from,
-                     const QOTRawCollint& to) const {
-    return route->ReattachInsulationsAfterEdit(&sameOrientation, insulations, points1, points2, indices1, indices2,
-                                               from, to, positions1, positions2);
-  }
-
-  QOTListValQOTBaseUnknown_var insulations, points1, points2;
-  QOTRawCollint indices1, indices2;
-  QOTListValQOTMathPoint positions1, positions2;
-};
 
 class SpanEditTest : public InsulatedPipeTest {
  protected:
@@ -63,6 +45,11 @@ TEST_F(SpanEditTest, ARelinkedEndKeepsItsSetBackAndItsName) {
   EXPECT_EQ(insulation->RelinkEnd(NodeOf(end), RoutePoint(pipe_, 7), pipe_, nullptr), E_FAIL);
   EXPECT_EQ(insulation->RelinkEnd(end, nullptr, pipe_, nullptr), E_INVALIDARG);
   EXPECT_EQ(ContentCount(insulation), contents);
+
+  // A node that already goes by the name of an end keeps its own.
+  QOTIAlias_var(RoutePoint(pipe_, 7))->SetAlias("InsulationEndAtTheValve");
+  ASSERT_EQ(insulation->RelinkEnd(end, RoutePoint(pipe_, 7), pipe_, nullptr), S_OK);
+  EXPECT_EQ(QOTIAlias_var(NodeOf(end))->GetAlias(), "InsulationEndAtTheValve");
 }
 
 TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
@@ -96,6 +83,9 @@ TEST_F(SpanEditTest, EndsThatArePlainNodes) {
   split->SetLimit(NodeOf(keptPoint), QOTIPVQSplit::kSecondLimit);
   EXPECT_EQ(route_->GetInsulationsPassingPoint(&node, nullptr, &found, nullptr), S_OK);
   EXPECT_TRUE(found);
+  const int beyond = 6;
+  EXPECT_EQ(route_->GetInsulationsPassingPoint(&beyond, nullptr, &found, nullptr), S_OK);
+  EXPECT_FALSE(found);
 
   ASSERT_EQ(route_->MoveInsulationEndsToNode(RoutePoint(pipe_, 5), 4), S_OK);
   EXPECT_TRUE(Covers(insulation, 2000, 5000));
@@ -192,6 +182,28 @@ TEST_F(SpanEditTest, AnEndSetBackOutOfTheGapStaysWhereItWas) {
   EXPECT_EQ(SpanOf(backward), Nodes(7, 5));
 }
 
+TEST_F(SpanEditTest, AnEndSetBackOutOfItsSpanAcrossTheGapIsNotCut) {
+  // Its first end lies 1500 mm before its node 4, and so before node A.
+  const QOTIRvxInsulationRoute_var across = Insulate(pipe_, {4, 6});
+  const double length = -1.5;
+  ASSERT_EQ(across->RelinkEnd(EndPointOf(across, 1), RoutePoint(pipe_, 4), pipe_, &length), S_OK);
+  ASSERT_TRUE(Covers(across, 2500, 6000));
+  // Turned round, that end is the last, and lies beyond node B.
+  const OccurrenceHandle back = AddRoute(Root(), {.points = {OnPipe(6000), OnPipe(4000), OnPipe(3000), OnPipe(1000)}});
+  for (const auto& [route, nodeA, nodeB] : {std::tuple{pipe_, 4, 5}, {back, 2, 3}}) {
+    if (route == back) {
+      ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {4, 6}, {2, 1}), S_OK);
+    }
+    ASSERT_TRUE(Covers(across, route == back ? 6000 : 2500, route == back ? 2500 : 6000));
+    const std::string before = PictureOf(route);
+    const QOTListPtrQOTBaseUnknown insulations{across};
+    QOTCountedList created;
+    EXPECT_EQ(QOTIRvxInsulatedRoute_var(route)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), E_FAIL);
+    EXPECT_TRUE(created.IsEmpty());
+    EXPECT_EQ(PictureOf(route), before);
+  }
+}
+
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
   const OccurrenceHandle good = Insulate(pipe_, {2, 7});
   const OccurrenceHandle flat = Insulate(pipe_, {2, 7});
@@ -238,18 +250,38 @@ TEST_F(SpanEditTest, AContinuationIsMadeLikeItsSource) {
   }
 }
 
-TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverEditFails) {
+TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
   SweepFaults(
       [&](const Attempt& attempt) {
-        const OccurrenceHandle source = Insulate(pipe_, {2, 7, 20, 100, 200});
-        const HRESULT result = attempt([&] { return rvx::Guarded([&] { return Cut({source}); }); });
-        route_->UpdateAllInsulations();
-        if (SUCCEEDED(result)) {
-          EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created_.at(0), 5000, 6800));
+        const OccurrenceHandle pipe = AddPipe();
+        const QOTIRvxInsulatedRoute_var route(pipe);
+        const OccurrenceHandle source = Insulate(pipe, {2, 7, 20, 100, 200});
+        const std::string before = PictureOf(pipe);
+        const Points points = GlobalPoints(pipe);
+        const QOTListPtrQOTBaseUnknown insulations{source};
+        const int nodeA = 4;
+        const int nodeB = 5;
+        QOTCountedList created;
+        const HRESULT result =
+            attempt([&] { return route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created); });
+        route->UpdateAllInsulations();
+        if (result == S_OK) {
+          ASSERT_EQ(created.Size(), 1);
+          EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created[1], 5000, 6800));
+        } else if (result == S_FALSE) {
+          // The ends could not be read, and so nothing is cut.
+          EXPECT_TRUE(created.IsEmpty());
+          EXPECT_EQ(PictureOf(pipe), before);
+        } else {
+          EXPECT_TRUE(result == E_FAIL || result == kRaisedThrough) << result;
+          if (result == kRaisedThrough) {
+            EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "InjectedFault");
+          }
+          EXPECT_TRUE(AreAt(GlobalPoints(pipe), points));
+          EXPECT_EQ(InsulationsOn(pipe).front(), source);
         }
-        facade_->RemoveInsulations({});
       },
-      kEditsOnly);
+      {.letsRaisedErrorsThrough = true});
 }
 
 TEST_F(SpanEditTest, ReattachesAfterTheOldNodesAreGone) {
@@ -285,6 +317,29 @@ TEST_F(SpanEditTest, OnAReversedRouteTheCoveredStretchStays) {
   ASSERT_EQ(Record(pipe_).ReattachTo(merged, false, {2, 3}, {3, 2}), S_OK);
   EXPECT_EQ(SpanOf(insulation), Nodes(2, 3));
   EXPECT_TRUE(Covers(insulation, 2700, 2100));
+
+  // An end set back out of its span, so that both ends measure the same way, stays where it was as well.
+  const OccurrenceHandle outward = Insulate(pipe_, {6, 7});
+  const double length = -0.25;
+  ASSERT_EQ(
+      QOTIRvxInsulationRoute_var(outward)->RelinkEnd(EndPointOf(outward, 1), RoutePoint(pipe_, 6), pipe_, &length),
+      S_OK);
+  ASSERT_TRUE(Covers(outward, 5750, 7000));
+  const OccurrenceHandle back = AddRoute(Root(), {.points = {OnPipe(7000), OnPipe(6000), OnPipe(5000)}});
+  ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {6, 7}, {2, 1}), S_OK);
+  EXPECT_EQ(SpanOf(outward), Nodes(1, 2));
+  EXPECT_TRUE(Covers(outward, 7000, 5750));
+
+  // One end is its node itself, which can take on no set-back from the other: it stays where it is.
+  const OccurrenceHandle halfPlain = Insulate(pipe_, {4, 5, 20, 0, 300});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(halfPlain, 1))->ListUsers("QOTIPVQSplit", users);
+  QOTIPVQSplit_var(users[1])->SetLimit(NodeOf(EndPointOf(halfPlain, 1)), QOTIPVQSplit::kFirstLimit);
+  Update(halfPlain);
+  const std::string before = PictureOf(pipe_);
+  const OccurrenceHandle turned = AddRoute(Root(), {.points = {OnPipe(5000), OnPipe(4000)}});
+  EXPECT_EQ(Record(pipe_).ReattachTo(turned, false, {4, 5}, {2, 1}), E_FAIL);
+  EXPECT_EQ(PictureOf(pipe_), before);
 }
 
 }  // namespace

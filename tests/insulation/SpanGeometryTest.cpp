@@ -2,6 +2,7 @@
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTIAlias.h>
 
+#include "host/authoring/Parts.h"
 #include "host/runtime/Variables.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
@@ -80,6 +81,12 @@ TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   EXPECT_NEAR(position2, 1300, kTolerance);
   ASSERT_EQ(insulation->GetEnds(first.Put(), second.Put(), nullptr, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ((Objects{first, second}), (Objects{RoutePoint(pipe_, 6), RoutePoint(pipe_, 2)}));
+
+  // Only browsed, it is first switched to design mode.
+  Unload(insulation);
+  QOTIWqmGeomRoute_var geometry;
+  EXPECT_EQ(insulation->GetGeomRoute(geometry), S_OK);
+  EXPECT_TRUE(geometry == GeomRouteFeatureOf(insulation));
 }
 
 TEST_F(SpanGeometryTest, AnEmptyInsulationHasNothingToTell) {
@@ -157,6 +164,27 @@ TEST_F(SpanGeometryTest, DuctLayersWrapTheProfile) {
 
   ASSERT_EQ(QOTIRvxInsulated_var(duct)->RemoveInsulations({inner}), S_OK);
   EXPECT_TRUE(Spans(SweepOf(outer)->Bounds(), {0, -220, -120}, {1000, 220, 120}));
+}
+
+TEST_F(SpanGeometryTest, AProfileKeepsWhatTheDuctHasNothingOf) {
+  // Round, and so without a height; and a millimetre square, without a round corner. The layer beneath is 30 mm thick.
+  for (const auto& [profile, height] :
+       {std::pair{QOTWqmProfile{.type = kCircleProfile, .firstDim = 400, .thickness = 1}, 0.0},
+        {QOTWqmProfile{.firstDim = 1, .secondDim = 1, .thickness = 1}, 61.0}}) {
+    const OccurrenceHandle duct =
+        AddRoute(Root(), {.discipline = kHvacDiscipline, .points = {{0, 0, 0}, {1000, 0, 0}}, .profile = profile});
+    Insulate(duct, {1, 2, 30});
+    const QOTIWqmSketchSection_var outer(GeomRouteFeatureOf(Insulate(duct, {1, 2, 20})));
+    double first = 0;
+    double second = 0;
+    double corner = 7;
+    outer->GetFirstDimension(first, QOTIWqmSketchSection::kAsStated);
+    outer->GetSecondDimension(second, QOTIWqmSketchSection::kAsStated);
+    outer->GetCornerRadius(corner, QOTIWqmSketchSection::kAsStated);
+    EXPECT_NEAR(first, profile.firstDim + 60, kTolerance);
+    EXPECT_NEAR(second, height, kTolerance);
+    EXPECT_EQ(corner, 0) << "no corners to round";
+  }
 }
 
 TEST_F(SpanGeometryTest, DuctInsulationTurnsWithTheDuct) {
@@ -250,7 +278,7 @@ TEST_F(SpanGeometryTest, SuccessMeansThatThereIsASolid) {
           return;
         EXPECT_TRUE(Spans(SweepOf(insulation)->Bounds(), {-70, 2000, -20}, {70, 3000, 120}));
       },
-      kEditsOnly);
+      {});
 }
 
 TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
@@ -259,15 +287,18 @@ TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
   const QOTIWqmGeomRoute_var own = GeomRouteFeatureOf(insulation);
   for (int i = 0; i < 3; ++i) own->AddPoint(AddPoint(insulation, {}), QOTIWqmGeomRoute::kLast, true);
   route->SetDefaultBendRadius(150);
+  route->SetBendRadiusAtPoint(4, 250);
   route->SetBendRadiusAtPoint(5, 300);
 
   ASSERT_EQ(route_->SyncInsulationSweepParameters(), S_OK);
   double radius = 0;
   own->GetDefaultBendRadius(radius);
   EXPECT_DOUBLE_EQ(radius, 150);
+  EXPECT_EQ(own->GetBendRadiusAtPoint(1, radius), S_OK);
+  EXPECT_EQ(radius, 250);
   EXPECT_EQ(own->GetBendRadiusAtPoint(2, radius), S_OK);
   EXPECT_EQ(radius, 300);
-  EXPECT_EQ(own->GetBendRadiusAtPoint(1, radius), E_FAIL);
+  EXPECT_EQ(own->GetBendRadiusAtPoint(3, radius), E_FAIL);
   EXPECT_EQ(QOTIRvxInsulatedRoute_var(AddPipe(true))->SyncInsulationSweepParameters(), E_INVALIDARG);
 }
 
@@ -322,16 +353,23 @@ TEST_F(SpanGeometryTest, AMigratedFlexibleRouteIsAddressedByControlPoints) {
 TEST_F(SpanGeometryTest, AnEndOnAPortHasTheIndexOfThePointThatSitsThere) {
   const ScopedVariable migrated(QOTOrzNewFlexMigration::kVariable);
   const OccurrenceHandle valve = PlacePart(Root(), {.ports = {{.origin = OnPipe(9000)}}});
+  const OccurrenceHandle flange = PlacePart(Root(), {.ports = {{.origin = OnPipe(0), .direction = -QOTMathI}}});
   for (const bool flexible : {false, true}) {
     const OccurrenceHandle pipe = AddPipe(flexible);
     ConnectToPort(pipe, 8, valve, 1);
+    ConnectToPort(pipe, 1, flange, 1);
     const OccurrenceHandle insulation = Insulate(pipe, {2, 3});
-    QOTBaseUnknown_var port;
-    QOTIWqmGeomPortPoint_var(RoutePoint(pipe, 8))->GetPortReference(port.Put());
+    const auto portAt = [&](int index) {
+      QOTBaseUnknown_var port;
+      QOTIWqmGeomPortPoint_var(RoutePoint(pipe, index))->GetPortReference(port.Put());
+      return ImportFeature(port, pipe, insulation);
+    };
     const QOTIPVQPointOnCurve_var end = EndPointOf(insulation, 2);
 
-    end->SetReferencePoint(ImportFeature(port, pipe, insulation));
+    end->SetReferencePoint(portAt(8));
     EXPECT_EQ(SpanOf(insulation), Nodes(2, 8));
+    QOTIPVQPointOnCurve_var(EndPointOf(insulation, 1))->SetReferencePoint(portAt(1));
+    EXPECT_EQ(SpanOf(insulation), Nodes(1, 8));
     end->SetReferencePoint(ImportFeature(PortGeometryOf(pipe, 1), pipe, insulation));
     EXPECT_EQ(SpanOf(insulation), Nodes(0, 0));
   }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
+#include <set>
 
+#include <features/QOTIPVQPoint.h>
 #include <features/QOTISketch.h>
 #include <geometry/QOTEngTopoServices.h>
 #include <routing/QOTIOrzInsulation.h>
@@ -8,6 +10,7 @@
 
 #include "host/authoring/Insulation.h"
 #include "host/authoring/Parts.h"
+#include "host/authoring/Products.h"
 #include "host/math/Math.h"
 #include "host/product/Product.h"
 #include "tests/support/FaultSweep.h"
@@ -71,6 +74,15 @@ PartSpec Tee() {
                  {-200, -50, -50}, {200, 300, 50});
 }
 
+/// The feature that was made last in the part of a product.
+QOTISpecObject_var NewestFeatureOf(QOTBaseUnknown* product) {
+  const auto& contents = RequireReference(product).GetContainer().Contents();
+  for (auto node = contents.rbegin(); node != contents.rend(); ++node) {
+    if (auto* feature = As<Feature>(*node)) return feature;
+  }
+  return nullptr;
+}
+
 struct Case {
   const char* name;
   PartSpec part;
@@ -89,10 +101,13 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Case> Fittings() {
   const PartSpec ductElbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ)});
-  PortSpec thickWalled = Duct({-500, 0, 0}, -QOTMathI);
-  for (auto& [name, value] : thickWalled.attributes) {
-    if (name == "V_WallThickness") value = Value::Length(0.003);
-  }
+  const auto walled = [](PortSpec port, double metres) {
+    for (auto& [name, value] : port.attributes) {
+      if (name == "V_WallThickness") value = Value::Length(metres);
+    }
+    return port;
+  };
+  const PortSpec thickWalled = walled(Duct({-500, 0, 0}, -QOTMathI), 0.003);
   // It turns upward, so its top turns back.
   const PartSpec uprightElbow =
       DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 0, 500}, QOTMathK, 400, 200, -QOTMathI)});
@@ -109,6 +124,11 @@ std::vector<Case> Fittings() {
        kRectangular,
        kSwept,
        {{456, 256}}},
+      {"DuctElbowWithoutWalls",
+       DuctFitting({walled(Duct({-500, 0, 0}, -QOTMathI), 0), walled(Duct({0, 500, 0}, QOTMathJ), 0)}),
+       kRectangular,
+       kSwept,
+       {{450, 250}}},
       {"ReducingDuctElbow",
        DuctFitting({Duct({-500, 0, 0}, -QOTMathI), Duct({0, 500, 0}, QOTMathJ, 300, 150)}),
        kRectangular,
@@ -341,16 +361,34 @@ TEST_P(FittingTest, AnEndLengthMovesOnlyItsOwnEndOutward) {
   }
 }
 
-TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverEditFails) {
+TEST_P(FittingTest, SucceedsOnlyWithAWholeShapeWhicheverCallFails) {
+  // Placed askew, so that an insulation left where it was would not fit the part.
+  PartSpec spec = GetParam().part;
+  spec.placement = kAskew;
   SweepFaults(
       [&](const Attempt& attempt) {
-        Place(GetParam().part);
+        Place(spec);
         const HRESULT result = attempt([&] { return Build(GetParam().shapeType, GetParam().bendMode); });
-        if (result == E_FAIL) return;
+        if (result == E_FAIL) {
+          // What was made stays, but none of its construction shows, but for the one that the failure kept hidden.
+          std::vector<QOTISpecObject_var> shown;
+          for (const QOTISpecObject_var& feature : ShownFeaturesOf(insulation_)) {
+            if (!As<Solid>(QOTEngTopoServices::GetSpecBody(feature))) shown.push_back(feature);
+          }
+          QOTListValQOTISpecObject_var sketches;
+          QOTIDescendants_var(PartOf(insulation_))->GetAllChildren(QOTISketch::ClassName(), sketches);
+          for (const QOTISpecObject_var& sketch : sketches) {
+            if (IsShown(sketch) && std::ranges::count(shown, sketch) == 0) shown.push_back(sketch);
+          }
+          EXPECT_TRUE(shown.empty() || (shown.size() == 1 && shown[0] == NewestFeatureOf(insulation_)))
+              << shown.size() << " shown, the first " << shown[0]->GetDisplayName();
+          return;
+        }
         ASSERT_EQ(result, S_OK);
         for (int port = 1; port <= PortCount(); ++port) ASSERT_TRUE(EndAt(port));
+        EXPECT_TRUE(PortOf(insulation_, 1));
       },
-      kEditsOnly);
+      {});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FittingTest, testing::ValuesIn(Fittings()), [](const auto& row) { return row.param.name; });
@@ -388,8 +426,14 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
   PartSpec narrowing = stub;
   narrowing.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}, {"V_OutsideDiameter", Value::Length(0.07)}};
   const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
-  for (const auto& [spec, middle, radius] :
-       {std::tuple{stub, 120.0, 130.0}, {narrowing, 120, 125}, {Valve(), 0, 225}, {damper, 150, 250}}) {
+  // A part of neither kind has no opening that counts: the sphere reaches the ports' origins, 200 mm apart.
+  PartSpec tray = Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({400, 0, 0}, QOTMathI)}, {0, 0, 0}, {100, 50, 50});
+  tray.discipline = kRacewayDiscipline;
+  for (const auto& [spec, middle, radius] : {std::tuple{stub, 120.0, 130.0},
+                                             {narrowing, 120, 125},
+                                             {Valve(), 0, 225},
+                                             {damper, 150, 250},
+                                             {tray, 200, 200}}) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);
     const double band = radius * std::sqrt(0.5);
@@ -439,6 +483,124 @@ TEST_F(InsulationShapeTest, AManifoldIsWrappedBetweenTheEndsOfItsRow) {
     bent.ports[off].origin.z = 80;
     EXPECT_EQ(Wrap(bent), E_FAIL) << "port " << off + 1 << " off the row";
   }
+
+  // With its ends first and last.
+  std::rotate(manifold.ports.begin(), manifold.ports.begin() + 3, manifold.ports.begin() + 4);
+  ASSERT_EQ(Wrap(manifold), S_OK);
+  EXPECT_TRUE(EndAt(1) && EndAt(5));
+}
+
+TEST_F(InsulationShapeTest, WhatIsNoCrossNorTransitionIsNotWrapped) {
+  // Four ports of which only two are opposed, and three that would be a transition were they two.
+  const PartSpec fourWays = Fitting({Pipe({-200, 0, 0}, -QOTMathI), Pipe({200, 0, 0}, QOTMathI),
+                                     Pipe({0, 200, 0}, QOTMathJ), Pipe({0, 0, 200}, QOTMathK)},
+                                    {-200, -50, -50}, {200, 200, 200});
+  EXPECT_EQ(Wrap(fourWays), E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+
+  // Ports that stand in one place, and a transition whose port has no width.
+  EXPECT_EQ(
+      Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({0, 0, 0}, QOTMathI)}, {0, -50, -50}, {100, 50, 50}), kSpherical),
+      E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+  PortSpec narrow = Duct({300, 0, 0}, QOTMathI, 300, 150);
+  std::erase_if(narrow.attributes, [](const auto& attribute) { return attribute.first == "V_Width"; });
+  EXPECT_EQ(Wrap(DuctFitting({Duct({0, 0, 0}, -QOTMathI), narrow}), kRectangular), E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+
+  Place(
+      DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI, 300, 150), Duct({150, 200, 0}, QOTMathJ)}));
+  int count = 2;
+  QOTListValQOTBaseUnknown_var ports{PortGeometryOf(part_, 1), PortGeometryOf(part_, 2)};
+  QOTRawCollint run{1, 2};
+  QOTRawCollPV groups{&run};
+  QOTListValQOTUnicodeString sizes{"400", "300"};
+  EXPECT_EQ(part_->CreateInsulationShape(insulation_, kRectangular, kSwept, "Foam", kThickness, &count, &ports, &groups,
+                                         &sizes),
+            E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+}
+
+TEST_F(InsulationShapeTest, ADuctWhosePortsLackPartOfTheirSectionIsSizedByItsBox) {
+  // A box of 700 by 600 by 380 mm: without the ports' sections the elbow is 380 + 50 mm across, with them 402 + 50.
+  for (const char* lacking : {"", "V_WallThickness", "V_Width"}) {
+    SCOPED_TRACE(lacking);
+    PortSpec second = Duct({0, 500, 0}, QOTMathJ);
+    std::erase_if(second.attributes, [&](const auto& attribute) { return attribute.first == lacking; });
+    PartSpec elbow = DuctFitting({Duct({-500, 0, 0}, -QOTMathI), second});
+    elbow.body = {{{-500, -100, -190}, {200, 500, 190}}};
+    ASSERT_EQ(Wrap(elbow), S_OK);
+    const std::optional<Outline> end = EndAt(1);
+    ASSERT_TRUE(end);
+    EXPECT_NEAR(end->width, *lacking ? 430 : 452, kTolerance);
+  }
+}
+
+/// The names of the parameters in the part of a product.
+std::set<std::string> ParameterNamesOf(QOTBaseUnknown* product) {
+  std::set<std::string> names;
+  for (const Ref<Node>& node : RequireReference(product).GetContainer().Contents()) {
+    if (const auto* parameter = As<Parameter>(node)) names.insert(parameter->Name().Utf8());
+  }
+  return names;
+}
+
+TEST_F(InsulationShapeTest, WhatAShapeIsMadeOfBearsItsName) {
+  const std::set<std::string> frame{"X1", "Y1", "Z1", "xParam", "yParam", "zParam", "StartLen", "EndLen"};
+  const auto with = [&](std::set<std::string> names) {
+    names.insert(frame.begin(), frame.end());
+    return names;
+  };
+  const std::set<std::string> ends = with({"End Length1", "End Length2", "Limit1", "Limit2"});
+  const auto more = [&](std::set<std::string> names) {
+    names.insert(ends.begin(), ends.end());
+    return names;
+  };
+  const PartSpec reducer =
+      Fitting({Pipe({0, 0, 0}, -QOTMathI, "DN100"), Pipe({200, 0, 0}, QOTMathI, "DN50")}, {0, -60, -60}, {200, 60, 60});
+  const PartSpec threeLegs =
+      Fitting({Pipe({200, 0, 0}, QOTMathI), Pipe({0, 200, 0}, QOTMathJ), Pipe({0, 0, 200}, QOTMathK)}, {-50, -50, -50},
+              {200, 200, 200});
+  for (const auto& [spec, shapeType, names] : {
+           std::tuple{Valve(), kRound, ends},
+           // The corner is a point by its coordinates, which the host names.
+           {Elbow(300, 200), kRound, more({"PolylineRadius", "X", "Y", "Z"})},
+           {Elbow(60, 60), kRound, more({"Tension1", "Tension2"})},
+           {Valve(), kSpherical, with({"RadiusSphere", "CenterPoint", "Angle1", "Angle2", "Angle3", "Angle4"})},
+           {reducer, kRound,
+            more({"X1Orient", "Y1Orient", "Z1Orient", "Zero", "DistPort1", "DistPort2", "Angle1", "Angle2"})},
+           {threeLegs, kRound, more({"End Length3", "Limit3"})},
+       }) {
+    ASSERT_EQ(Wrap(spec, shapeType), S_OK);
+    EXPECT_EQ(ParameterNamesOf(insulation_), names);
+  }
+  // Each port is drawn as a line of 50 mm.
+  for (const Ref<Node>& node : RequireReference(insulation_).GetContainer().Contents()) {
+    if (auto* parameter = As<Parameter>(node); parameter && parameter->Name() == "EndLen") {
+      EXPECT_NEAR(parameter->Millimetres(), 50, kTolerance);
+    }
+  }
+}
+
+TEST_F(InsulationShapeTest, ATransitionClosesEachSectionHalfItsWidthFromItsPort) {
+  ASSERT_EQ(Wrap(DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI, 300, 150)}), kRectangular), S_OK);
+  std::vector<double> distances;
+  QOTListValQOTISpecObject_var points;
+  QOTIDescendants_var(PartOf(insulation_))->GetAllChildren(QOTIPVQPoint::ClassName(), points);
+  for (const QOTISpecObject_var& point : points) {
+    for (const int port : {1, 2}) {
+      const QOTMathAxis frame = GlobalFrame(PortGeometryOf(part_, port));
+      const QOTMathVector offset = GlobalPosition(point) - frame.origin;
+      // In the plane of the port, off its origin.
+      if (std::abs(Dot(offset, frame.first)) < kTolerance && offset.Norm() > kTolerance) {
+        distances.push_back(offset.Norm());
+      }
+    }
+  }
+  std::ranges::sort(distances);
+  EXPECT_EQ(distances.size(), 2U);
+  EXPECT_TRUE(distances.size() == 2 && std::abs(distances[0] - 175) < kTolerance &&
+              std::abs(distances[1] - 225) < kTolerance);
 }
 
 TEST_F(InsulationShapeTest, WhatCannotBeWrappedFailsAndStaysUninsulated) {
@@ -509,6 +671,7 @@ TEST_F(InsulationShapeTest, APartCarriesItsInsulationUntilThatIsRemoved) {
   EXPECT_TRUE(FAILED(part_->CheckNotAlreadyInsulated(0)));
   EXPECT_EQ(QOTError::QOTGetLastError()->GetMsgId(), "RvxInsulAlreadyInsulated");
   EXPECT_EQ(QOTError::QOTGetLastError()->GetSourceLine(), 365);
+  EXPECT_EQ(QOTError::QOTGetLastError()->GetSourceFile(), "QOTERvxInsulatedPart");
 
   EXPECT_EQ(part_->RemoveInsulations({}), S_OK);
   EXPECT_TRUE(IsDeleted(insulation_));

@@ -15,6 +15,7 @@ TEST(PartSizingTest, TheEnvelopeIsTheLongestEdgeInLineAndElseTheShortestThatIsNo
 TEST(PartSizingTest, ParallelPortsAreGroupedInTheOrderOfTheirFirstMember) {
   const std::vector<QOTMathVector> directions{QOTMathJ, QOTMathK, QOTMathI, -QOTMathI, {0.0005, -1, 0}, QOTMathJ};
   EXPECT_TRUE(rvx::GroupParallel(directions) == (std::vector<QOTRawCollint>{{1, 5, 6}, {3, 4}}));
+  EXPECT_TRUE(rvx::GroupParallel({QOTMathI, QOTMathJ}) == std::vector<QOTRawCollint>{});
 }
 
 TEST(PartSizingTest, AnArcWidensAsItsLegsOpen) {

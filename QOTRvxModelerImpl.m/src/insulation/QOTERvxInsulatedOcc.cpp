@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <routing/QOTIRvxInsulatedRoute.h>
+#include <routing/QOTIRvxInsulationRoute.h>
 
 #include "support/Domain.h"
 #include "support/Insulations.h"
@@ -11,12 +12,13 @@
 namespace rvx {
 namespace {
 
-/// Nothing when an entry is null.
+/// Nothing when an entry is null. An insulation of a span is known by either of its views, so that one lookup that
+/// fails does not keep it.
 std::optional<QOTListValQOTBaseUnknown_var> InsulationsAmong(const QOTListPtrQOTBaseUnknown& objects) {
   QOTListValQOTBaseUnknown_var insulations;
   for (QOTBaseUnknown* object : objects) {
     if (!object) return std::nullopt;
-    if (QOTIOrzInsulation_var(object)) insulations.Append(object);
+    if (QOTIOrzInsulation_var(object) || QOTIRvxInsulationRoute_var(object)) insulations.Append(object);
   }
   return insulations;
 }
@@ -84,7 +86,11 @@ HRESULT QOTERvxInsulatedOcc::SetPartInsulationValue(QOTBaseUnknown* first, QOTBa
 HRESULT QOTERvxInsulatedOcc::ComputeInsulationPorts(int& count, QOTListValQOTBaseUnknown_var& ports,
                                                     QOTRawCollPV& groups, QOTListValQOTUnicodeString& sizes) {
   const QOTIRvxInsulatedPart_var part = AsPart();
-  return part ? part->ComputeInsulationPorts(count, ports, groups, sizes) : E_FAIL;
+  if (part) return part->ComputeInsulationPorts(count, ports, groups, sizes);
+  count = 0;
+  ports.RemoveAll();
+  sizes.RemoveAll();
+  return E_FAIL;
 }
 
 HRESULT QOTERvxInsulatedOcc::RemoveInsulations(const QOTListPtrQOTBaseUnknown& insulations) {

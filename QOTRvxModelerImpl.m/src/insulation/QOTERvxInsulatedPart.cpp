@@ -40,13 +40,16 @@ HRESULT QOTERvxInsulatedPart::CheckNotAlreadyInsulated(int /*option*/) {
 
 HRESULT QOTERvxInsulatedPart::ComputeInsulationPorts(int& count, QOTListValQOTBaseUnknown_var& ports,
                                                      QOTRawCollPV& groups, QOTListValQOTUnicodeString& sizes) {
-  PortAnalysis analysis{count, ports, {}, sizes};
-  const HRESULT result = AnalysePorts(analysis);
+  count = 0;
+  ports.RemoveAll();
+  sizes.RemoveAll();
+  PortAnalysis analysis;
+  if (FAILED(AnalysePorts(analysis))) return E_FAIL;
   count = analysis.count;
   ports = std::move(analysis.ports);
   sizes = std::move(analysis.sizes);
   for (QOTRawCollint& group : analysis.groups) groups.Append(new QOTRawCollint(std::move(group)));
-  return result;
+  return S_OK;
 }
 
 HRESULT QOTERvxInsulatedPart::AnalysePorts(PortAnalysis& analysis) {
@@ -68,7 +71,9 @@ HRESULT QOTERvxInsulatedPart::AnalysePorts(PortAnalysis& analysis) {
   }
   if (analysis.ports.Size() != analysis.count || analysis.sizes.Size() != analysis.count) return E_FAIL;
 
-  analysis.groups = GroupParallel(directions);
+  const std::optional<std::vector<QOTRawCollint>> groups = GroupParallel(directions);
+  if (!groups) return E_FAIL;
+  analysis.groups = *groups;
   analysis.sizes.RemoveDuplicates();
   return S_OK;
 }
@@ -96,8 +101,6 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
                                                     QOTListValQOTUnicodeString* sizes) {
   if (!insulation || type.IsEmpty() || QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
   if (!QOTIPLMNavOccurrence_var(this)) return E_FAIL;
-  // The insulation of another object would be moved here and take this part's shape beside its own.
-  if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
 
   PortAnalysis analysis;
   const bool analysed = portCount && ports && groups && sizes;
@@ -110,21 +113,25 @@ HRESULT QOTERvxInsulatedPart::CreateInsulationShape(QOTBaseUnknown* insulation, 
   }
 
   return Guarded([&] {
-    if (const QOTIRvxInsulated_var facade{this}) {
-      if (FAILED(facade->SetInsulationAttributes(insulation, type, thickness))) return E_FAIL;
-      QOTOrzPLMObjServices::ChangeToDesign(this);
-      if (FAILED(PlaceAtPart(insulation))) return E_FAIL;
-    }
+    // The insulation of another object would be moved here and take this part's shape beside its own.
+    if (const QOTBaseUnknown_var carrier = CarrierOf(insulation); carrier && !IsEqual(carrier)) return E_INVALIDARG;
+    // Every occurrence is insulated through its facade, which writes the attributes.
+    const QOTIRvxInsulated_var facade(this);
+    if (!facade || FAILED(facade->SetInsulationAttributes(insulation, type, thickness))) return E_FAIL;
+    QOTOrzPLMObjServices::ChangeToDesign(this);
+    if (FAILED(PlaceAtPart(insulation))) return E_FAIL;
     if (!analysed && (FAILED(AnalysePorts(analysis)) || analysis.count > kMostPorts)) return E_FAIL;
     return BuildInsulationShape(insulation, {shapeType, bendMode, ToMillimetres(thickness)}, analysis);
   });
 }
 
-/// The shape is built in the coordinates of the part, so the insulation must stand where the part does. An absolute
-/// position would not do: it is not read and set in the same frame when the root has a placement.
+/// The shape is built in the coordinates of the part, so the insulation must stand where the part does: one that
+/// cannot be placed would carry the shape elsewhere. An absolute position would not do: it is not read and set in the
+/// same frame when the root has a placement.
 HRESULT QOTERvxInsulatedPart::PlaceAtPart(QOTBaseUnknown* insulation) {
   const QOTIFluMovable_var movable(insulation);
-  return movable ? movable->SetPosition(QOTMathTransformation(), /*context=*/this) : S_OK;
+  const QOTIMovable_var here(this);
+  return movable && here ? movable->SetPosition(QOTMathTransformation(), here) : E_FAIL;
 }
 
 HRESULT QOTERvxInsulatedPart::BuildInsulationShape(QOTBaseUnknown* insulation, const Request& request,
@@ -138,7 +145,7 @@ HRESULT QOTERvxInsulatedPart::BuildInsulationShape(QOTBaseUnknown* insulation, c
   const ShapeKit kit(*this, *insulation);
   if (analysis.count == 2) {
     const bool twoSizes = analysis.sizes.Size() == 2;
-    if (twoSizes && !(rectangular && QOTIOrzHvacObj_var(this))) {
+    if (twoSizes && !(rectangular && IsDuct(this))) {
       BuildReducerInsulation(kit, analysis.ports, analysis.sizes, size + 2.0 * request.thickness);
     } else {
       DispatchTwoPortInsulation(kit, request, analysis, section, /*transition=*/twoSizes);
@@ -171,7 +178,7 @@ std::array<double, 3> QOTERvxInsulatedPart::ComputeLocalBoundingBox() {
 /// The section that holds every port of a duct part with its wall; nothing for any other part.
 std::optional<Section> QOTERvxInsulatedPart::GetHvacEnvelope() {
   const QOTCountedList ports = PortsOf(this);
-  if (DisciplineOf(this).Compare(kHvacDiscipline) == QOTUnicodeString::kDifferent || ports.IsEmpty()) {
+  if (!IsDuct(this) || ports.IsEmpty()) {
     return std::nullopt;
   }
 

@@ -53,6 +53,14 @@ void DrawRectangle(QOTI2DWFFactory& draw, QOTI2DConstraintFactory& constrain, do
 
 }  // namespace
 
+template <class Marker>
+bool IsOfDiscipline(QOTBaseUnknown* part, const char* discipline) {
+  return QOTHandle<Marker>(part) || DisciplineOf(part).Compare(discipline) != QOTUnicodeString::kDifferent;
+}
+
+bool IsDuct(QOTBaseUnknown* part) { return IsOfDiscipline<QOTIOrzHvacObj>(part, kHvacDiscipline); }
+bool IsPipe(QOTBaseUnknown* part) { return IsOfDiscipline<QOTIOrzPipingObj>(part, kPipingDiscipline); }
+
 std::optional<Section> SectionOfPort(QOTBaseUnknown* port) {
   const std::optional<double> width = RealOf(AttributeOf(port, kPortWidthAttribute));
   const std::optional<double> height = RealOf(AttributeOf(port, kPortHeightAttribute));
@@ -93,8 +101,9 @@ QOTILmvParm_var ShapeKit::Real(const QOTUnicodeString& name, double value) const
 }
 
 QOTISpecObject_var ShapeKit::Construct(const QOTISpecObject_var& element) const {
-  Need(set_->Append(Need(element)));
-  Hide(element);
+  // Hidden first, so that it does not show when a later step fails.
+  Need(Hide(Need(element)));
+  Need(set_->Append(element));
   Need(UpdateFeature(element));
   return element;
 }
@@ -184,21 +193,20 @@ QOTISpecObject_var ShapeKit::CreateHiddenAxisSystem(const QOTMathPoint& origin, 
   QOTIMf3DAxisSystem_var axisSystem;
   Need(frame.Set(origin, first, second, third));
   Need(Need(QOTIMf3DAxisSystemFactory_var(container_))->CreateAxisSystem(frame, axisSystem));
-  Hide(axisSystem);
+  Need(Hide(axisSystem));
   return Need(axisSystem);
 }
 
 QOTISketch_var ShapeKit::CreateProfile(const QOTISpecObject_var& plane, const Section& section,
                                        const QOTMathVector& up) const {
-  const QOTISketch_var sketch = section.rectangular ? CreateRectangleSketch(plane, section.width, section.height, up)
-                                                    : CreateCircleSketch(plane, section.width);
-  Hide(sketch);
-  return sketch;
+  return section.rectangular ? CreateRectangleSketch(plane, section.width, section.height, up)
+                             : CreateCircleSketch(plane, section.width);
 }
 
 template <class Draw>
 QOTISketch_var ShapeKit::CreateSketch(const QOTISpecObject_var& plane, Draw draw) const {
   const QOTISketch_var sketch = Need(Need(QOTISketchFactory_var(container_))->CreateSketch(plane));
+  Need(Hide(sketch));
   Need(sketch->OpenEdition());
   draw(*Need(QOTI2DWFFactory_var(sketch)), *Need(QOTI2DConstraintFactory_var(sketch)));
   Need(sketch->CloseEdition());

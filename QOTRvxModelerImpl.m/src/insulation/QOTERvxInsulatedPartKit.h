@@ -32,6 +32,11 @@ using Ports = QOTListValQOTBaseUnknown_var;
 inline constexpr char kPortWidthAttribute[] = "V_Width";
 inline constexpr char kPortHeightAttribute[] = "V_Height";
 
+/// Whether a part is a duct, or a pipe: so its marker says, or else the name of its discipline. Either is enough, so
+/// that one lookup or read that fails does not make the one look like another kind of part.
+bool IsDuct(QOTBaseUnknown* part);
+bool IsPipe(QOTBaseUnknown* part);
+
 /// The opening of a published duct port; nothing when it lacks its width or its height.
 std::optional<Section> SectionOfPort(QOTBaseUnknown* port);
 

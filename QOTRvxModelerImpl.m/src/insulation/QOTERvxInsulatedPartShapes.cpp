@@ -85,7 +85,7 @@ double OpeningOf(QOTBaseUnknown* part, const QOTILinkableObject_var& geometry) {
     Need(metres.has_value());
     return *metres;
   };
-  if (!QOTIOrzHvacObj_var(part)) return QOTIOrzPipingObj_var(part) ? ToMillimetres(read("V_OutsideDiameter")) : 0.0;
+  if (!IsDuct(part)) return IsPipe(part) ? ToMillimetres(read("V_OutsideDiameter")) : 0.0;
 
   const QOTUnicodeString shape = TextOf(AttributeOf(port, "V_Shape"));
   Need(!shape.IsEmpty());

@@ -8,13 +8,22 @@
 
 namespace rvx {
 
-std::vector<QOTRawCollint> GroupParallel(const std::vector<QOTMathVector>& directions) {
+std::optional<std::vector<QOTRawCollint>> GroupParallel(const std::vector<QOTMathVector>& directions) {
   std::vector<QOTRawCollint> groups;
   for (int position = 1; position <= std::ssize(directions); ++position) {
-    const auto group = std::ranges::find_if(groups, [&](const QOTRawCollint& members) {
-      return AreParallel(directions[members[1] - 1], directions[position - 1]);
-    });
-    (group != groups.end() ? *group : groups.emplace_back()).Append(position);
+    QOTRawCollint* group = nullptr;
+    for (QOTRawCollint& members : groups) {
+      bool parallel = false;
+      if (FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(directions[members[1] - 1], directions[position - 1],
+                                                               parallel, kGeometricTolerance))) {
+        return std::nullopt;
+      }
+      if (parallel) {
+        group = &members;
+        break;
+      }
+    }
+    (group ? *group : groups.emplace_back()).Append(position);
   }
   std::erase_if(groups, [](const QOTRawCollint& members) { return members.Size() < 2; });
   return groups;

@@ -17,8 +17,9 @@ struct Section {
   bool rectangular = false;
 };
 
-/// The positions of the directions that are parallel or opposite to another, in groups.
-std::vector<QOTRawCollint> GroupParallel(const std::vector<QOTMathVector>& directions);
+/// The positions of the directions that are parallel or opposite to another, in groups; nothing when two cannot be
+/// compared.
+std::optional<std::vector<QOTRawCollint>> GroupParallel(const std::vector<QOTMathVector>& directions);
 /// The positions of the two points that are farthest apart; nothing unless all lie on one line.
 std::optional<std::pair<int, int>> EndsOfRow(const QOTListValQOTMathPoint& points);
 

@@ -73,19 +73,31 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
                                                const double* setBack1, const double* setBack2) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
-  if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
-  const Span span{*start, *end};
-  if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 
   return Guarded([&] {
+    if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
+    const Span span{*start, *end};
+    if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
+
     facade->SetInsulationType(insulation, type);
     facade->SetInsulationThickness(insulation, *thickness);
-    double beneath = 0.0;
-    int layerCount = 0;
-    GetLayerThicknessOnSpan(span.start, span.end, &beneath, &layerCount);
+    const std::optional<double> beneath = ThicknessBeneath(span);
+    if (!beneath) return E_FAIL;
     const Extent extent{span, setBack1 ? *setBack1 : 0.0, setBack2 ? *setBack2 : 0.0};
-    return BuildInsulation(insulation, extent, beneath + *thickness, *thickness);
+    return BuildInsulation(insulation, extent, *beneath + *thickness, *thickness);
   });
+}
+
+std::optional<double> QOTERvxInsulatedRouteOcc::ThicknessBeneath(const Span& span) {
+  const auto insulations = InsulationsOf(this);
+  if (!insulations) return std::nullopt;
+  double beneath = 0.0;
+  for (QOTBaseUnknown* insulation : *insulations) {
+    const std::optional<Layer> layer = ReadLayer(insulation);
+    if (!layer) return std::nullopt;
+    if (layer->span.Contains(span)) beneath += layer->thickness;
+  }
+  return beneath;
 }
 
 HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, double* sum, int* count) {
@@ -96,7 +108,7 @@ HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, do
   *count = layers.Size();
   for (const QOTIRvxInsulationRoute_var layer : layers) {
     double thickness = 0.0;
-    layer->GetInsulationThickness(thickness);
+    if (layer) layer->GetInsulationThickness(thickness);
     *sum += thickness;
   }
   return S_OK;
@@ -105,56 +117,68 @@ HRESULT QOTERvxInsulatedRouteOcc::GetLayerThicknessOnSpan(int start, int end, do
 HRESULT QOTERvxInsulatedRouteOcc::GetInsulationsContainingSpan(int start, int end,
                                                                QOTListPtrQOTBaseUnknown& insulations,
                                                                QOTBaseUnknown* reference) {
-  insulations.RemoveAll();
+  Empty(&insulations);
   if (!QOTIOrzInsulatedPart_var(this)) return E_INVALIDARG;
+  const auto listed = InsulationsOf(this);
+  if (!listed) return E_FAIL;
   const Layer above{{start, end}, reference ? LayerOf(reference).outerSize : HUGE_VAL};
-  for (QOTBaseUnknown* insulation : Insulations()) {
-    if (LayerOf(insulation).LiesBeneath(above)) QOTAppendCounted(insulations, insulation);
+  for (QOTBaseUnknown* insulation : *listed) {
+    if (!QOTIsSameObject(insulation, reference) && LayerOf(insulation).LiesBeneath(above)) {
+      QOTAppendCounted(insulations, insulation);
+    }
   }
   return S_OK;
 }
 
 HRESULT QOTERvxInsulatedRouteOcc::CheckSpanOverlap(int start, int end, int* result) {
   if (!Reset(result)) return E_INVALIDARG;
-  if (!QOTIOrzInsulatedPart_var(this)) return E_FAIL;
+  const auto insulations = InsulationsOf(this);
+  if (!insulations) return E_FAIL;
   const auto conflicts = [&](QOTBaseUnknown* insulation) { return SpanOf(insulation).ConflictsWith({start, end}); };
-  if (std::ranges::none_of(Insulations(), conflicts)) return S_OK;
+  if (std::ranges::none_of(*insulations, conflicts)) return S_OK;
   *result = -1;
   return E_FAIL;
 }
 
 HRESULT QOTERvxInsulatedRouteOcc::ResizeInsulationLayers() {
-  const QOTListValQOTBaseUnknown_var insulations = Insulations();
-  if (insulations.IsEmpty()) return S_OK;
-
   return Guarded([&] {
-    // The present sizes tell which layer lies on which, so all are read before any is changed.
+    const auto insulations = InsulationsOf(this);
+    if (!insulations) return E_FAIL;
+    if (insulations->IsEmpty()) return S_OK;
+
+    // The present sizes tell which layer lies on which, so all are read before any is changed. A layer whose size
+    // cannot be read would be sized as if it were bare, and would size those above it so too. One that cannot be
+    // placed on the route is left as it is.
     std::vector<Layer> layers;
-    for (QOTBaseUnknown* insulation : insulations) layers.push_back(LayerOf(insulation));
+    for (QOTBaseUnknown* insulation : *insulations) {
+      const std::optional<Layer> layer = ReadLayer(insulation);
+      if (!layer) return E_FAIL;
+      layers.push_back(*layer);
+    }
     const std::vector<double> offsets = LayerOffsets(layers);
     const DuctOrientation orientation =
         QOTIFluFlexibleRouteOcc_var(this) ? DuctOrientation{} : ComputeDuctOrientation();
 
-    HRESULT result = E_FAIL;
-    for (int i = 0; i < insulations.Size(); ++i) {
-      const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf(insulations[i + 1]);
-      if (!geometry) continue;
-      SetInsulationSectionSize(geometry, offsets[i], layers[i].thickness);
-      OrientDuctInsulation(orientation, layers[i].span, geometry, insulations[i + 1]);
-      result = S_OK;
+    FirstFailure result;
+    for (int i = 0; i < insulations->Size(); ++i) {
+      if (!layers[i].span.IsProper()) continue;
+      const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf((*insulations)[i + 1]);
+      result.Note(geometry ? SetInsulationSectionSize(geometry, offsets[i], layers[i].thickness) : E_FAIL);
+      OrientDuctInsulation(orientation, layers[i].span, geometry, (*insulations)[i + 1]);
     }
     UpdateAllInsulations();
-    return result;
+    return OkOrFail(result.Result());
   });
 }
 
 HRESULT QOTERvxInsulatedRouteOcc::SyncInsulationSweepParameters() {
   if (QOTIFluFlexibleRouteOcc_var(this)) return E_INVALIDARG;
-  const QOTIWqmGeomRoute_var route = GeomRouteOf(QOTIRvxRoute_var(this));
-  if (!route) return E_INVALIDARG;
-
   return Guarded([&] {
-    for (QOTBaseUnknown* insulation : Insulations()) {
+    const QOTIWqmGeomRoute_var route = GeomRouteOf(QOTIRvxRoute_var(this));
+    if (!route) return E_INVALIDARG;
+    const auto insulations = InsulationsOf(this);
+    if (!insulations) return E_FAIL;
+    for (QOTBaseUnknown* insulation : *insulations) {
       const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf(insulation);
       if (geometry && CopyBendRadii(*route, *geometry, SpanOf(insulation).start)) {
         UpdateFeature(geometry, UpdateMode::kReporting);

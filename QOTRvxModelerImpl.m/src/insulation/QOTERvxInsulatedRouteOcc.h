@@ -87,6 +87,8 @@ class QOTERvxInsulatedRouteOcc final
 
   /// Empty when they cannot be listed.
   QOTListValQOTBaseUnknown_var Insulations();
+  /// Of the insulations that the new one would lie on; nothing when the size of one of them cannot be read.
+  std::optional<double> ThicknessBeneath(const Span& span);
 
   // Lookups.
   /// In millimetres along an insulation's curve, from a point of the route to one of the insulation's end points.

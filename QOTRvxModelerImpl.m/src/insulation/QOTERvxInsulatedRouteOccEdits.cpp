@@ -7,6 +7,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Guarded.h"
+#include "support/Imports.h"
 #include "support/Insulations.h"
 #include "support/Products.h"
 #include "support/Results.h"
@@ -29,16 +30,22 @@ std::optional<SetBack> SetBackOf(const QOTIPVQPointOnCurve_var& point) {
   return setBack;
 }
 
-/// In metres; 0 for an end point that is the node itself.
-std::optional<double> SetBackLengthOf(const QOTIPVQPointOnCurve_var& point) {
-  if (!point) return 0.0;
-  const std::optional<SetBack> setBack = SetBackOf(point);
-  return setBack ? RealOf(setBack->length) : std::nullopt;
+/// In metres; 0 for an end point that is the node itself. Nothing when it cannot be told which of the two it is.
+std::optional<double> SetBackLengthOf(const InsulationEnd& end, QOTBaseUnknown* insulation) {
+  if (const QOTIPVQPointOnCurve_var point{end.point}) {
+    const std::optional<SetBack> setBack = SetBackOf(point);
+    return setBack ? RealOf(setBack->length) : std::nullopt;
+  }
+  // What is not seen as a point on the curve must be the node's own copy.
+  const std::optional<ImportSource> source = SourceOf(QOTISpecObject_var(end.point), insulation);
+  return source && QOTIsSameObject(source->feature, end.node) ? std::optional(0.0) : std::nullopt;
 }
 
-/// When a route is turned round, the two end points trade nodes. Each set-back must stay with its node.
+/// When a route is turned round, the two end points trade nodes. Each set-back must stay with its node, which it
+/// cannot where only one of the two is a point on the curve: the node itself can hold none.
 HRESULT TradeSetBacks(const QOTIPVQPointOnCurve_var& first, const QOTIPVQPointOnCurve_var& second) {
-  if (!first || !second) return S_FALSE;
+  if (!first != !second) return E_FAIL;
+  if (!first) return S_FALSE;
   const std::optional<SetBack> ofFirst = SetBackOf(first);
   const std::optional<SetBack> ofSecond = SetBackOf(second);
   const auto give = [](const QOTIPVQPointOnCurve_var& point, const SetBack& setBack) {
@@ -102,8 +109,10 @@ HRESULT QOTERvxInsulatedRouteOcc::RelinkInsulationEnds(const int* nodeA, const i
                                                        const QOTListPtrQOTBaseUnknown* endPoints,
                                                        const QOTRawCollint* atFirstEnd) {
   if (!nodeA || !nodeB || !insulations || !endPoints || !atFirstEnd) return E_INVALIDARG;
+  // Only a route answers this view: without its view as a route it could not be edited.
   const QOTIRvxRoute_var route(this);
-  if (!route || insulations->IsEmpty()) return S_OK;
+  if (insulations->IsEmpty()) return S_OK;
+  if (!route) return E_FAIL;
   if (endPoints->Size() != insulations->Size() || atFirstEnd->Size() != insulations->Size()) return E_INVALIDARG;
   const QOTISpecObject_var pointA = PointAt(route, *nodeA);
   const QOTISpecObject_var pointB = PointAt(route, *nodeB);
@@ -182,7 +191,7 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   if (!ends) return S_FALSE;
   const InsulationEnd& lower = ends->Lower();
   const InsulationEnd& higher = ends->Higher();
-  const std::optional<double> setBack = SetBackLengthOf(higher.point);
+  const std::optional<double> setBack = SetBackLengthOf(higher, insulation);
   if (!setBack) return E_FAIL;
 
   // Without its node, a distance would be measured from the start of the curve.
@@ -194,6 +203,11 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   // A set-back can carry an end into the gap although its own node lies outside.
   const auto pastA = DistanceFromNode(atA, insulation, lower.point);
   const auto pastB = DistanceFromNode(atB, insulation, higher.point);
+  // So can one that points out of the span carry an end across the gap: no insulation between two nodes could take
+  // on what lies beyond it, which the cut would lose.
+  const bool beforeOnlyBySetBack = lower.index >= nodeA && pastA && *pastA < -kGeometricTolerance;
+  const bool beyondOnlyBySetBack = higher.index <= nodeB && pastB && *pastB > kGeometricTolerance;
+  if (beforeOnlyBySetBack || beyondOnlyBySetBack) return E_FAIL;
   const bool startsBefore = lower.index < nodeA && (!pastA || *pastA < -kGeometricTolerance);
   const bool goesOn = higher.index > nodeB && (!pastB || *pastB > kGeometricTolerance);
 
@@ -213,7 +227,7 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
 
 HRESULT QOTERvxInsulatedRouteOcc::SplitInsulationsAtNode(const QOTListPtrQOTBaseUnknown* insulations, const int* nodeA,
                                                          const int* nodeB, QOTListPtrQOTBaseUnknown* created) {
-  if (!Reset(created) || !insulations || insulations->IsEmpty()) return E_INVALIDARG;
+  if (!Empty(created) || !insulations || insulations->IsEmpty()) return E_INVALIDARG;
   if (!nodeA || !nodeB || *nodeA < 1 || *nodeB < 1) return E_INVALIDARG;
   const QOTIRvxRoute_var route(this);
   const int count = PointCountOf(route);

@@ -74,35 +74,41 @@ class Findings {
   Findings(bool& found, QOTListPtrQOTBaseUnknown* insulations, QOTListPtrQOTBaseUnknown* endPoints = nullptr,
            QOTRawCollint* atFirstEnd = nullptr)
       : found_(found), insulations_(insulations), endPoints_(endPoints), atFirstEnd_(atFirstEnd) {
-    found_ = false;
-    Reset(insulations_);
-    Reset(endPoints_);
-    Reset(atFirstEnd_);
+    Clear();
   }
 
-  /// `qualifies` gives a verdict on an insulation and its ends, or a failure that ends the lookup.
+  /// `qualifies` gives a verdict on an insulation and its ends, or a failure that ends the lookup. After a failure,
+  /// nothing is found.
   template <class Test>
   HRESULT Collect(QOTBaseUnknown* route, const Place& place, Test qualifies) {
     const auto insulations = InsulationsOf(route);
     if (!insulations) return E_FAIL;
     for (QOTBaseUnknown* insulation : *insulations) {
       const std::optional<InsulationEnds> ends = EndsWithin(place.count, insulation);
-      if (!ends) return E_FAIL;
-      const HRESULT verdict = qualifies(insulation, *ends);
-      if (FAILED(verdict)) return E_FAIL;
+      const HRESULT verdict = ends ? qualifies(insulation, *ends) : E_FAIL;
+      if (FAILED(verdict)) return Clear();
       if (verdict == S_FALSE) continue;
 
       found_ = true;
       if (!insulations_ && !endPoints_ && !atFirstEnd_) break;
-      if (FAILED(Enter(insulation, *ends, place.index))) return E_FAIL;
+      if (FAILED(Enter(insulation, *ends, place.index))) return Clear();
     }
     return S_OK;
   }
 
  private:
+  HRESULT Clear() {
+    found_ = false;
+    Empty(insulations_);
+    Empty(endPoints_);
+    Reset(atFirstEnd_);
+    sizes_.RemoveAll();
+    return E_FAIL;
+  }
+
   HRESULT Enter(const QOTIRvxInsulationRoute_var& insulation, const InsulationEnds& ends, int node) {
     double size = 0.0;
-    if (FAILED(insulation->GetSectionOuterSize(size))) return E_FAIL;
+    if (!insulation || FAILED(insulation->GetSectionOuterSize(size))) return E_FAIL;
     const int place = static_cast<int>(std::ranges::upper_bound(sizes_, size) - sizes_.begin()) + 1;
     sizes_.InsertAt(place, size);
 
@@ -126,6 +132,10 @@ class EndRecords {
  public:
   EndRecords(QOTListValQOTBaseUnknown_var* points, QOTRawCollint* indices, QOTListValQOTMathPoint* positions)
       : points_(points), indices_(indices), positions_(positions) {
+    Clear();
+  }
+
+  void Clear() const {
     Reset(points_);
     Reset(indices_);
     Reset(positions_);
@@ -256,12 +266,18 @@ HRESULT QOTERvxInsulatedRouteOcc::GetInsulationInfo(QOTListValQOTBaseUnknown_var
     insulations = *all;
     return S_OK;
   }
+  const auto fail = [&] {
+    insulations.RemoveAll();
+    firstEnds.Clear();
+    secondEnds.Clear();
+    return E_FAIL;
+  };
   for (QOTBaseUnknown* insulation : *all) {
     const std::optional<InsulationEnds> ends = EndsWithin(count, insulation);
-    if (!ends) return E_FAIL;
+    if (!ends) return fail();
     if (ends->Lower().index < first || (last > 0 && ends->Higher().index > last)) continue;
     insulations.Append(insulation);
-    if (FAILED(firstEnds.Append(this, ends->first)) || FAILED(secondEnds.Append(this, ends->second))) return E_FAIL;
+    if (FAILED(firstEnds.Append(this, ends->first)) || FAILED(secondEnds.Append(this, ends->second))) return fail();
   }
   return S_OK;
 }

@@ -36,10 +36,10 @@ std::optional<RoundSize> RoundSizeOf(QOTBaseUnknown* route) {
   }
 
   const QOTIWqmRoundSection_var section(GeomRouteOf(QOTIRvxRoute_var(route)));
-  if (!section) return std::nullopt;
   RoundSize size;
-  section->GetOuterDiameter(size.diameter);
-  section->GetThickness(size.wall);
+  if (!section || FAILED(section->GetOuterDiameter(size.diameter)) || FAILED(section->GetThickness(size.wall))) {
+    return std::nullopt;
+  }
   return size;
 }
 

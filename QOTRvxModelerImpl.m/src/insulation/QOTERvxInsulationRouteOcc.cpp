@@ -164,17 +164,19 @@ QOTISpecObject_var QOTERvxInsulationRouteOcc::Guide::Curve() const {
 HRESULT QOTERvxInsulationRouteOcc::GetEndPoints(QOTBaseUnknown** point1, QOTBaseUnknown** point2, double* position1,
                                                 double* position2) {
   Reset(point1);
+  Reset(position1);
+  Reset(position2);
   if (!Reset(point2) || !point1) return E_INVALIDARG;
   const Guide guide = GetGuide();
   if (!guide) return E_FAIL;
 
   if (position1 && position2) {
-    *position1 = *position2 = 0.0;
     const QOTIPVQPointOnCurve_var first(guide.first);
     QOTISpecObject_var curve;
     if (!first || FAILED(first->GetCurve(curve)) || !curve ||
         FAILED(QOTRvxGeometryServices::GetElecPositionPointOnCurve(guide.first, curve, *position1)) ||
         FAILED(QOTRvxGeometryServices::GetElecPositionPointOnCurve(guide.second, curve, *position2))) {
+      *position1 = *position2 = 0.0;
       return E_FAIL;
     }
   }
@@ -193,8 +195,6 @@ HRESULT QOTERvxInsulationRouteOcc::GetEnds(QOTBaseUnknown** node1, QOTBaseUnknow
   const std::optional<ImportSource> first = SourceOf(EndNodeOf(guide.first), this);
   const std::optional<ImportSource> second = SourceOf(EndNodeOf(guide.second), this);
   if (!first || !second || first->feature == second->feature || first->product != second->product) return E_FAIL;
-  QOTHandOut(first->feature, node1);
-  QOTHandOut(second->feature, node2);
 
   if (index1 || index2) {
     const NodeList nodes = NodeList::Of(first->product);
@@ -202,8 +202,13 @@ HRESULT QOTERvxInsulationRouteOcc::GetEnds(QOTBaseUnknown** node1, QOTBaseUnknow
       if (index) *index = std::max(IndexOfNode(node, nodes), 0);
       return !index || *index > 0;
     };
-    if (nodes.features.Size() < 2 || !give(first->feature, index1) || !give(second->feature, index2)) return E_FAIL;
+    if (nodes.features.Size() < 2 || !give(first->feature, index1) || !give(second->feature, index2)) {
+      for (int* index : {index1, index2}) Reset(index);
+      return E_FAIL;
+    }
   }
+  QOTHandOut(first->feature, node1);
+  QOTHandOut(second->feature, node2);
   if (point1) QOTHandOut(guide.first, point1);
   if (point2) QOTHandOut(guide.second, point2);
   return S_OK;

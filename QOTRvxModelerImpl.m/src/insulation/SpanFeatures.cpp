@@ -6,6 +6,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <runtime/QOTIAlias.h>
 
+#include "support/Domain.h"
 #include "support/Features.h"
 
 namespace rvx {
@@ -18,10 +19,17 @@ Span SpanOf(QOTBaseUnknown* insulation) {
 
 Layer LayerOf(QOTBaseUnknown* insulation) {
   Layer layer{.span = SpanOf(insulation)};
-  if (const QOTIRvxInsulationRoute_var view{insulation}) {
-    view->GetSectionOuterSize(layer.outerSize);
-    view->GetInsulationThickness(layer.thickness);
-  }
+  if (const QOTIRvxInsulationRoute_var view{insulation}) view->GetSectionOuterSize(layer.outerSize);
+  return layer;
+}
+
+std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation) {
+  Layer layer{.span = SpanOf(insulation)};
+  if (!layer.span.IsProper()) return layer;
+  const QOTIRvxInsulationRoute_var view(insulation);
+  const std::optional<double> thickness = RealOf(AttributeOf(insulation, kInsulationThicknessAttribute));
+  if (!view || !thickness || FAILED(view->GetSectionOuterSize(layer.outerSize))) return std::nullopt;
+  layer.thickness = *thickness;
   return layer;
 }
 
@@ -57,6 +65,15 @@ QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QO
   QOTISpecObject_var point = shapes->CreatePointOnCurve(curve, referencePoint, distance, orientation);
   if (!point || FAILED(QOTEngPVQServices::DeclarePVQFeature(point, kHidden, curve))) return nullptr;
   return SUCCEEDED(UpdateFeature(point, UpdateMode::kReporting)) ? point : nullptr;
+}
+
+bool Empty(QOTListPtrQOTBaseUnknown* list) {
+  if (!list) return false;
+  for (auto entry = list->end(); entry != list->begin();) {
+    if (QOTBaseUnknown* component = *--entry) component->Release();
+  }
+  list->RemoveAll();
+  return true;
 }
 
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name) {

@@ -15,8 +15,11 @@ namespace rvx {
 inline Span SpanBetween(const InsulationEnds& ends) { return {ends.first.index, ends.second.index}; }
 /// Without nodes when the span cannot be read.
 Span SpanOf(QOTBaseUnknown* insulation);
-/// What cannot be read is 0.
+/// Its span and its outer size, without its thickness; what cannot be read is 0.
 Layer LayerOf(QOTBaseUnknown* insulation);
+/// Without nodes when its span cannot be read, as when it has lost a node, and so then no layer of the others.
+/// Nothing when its span can be read but its outer size or its thickness cannot.
+std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation);
 QOTIWqmGeomRoute_var InsulationGeometryOf(QOTBaseUnknown* insulation);
 
 QOTIWqmGeometricServices_var GeometricServices();
@@ -25,6 +28,10 @@ QOTISpecObject_var CentreCurveOf(QOTBaseUnknown* geometry);
 /// A point on a curve, at a length in metres from a reference point. The sign of the length is dropped.
 QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
                                        double length, QOTPVQOrientation orientation);
+/// Empties an output list of counted entries, which releases those that it came in holding. Tells whether the caller
+/// gave the list.
+bool Empty(QOTListPtrQOTBaseUnknown* list);
+
 /// Does nothing for a feature without a name interface.
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name);
 
