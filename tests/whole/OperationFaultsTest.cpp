@@ -350,7 +350,8 @@ const Row kRows[] = {
      {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
      {""},
      true},
-    // A failure while the insulation is carried off the computed point, which is then freed, leaves it there.
+    // The point is freed before the insulation can be carried onto it, and the move reads what only the freed point
+    // gives. A move that then fails leaves the insulation without its node: what was done before stays.
     {"Merge at a computed point",
      PlayMergeAtComputedPoint,
      {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
