@@ -113,8 +113,6 @@ HRESULT QOTOrzProdServices::Import(const QOTISpecObject_var& source, QOTBaseUnkn
   // An import here always follows its source, lies hidden in the one set for imports and is born with its result.
   if (mode != kContextualImport || !keepLink || !reuseSet || show || !update) return E_NOTIMPL;
   if (!from || !to) return E_INVALIDARG;
-  // A product that is only browsed takes no new features: it is switched to design mode first.
-  if (!to->Definition().IsInDesignMode()) return E_FAIL;
   if (to->MayEdit()) import = host::Import::Make(*original, *from, *to);
   return import ? S_OK : E_FAIL;
 }

@@ -11,6 +11,7 @@ namespace host {
 namespace {
 
 thread_local ArmedFault* armed = nullptr;
+thread_local int editsMade = 0;
 
 struct CodeRange {
   std::uintptr_t begin;
@@ -31,11 +32,16 @@ bool IsModuleCode(const void* address) {
 
 bool Pass(ArmedFault::Kind kind) {
   if (!armed || armed->kind_ != kind || armed->HasFired() || --armed->remaining_ > 0) return true;
+  armed->editsWhenFired_ = editsMade;
   if (armed->mode_ == ArmedFault::kThrow && kind != ArmedFault::kLookup) Raise("InjectedFault");
   return false;
 }
 
-bool PassFaultPoint() { return Pass(ArmedFault::kEdit); }
+bool PassFaultPoint() {
+  if (!Pass(ArmedFault::kEdit)) return false;
+  ++editsMade;
+  return true;
+}
 
 // The caller is looked up only while a fault is armed, so that an unarmed call costs one test.
 bool MayRead(const void* caller) { return !armed || !IsModuleCode(caller) || Pass(ArmedFault::kRead); }
@@ -47,7 +53,7 @@ void CountCallsFrom(std::uintptr_t begin, std::uintptr_t end) {
 }
 
 ArmedFault::ArmedFault(int pass, Mode mode, Kind kind)
-    : remaining_(pass), mode_(mode), kind_(kind), previous_(std::exchange(armed, this)) {}
+    : remaining_(pass), editsWhenArmed_(editsMade), mode_(mode), kind_(kind), previous_(std::exchange(armed, this)) {}
 ArmedFault::~ArmedFault() { armed = previous_; }
 
 }  // namespace host

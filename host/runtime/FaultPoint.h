@@ -34,11 +34,15 @@ class ArmedFault {
   ArmedFault& operator=(const ArmedFault&) = delete;
 
   bool HasFired() const { return remaining_ == 0; }
+  /// Whether it fired before any edit of this thread had been made since it was armed: before the model changed.
+  bool FiredBeforeAnyEdit() const { return HasFired() && editsWhenFired_ == editsWhenArmed_; }
 
  private:
   friend bool Pass(ArmedFault::Kind kind);
 
   int remaining_;
+  int editsWhenArmed_;
+  int editsWhenFired_ = -1;
   Mode mode_;
   Kind kind_;
   ArmedFault* previous_;

@@ -330,5 +330,25 @@ TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
   });
 }
 
+/// The route at the far end follows whichever of the survivor's ports took the place of the absorbed route's, so a
+/// merge that cannot read the far end's discipline still carries it.
+TEST_F(MergeOutcomeTest, ARouteAtTheFarEndFollowsTheSurvivorWhateverReadIsPassedOver) {
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
+        const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
+        const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 1000, 0}, {1000, 1000, 0}}});
+        ConnectToPort(next, 1, absorbed, 2);
+
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return;
+        Update(model.Root());
+        MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
+        Update(model.Root());
+        EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
+      },
+      {.kinds = {host::ArmedFault::kRead}});
+}
+
 }  // namespace
 }  // namespace test

@@ -7,6 +7,7 @@
 #include <routing/QOTIWqmGeomRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTOrzAsmServices.h>
+#include <routing/QOTOrzServices.h>
 #include <routing/QOTRvxCreateGeoServices.h>
 #include <runtime/QOTIAlias.h>
 
@@ -117,7 +118,7 @@ TEST_F(MergedPointTest, ABranchBeforeItsNewReferenceCountsBackFromIt) {
   EXPECT_TRUE(IsAt(GlobalPosition(point), {0, 500, 0}));
 }
 
-TEST_F(MergedPointTest, ProductsThatAreOnlyBrowsedAreSwitchedToDesignModeBeforeTheyAreEdited) {
+TEST_F(MergedPointTest, TheSurvivorAndTheBranchesAreLeftInDesignMode) {
   // The surviving route takes a copy of the imported point, and the branch copies of the merged route's curve.
   const OccurrenceHandle frame = Pipe({{0, 2000, 0}, {1000, 2000, 0}});
   const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
@@ -133,6 +134,11 @@ TEST_F(MergedPointTest, ProductsThatAreOnlyBrowsedAreSwitchedToDesignModeBeforeT
   }
 
   MergeAndUpdate(survivor, absorbed);
+  for (QOTBaseUnknown* product : {survivor.Get(), tap.Get()}) {
+    PLMRepLoadMode mode = kStructureMode;
+    EXPECT_EQ(QOTOrzPLMObjServices::GetLoadMode(product, mode), S_OK);
+    EXPECT_EQ(mode, kDesignMode);
+  }
   EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 2000, 0}}));
   // 300 along the leg to the imported point, which still follows the frame.
   EXPECT_TRUE(IsAt(GlobalPosition(branch), {300 / std::sqrt(2.0), 1000 + 300 / std::sqrt(2.0), 0}));
@@ -141,13 +147,20 @@ TEST_F(MergedPointTest, ProductsThatAreOnlyBrowsedAreSwitchedToDesignModeBeforeT
   EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {1000, 2000, 500}));
 }
 
-TEST_F(MergedPointTest, AnEndMovedWithoutAnUpdateIsMergedWhereItNowIs) {
-  // The junction point of the surviving route no longer stands where the absorbed route starts.
-  MovePoint(RoutePoint(absorbed_, 3), {1000, 1500, 0});
-  MovePoint(RoutePoint(survivor_, 2), {-5, 0, 0});
+TEST_F(MergedPointTest, ARouteThatIsOnlyBrowsedFollowsTheSurvivorAtTheFarEnd) {
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+  const OccurrenceHandle next = Pipe({{0, 1000, 0}, {1000, 1000, 0}});
+  ConnectToPort(next, 1, absorbed, 2);
+  // It has found its discipline's route before, and so does not switch its product by itself.
+  int count = 0;
+  QOTIRvxRoute_var(next)->GetNbPoints(&count);
+  Unload(next);
 
-  MergeAndUpdate(survivor_, absorbed_);
-  EXPECT_TRUE(AreAt(GlobalPoints(survivor_), {{-1000, 0, 0}, {-5, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {1000, 1500, 0}}));
+  MergeAndUpdate(survivor, absorbed);
+  MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
 }
 
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {

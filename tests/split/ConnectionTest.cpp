@@ -4,6 +4,7 @@
 #include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTOrzAsmServices.h>
+#include <routing/QOTOrzServices.h>
 
 #include "host/authoring/Parts.h"
 #include "support/Connections.h"
@@ -93,7 +94,7 @@ TEST_F(SplitConnectionTest, BranchesStayWhereTheyAreOnTheHalfThatHasTheirPlace) 
   }
 }
 
-TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsSwitchedToDesignModeToBeCarried) {
+TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsCarriedAndLeftInDesignMode) {
   const OccurrenceHandle branch = AddOther();
   BranchFrom(branch, 1, main_, 5, 500);
   const Points before = Updated(branch);
@@ -101,6 +102,9 @@ TEST_F(SplitConnectionTest, ABranchThatIsOnlyBrowsedIsSwitchedToDesignModeToBeCa
   Unload(branch);
 
   const OccurrenceHandle copy = SplitOff(main_, 3, 4);
+  PLMRepLoadMode mode = kStructureMode;
+  EXPECT_EQ(QOTOrzPLMObjServices::GetLoadMode(branch, mode), S_OK);
+  EXPECT_EQ(mode, kDesignMode);
   EXPECT_EQ(BranchesOf(copy), Objects{branch});
   EXPECT_TRUE(AreAt(Updated(branch), before));
 }

@@ -30,6 +30,18 @@ struct Sweep {
   const char* alsoRaises = nullptr;
 };
 
+/// The fault of the last attempt.
+struct LastFault {
+  FaultKind kind = host::ArmedFault::kEdit;
+  host::ArmedFault::Mode mode = host::ArmedFault::kFail;
+  bool beforeAnyEdit = false;  ///< Whether it came before the operation had changed the model.
+};
+
+inline LastFault& LastAttempt() {
+  static LastFault fault;
+  return fault;
+}
+
 /// A sweep of the edits alone.
 inline const Sweep kEditsOnly{.kinds = {host::ArmedFault::kEdit}};
 
@@ -63,6 +75,7 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
             result = kRaisedThrough;
           }
           fired = fault.HasFired();
+          LastAttempt() = {kind, mode, fault.FiredBeforeAnyEdit()};
           EXPECT_TRUE(fired || (pass > 1 && SUCCEEDED(result))) << "without a fault, the result is " << result;
           return result;
         });

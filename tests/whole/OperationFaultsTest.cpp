@@ -121,6 +121,8 @@ struct Row {
   std::vector<std::pair<std::string, std::string>> passedOver = {};
   Sweep sweep = {};
   const char* mayLose = "";  ///< What a failure may lose all the same, as the operation allows.
+  /// Whether a failure at a fault that comes before the operation's first change leaves the model as it was.
+  bool keepsModelOnEarlyFailure = false;
 };
 
 /// An electrical branch and a pipe, as master routes.
@@ -298,7 +300,16 @@ Outcome PlaySplit(const Runner& run) {
 
   const HRESULT result = run([&] { return QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 5); });
   const std::string updated = UpdateAll(model.Root());
-  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+  std::string lost = scene.LostSince(before);
+  // A copy that has given up the source's points while the source keeps them as well lies over it. Only an edit of the
+  // source's points that is refused or raises may leave that, for what was done before stays: a read that fails is
+  // known before the first point goes.
+  const LastFault& fault = LastAttempt();
+  if (FAILED(result) && fault.kind != host::ArmedFault::kEdit && fault.mode == host::ArmedFault::kFail &&
+      GlobalPoints(route).size() == 6 && GlobalPoints(copy).size() < 6) {
+    lost += "the source's share ";
+  }
+  return {result, "", updated + scene.Describe(), lost};
 }
 
 Outcome PlayBranchPositions(const Runner& run) {
@@ -339,7 +350,8 @@ const Row kRows[] = {
      {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
      {""},
      true},
-    // A failure while the insulation is carried off the computed point, which is then freed, leaves it there.
+    // The point is freed before the insulation can be carried onto it, and the move reads what only the freed point
+    // gives. A move that then fails leaves the insulation without its node: what was done before stays.
     {"Merge at a computed point",
      PlayMergeAtComputedPoint,
      {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
@@ -350,7 +362,15 @@ const Row kRows[] = {
      "an insulation's nodes "},
     // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
     // a copy whose points cannot be counted.
-    {"SplitRoute", PlaySplit, {E_FAIL, E_NOINTERFACE, E_INVALIDARG}, {""}, true},
+    {"SplitRoute",
+     PlaySplit,
+     {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
+     {""},
+     true,
+     {},
+     {},
+     "",
+     /*keepsModelOnEarlyFailure=*/true},
     // A branch point whose length or position cannot be read is passed over.
     {"UpdateBranchPointsAfterMove", PlayBranchPositions, {E_FAIL}, {""}, true, {{"", ""}}, kThroughSweep},
     {"electrical RestrictToSegmentRun",
@@ -563,7 +583,9 @@ TEST_P(OperationFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) {
           EXPECT_NE(std::ranges::find(row.failures, outcome.result), row.failures.end()) << outcome.result;
           EXPECT_NE(std::ranges::find(row.reset, outcome.outputs), row.reset.end()) << outcome.outputs;
         }
-        if (row.changesModel) {
+        if (row.keepsModelOnEarlyFailure && LastAttempt().beforeAnyEdit) {
+          EXPECT_EQ(outcome.model, untouched.model);
+        } else if (row.changesModel) {
           EXPECT_TRUE(outcome.lost.empty() || outcome.lost == row.mayLose) << outcome.lost;
         } else {
           EXPECT_EQ(outcome.model, untouched.model);

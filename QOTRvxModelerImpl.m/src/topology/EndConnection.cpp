@@ -54,25 +54,35 @@ std::optional<QOTIRvxRoute_var> RouteOf(QOTBaseUnknown* object) {
   return route;
 }
 
-HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) {
+EndPortSearch SearchEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) {
   port = nullptr;
   const QOTIOrzPorts_var owner(route);
   const QOTIOrzObject_var object(route);
-  if (!owner || !object) return E_FAIL;
+  if (!owner || !object) return EndPortSearch::kNoPorts;
 
   QOTUnicodeString discipline;
-  if (FAILED(object->GetDiscipline(discipline))) return E_FAIL;
+  if (FAILED(object->GetDiscipline(discipline))) return EndPortSearch::kDisciplineUnread;
   QOTCountedList ports;
-  if (FAILED(owner->ListPortsOfType(discipline, QOTIOrzPorts::kEndPorts, ports))) return E_FAIL;
-  if (ports.Size() != 2) return S_FALSE;
+  if (FAILED(owner->ListPortsOfType(discipline, QOTIOrzPorts::kEndPorts, ports))) return EndPortSearch::kPortsUnread;
+  if (ports.Size() != 2) return EndPortSearch::kNotTwoPorts;
   port = ports[end == RouteEnd::kFirst ? 1 : 2];
-  return port ? S_OK : E_FAIL;
+  return port ? EndPortSearch::kFound : EndPortSearch::kNoPorts;
 }
 
-HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, RouteEnd end, Aim aim) {
-  QOTIPLMPort_var port;
-  if (FindEndPort(route, end, port) != S_OK) return E_FAIL;
+HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) {
+  switch (SearchEndPort(route, end, port)) {
+    case EndPortSearch::kFound:
+      return S_OK;
+    case EndPortSearch::kNotTwoPorts:
+      return S_FALSE;
+    default:
+      return E_FAIL;
+  }
+}
 
+HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, const QOTIPLMPort_var& port,
+                            Aim aim) {
+  if (!port) return E_FAIL;
   const auto& [connected, index] = connection;
   const QOTIWqmGeomPortPoint_var point(index == 1 || index == PointCountOf(connected) ? PointAt(connected, index)
                                                                                       : nullptr);

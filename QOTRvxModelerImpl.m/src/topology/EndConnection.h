@@ -19,14 +19,19 @@ struct EndConnection {
 /// which cannot be read.
 std::optional<QOTIRvxRoute_var> RouteOf(QOTBaseUnknown* object);
 
-/// S_FALSE and null when the route does not have two end ports.
+/// What the search for a route's end port found. The port is null unless it was found.
+enum class EndPortSearch { kFound, kNotTwoPorts, kDisciplineUnread, kPortsUnread, kNoPorts };
+
+EndPortSearch SearchEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port);
+/// S_FALSE and null when the route does not have two end ports; E_FAIL when they cannot be read.
 HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port);
 
 /// When a directional point that counts from the connected end is aimed along the new port.
 enum class Aim { kIfAlongOldPort, kAlways };
 
-/// Puts the connected point on the port at that end of `route`, deletes its copy of the old port, and updates the
+/// Puts the connected point on `port`, an end port of `route`, deletes its copy of the old port, and updates the
 /// connected route.
-HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, RouteEnd end, Aim aim);
+HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, const QOTIPLMPort_var& port,
+                            Aim aim);
 
 }  // namespace rvx

@@ -129,7 +129,18 @@ HRESULT QOTERvxMergeOcc::Absorb(Job& job, const JunctionInsulation& insulation) 
 HRESULT QOTERvxMergeOcc::CollectEndConnections(const Job& job, std::optional<EndConnection>& connection) {
   const RouteEnd farEnd = job.layout.junctionAtStart2 ? RouteEnd::kLast : RouteEnd::kFirst;
   QOTIPLMPort_var port;
-  if (const HRESULT found = FindEndPort(job.absorbed.occurrence, farEnd, port); !port) return found;
+  switch (SearchEndPort(job.absorbed.occurrence, farEnd, port)) {
+    case EndPortSearch::kFound:
+      break;
+    // The route's own port links carry whatever sits on its ports into the survivor.
+    case EndPortSearch::kDisciplineUnread:
+      return S_OK;
+    case EndPortSearch::kNotTwoPorts:
+    case EndPortSearch::kPortsUnread:
+      return S_FALSE;
+    case EndPortSearch::kNoPorts:
+      return E_FAIL;
+  }
 
   std::vector<Connection> connections;
   if (ListConnections(job.absorbed.occurrence, connections) != S_OK) return E_FAIL;
@@ -156,7 +167,16 @@ HRESULT QOTERvxMergeOcc::CollectEndConnections(const Job& job, std::optional<End
 HRESULT QOTERvxMergeOcc::TransferEndConnections(const Job& job, const std::optional<EndConnection>& connection) {
   if (!connection) return S_OK;
   const RouteEnd end = job.layout.junctionAtStart1 ? RouteEnd::kFirst : RouteEnd::kLast;
-  return RelinkEndConnection(*connection, job.survivor.occurrence, end, Aim::kIfAlongOldPort);
+  QOTIPLMPort_var port;
+  switch (SearchEndPort(job.survivor.occurrence, end, port)) {
+    case EndPortSearch::kFound:
+      return RelinkEndConnection(*connection, job.survivor.occurrence, port, Aim::kIfAlongOldPort);
+    // The connected route already follows the port that took the place of the absorbed route's.
+    case EndPortSearch::kDisciplineUnread:
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
 }
 
 }  // namespace rvx

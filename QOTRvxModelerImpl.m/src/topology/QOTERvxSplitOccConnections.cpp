@@ -185,7 +185,9 @@ HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConn
 
 HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnection& end) {
   if (QOTIWqmGeomPortPoint_var(PointAt(end.route, end.index))) {
-    return RelinkEndConnection(end, copy.route, RouteEnd::kLast, Aim::kAlways);
+    QOTIPLMPort_var port;
+    if (FindEndPort(copy.route, RouteEnd::kLast, port) != S_OK) return E_FAIL;
+    return RelinkEndConnection(end, copy.route, port, Aim::kAlways);
   }
 
   // The end is a copy of the last point itself.

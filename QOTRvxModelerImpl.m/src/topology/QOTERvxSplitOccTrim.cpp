@@ -46,13 +46,35 @@ HRESULT RemoveGeomPointsDirect(QOTIWqmGeomRoute& geometry, const SurplusPoints& 
   return geometry.RemovePoints(surplus.indices, kMarkDirty);
 }
 
-HRESULT RemoveSplitPoints(const Half& half, const SurplusPoints& surplus) {
-  if (surplus.indices.IsEmpty()) return S_OK;
+/// Whether the points go from the geometry directly: one of them is a directional point whose reference lies inside
+/// itself. Nothing when that cannot be told.
+std::optional<bool> GoDirectly(const SurplusPoints& surplus) {
   for (const QOTISpecObject_var& point : surplus.points) {
     QOTBoolean aggregated = 0;
-    if (FAILED(QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(point, aggregated))) return E_FAIL;
-    if (aggregated != 0) return OkOrFail(RemoveGeomPointsDirect(*half.geometry, surplus));
+    if (FAILED(QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(point, aggregated))) return std::nullopt;
+    if (aggregated != 0) return true;
   }
+  return false;
+}
+
+/// The surplus of a half, and how it goes.
+struct Removal {
+  SurplusPoints surplus;
+  bool direct = false;
+};
+
+std::optional<Removal> PlanRemoval(const RouteSplit& split, const Half& half, Run run) {
+  Removal removal{PartitionPointIndices(split, half, run)};
+  const std::optional<bool> direct = GoDirectly(removal.surplus);
+  if (!direct) return std::nullopt;
+  removal.direct = *direct;
+  return removal;
+}
+
+HRESULT RemoveSplitPoints(const Half& half, const Removal& removal) {
+  const SurplusPoints& surplus = removal.surplus;
+  if (surplus.indices.IsEmpty()) return S_OK;
+  if (removal.direct) return OkOrFail(RemoveGeomPointsDirect(*half.geometry, surplus));
 
   Features removed;
   Features portReferences;
@@ -112,30 +134,39 @@ HRESULT TrimCopy(const RouteSplit& split) {
   if (SUCCEEDED(QOTRvxRouteServices::GetOrientationAtPointUsingMFA(split.source.route, split.firstCopyIndex, up))) {
     QOTRvxRouteServices::SetOrientationDetailsForRaceway(copy.route, up);
   }
-  const SurplusPoints surplus = PartitionPointIndices(split, copy, Run::kBelow);
-  if (FAILED(RemoveSplitPoints(copy, surplus))) return E_FAIL;
-  ReleaseRemovedPoints(surplus.points, Disposal::kDelete);
+  const std::optional<Removal> removal = PlanRemoval(split, copy, Run::kBelow);
+  if (!removal || FAILED(RemoveSplitPoints(copy, *removal))) return E_FAIL;
+  ReleaseRemovedPoints(removal->surplus.points, Disposal::kDelete);
 
   if (SUCCEEDED(copy.route->UpdateRoute(kNoOccurrence))) return S_OK;
   DeleteOrphanGeometry(copy);
   return OkOrFail(copy.route->UpdateRoute(kNoOccurrence));
 }
 
-HRESULT TrimSource(const RouteSplit& split) {
-  const Half& source = split.source;
-  // What follows the points that go to the copy must be known before they go.
-  const std::optional<BranchPoints> branches = CollectConnectedRoutePointsOnCurve(split);
+/// What the source's trim needs, read while the source still has all its points.
+struct SourceTrim {
+  Removal removal;
+  BranchPoints branches;
   std::optional<EndConnection> end;
-  if (!branches || FAILED(CollectEndPortConnections(split, end))) return E_FAIL;
+};
 
-  const SurplusPoints surplus = PartitionPointIndices(split, source, Run::kFrom);
-  if (FAILED(RemoveSplitPoints(source, surplus))) return E_FAIL;
-  ReleaseRemovedPoints(surplus.points, Disposal::kUnlink);
+std::optional<SourceTrim> PlanSourceTrim(const RouteSplit& split) {
+  std::optional<Removal> removal = PlanRemoval(split, split.source, Run::kFrom);
+  std::optional<BranchPoints> branches = CollectConnectedRoutePointsOnCurve(split);
+  std::optional<EndConnection> end;
+  if (!removal || !branches || FAILED(CollectEndPortConnections(split, end))) return std::nullopt;
+  return SourceTrim{std::move(*removal), std::move(*branches), std::move(end)};
+}
+
+HRESULT TrimSource(const RouteSplit& split, const SourceTrim& trim) {
+  const Half& source = split.source;
+  if (FAILED(RemoveSplitPoints(source, trim.removal))) return E_FAIL;
+  ReleaseRemovedPoints(trim.removal.surplus.points, Disposal::kUnlink);
 
   FirstFailure outcome;
-  outcome.Note(KeepInPlace(source, branches->staying));
-  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, branches->carried));
-  if (end) outcome.Note(RelinkEndPortConnections(split.copy, *end));
+  outcome.Note(KeepInPlace(source, trim.branches.staying));
+  outcome.Note(RecreatePointsOnCurveOnNewRoute(split.copy, trim.branches.carried));
+  if (trim.end) outcome.Note(RelinkEndPortConnections(split.copy, *trim.end));
   // A branch that stays may still count from a point that has gone.
   QOTRvxUpdatePartServices::CorrectBranchReferencePoints(source.route);
   return outcome.Result();
@@ -155,12 +186,20 @@ void DeleteIfUnused(const QOTISpecObject_var& feature) {
 }
 
 HRESULT TrimRouteHalves(const RouteSplit& split) {
+  // Read before either half loses a point, so that a trim which cannot be made leaves both as they were.
+  std::optional<SourceTrim> sourceTrim;
+  if (FAILED(Guarded([&] {
+        sourceTrim = PlanSourceTrim(split);
+        return sourceTrim ? S_OK : E_FAIL;
+      }))) {
+    return E_FAIL;
+  }
   if (FAILED(Guarded([&] { return TrimCopy(split); }))) return E_FAIL;
 
   // The ports are chosen on the source's whole curve, and laid out on the copy's final one.
   FirstFailure outcome;
   outcome.Note(MoveBranchPorts(split));
-  outcome.Note(Guarded([&] { return TrimSource(split); }));
+  outcome.Note(Guarded([&] { return TrimSource(split, *sourceTrim); }));
   return outcome.Result();
 }
 
