@@ -317,28 +317,41 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
        kReadsAndLookups},
       {"GetNodeCoordinates",
        [&](const Attempt& attempt) {
-         const QOTIKRDCableDefinition_var cable = definition();
+         // A straight cable from (1 m, 0, 0) along the direction of its first point, with spans of 100 and 50 mm.
+         EXPECT_EQ(Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150}),
+                   S_OK);
+         const QOTIKRDCableDefinition_var cable(curve_);
          double* nodes = nullptr;
          const HRESULT result = attempt([&] { return cable->GetNodeCoordinates(&nodes); });
          return Outcome{result, Taken(nodes, 9)};
        },
        [](const Outcome& faulted, const Outcome& clean) {
-         // Without the span lengths there are no nodes; the first point and the laying direction have defaults.
-         const std::vector<int> counts = CountsIn(faulted.outputs);
-         return RaisedThrough(faulted) ||
-                (faulted.result == S_OK && (faulted.outputs == "none" || CountsIn(clean.outputs) == counts));
+         // Without the span lengths there are no nodes. A first point that cannot be read lies at the origin; without
+         // the direction of the first point the cable lies downward, and without its alignment along -x.
+         return clean.outputs == "1 0 0 1 -0.1 0 1 -0.15 0 " &&
+                (RaisedThrough(faulted) || IsOneOf(faulted, {{S_OK, "none"},
+                                                             {S_OK, "0 0 0 0 -0.1 0 0 -0.15 0 "},
+                                                             {S_OK, "1 0 0 1 0 -0.1 1 0 -0.15 "},
+                                                             {S_OK, "1 0 0 0.9 0 0 0.85 0 0 "}}));
        },
        kReadsAndLookups},
       {"GetElementConnectivity",
        [&](const Attempt& attempt) {
          const QOTIKRDCableDefinition_var cable = definition();
+         // The pairs come from the count of elements, which the same fault leaves as it leaves theirs: so it tells how
+         // many there are to read.
+         int elements = 0;
+         attempt([&] { return cable->GetElementCount(&elements); });
          int* pairs = nullptr;
          const HRESULT result = attempt([&] { return cable->GetElementConnectivity(&pairs); });
-         // Under a fault the array may hold no pair, so that none of it can be read here.
-         const std::unique_ptr<int[]> owned(pairs);
-         return Outcome{result, pairs ? "pairs" : "none"};
+         return Outcome{result, std::to_string(elements) + " | " + Taken(pairs, 2 * elements)};
        },
-       [](const Outcome& faulted, const Outcome&) { return RaisedThrough(faulted) || faulted.result == S_OK; },
+       [](const Outcome& faulted, const Outcome& clean) {
+         // Element k joins nodes k and k + 1; a curve whose points cannot be counted has no element, and so an empty
+         // array of pairs.
+         return clean.outputs == "2 | 1 2 2 3 " &&
+                (faulted == Outcome{S_OK, "0 | "} || faulted == Outcome{kRaisedThrough, "0 | none"});
+       },
        kReadsAndLookups},
       {"GetElementOrientations",
        [&](const Attempt& attempt) {

@@ -37,6 +37,28 @@ QOTIOrzWYDTable_var Rules() {
 /// What an operation that touches no geometry does with a raised error: it lets it through.
 bool RaisedThrough(const Outcome& faulted) { return faulted.result == kRaisedThrough; }
 
+/// Sweeps the faults of one kind over an operation whose steps each answer a failure in their own way. The faults come
+/// in the order of the steps, so the outcomes that differ from the one without a fault follow the list: each is the
+/// one at hand or the next, and every one of them shows. So no step's failure passes for another's. A raised error
+/// comes through.
+void SweepStepByStep(const char* name, const std::function<Outcome(const Attempt&)>& play, FaultKind kind,
+                     const Outcome& withoutFault, const std::vector<Outcome>& steps) {
+  EXPECT_EQ(play(Unarmed), withoutFault) << name;
+  std::size_t shown = 0;
+  SweepEach({{name,
+              play,
+              [&](const Outcome& faulted, const Outcome&) {
+                if (RaisedThrough(faulted) || (shown > 0 && faulted == steps[shown - 1])) return true;
+                if (shown == steps.size() || faulted != steps[shown]) return false;
+                ++shown;
+                return true;
+              },
+              {.kinds = {kind}, .letsRaisedErrorsThrough = true}}});
+  // A sweep that has met a failure has stopped.
+  if (testing::Test::HasFailure()) return;
+  EXPECT_EQ(shown, steps.size()) << name << ": no fault gives " << (shown < steps.size() ? steps[shown] : Outcome{});
+}
+
 TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
   // They touch no geometry, so nothing catches a raised error; and they change nothing.
   SweepEach({
@@ -149,41 +171,6 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
                         {{E_FAIL, "none"}, {kRaisedThrough, "none"}, {S_OK, "EndStyle=Welded EndStyle=Flanged "}});
        },
        kReadsAndLookups},
-      {"GetPortSpoolBehavior",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-         int behavior = -1;
-         const HRESULT result = attempt([&] { return table->GetPortSpoolBehavior(PortOf(valve, 1), &behavior); });
-         return Outcome{result, std::to_string(behavior)};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         // Missing data behind the port forbids; a failed search falls back to the rule for any end style; the
-         // failure of the last cell read is the result.
-         return RaisedThrough(faulted) ||
-                IsOneOf(faulted,
-                        {{E_INVALIDARG, "-1"}, {E_FAIL, "-1"}, {E_FAIL, "0"}, {S_OK, "3"}, {S_OK, "4"}, {E_FAIL, "1"}});
-       },
-       kReadsAndLookups},
-      {"GetRouteEndSpoolBehavior",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
-         SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
-         int behavior = -1;
-         const HRESULT result =
-             attempt([&] { return table->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 2), &behavior); });
-         return Outcome{result, std::to_string(behavior)};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         // Unreadable end styles forbid with the failure; a sub-type that cannot be had is the failure; without a
-         // rule for the type that is found, or after a failed search, the part is inside.
-         return RaisedThrough(faulted) ||
-                IsOneOf(faulted, {{E_FAIL, "3"}, {E_FAIL, "-1"}, {E_FAIL, "0"}, {S_OK, "1"}, {E_FAIL, "1"}});
-       },
-       kReadsAndLookups},
       {"GetFastenerSpoolBehavior",
        [](const Attempt& attempt) {
          const QOTIOrzSpoolRuleTable_var table = Rules();
@@ -234,6 +221,47 @@ TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
        },
        kReadsAndLookups},
   });
+}
+
+TEST(TableFaultsTest, EachStepOfABehaviourLookupAnswersItsOwnFailure) {
+  using host::ArmedFault;
+  // A valve whose port is flanged: its own rule says "Border of spool", the rule for any end style something else.
+  const auto port = [](const Attempt& attempt) {
+    const Plant plant;
+    const QOTIOrzSpoolRuleTable_var table = Rules();
+    const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
+    int behavior = -1;
+    const HRESULT result = attempt([&] { return table->GetPortSpoolBehavior(PortOf(valve, 1), &behavior); });
+    return Outcome{result, std::to_string(behavior)};
+  };
+  // The owner that cannot be had is the failure; the port's end style and the owner's sub-type that cannot be had
+  // forbid; a failed search falls back to the rule for any end style; the failure of the last cell read is the
+  // result, with the default. A port that is none is refused, and a missing table finds nothing.
+  SweepStepByStep("GetPortSpoolBehavior, reads", port, ArmedFault::kRead, {S_OK, "2"},
+                  {{E_FAIL, "-1"}, {S_OK, "3"}, {S_OK, "4"}, {E_FAIL, "1"}});
+  SweepStepByStep("GetPortSpoolBehavior, lookups", port, ArmedFault::kLookup, {S_OK, "2"},
+                  {{E_INVALIDARG, "-1"}, {S_OK, "3"}, {E_FAIL, "0"}});
+
+  // The last point of a rigid pipe whose end there is welded, with a rule of its own and one for any end style.
+  const auto routeEnd = [](const Attempt& attempt) {
+    const Plant plant;
+    const QOTIOrzSpoolRuleTable_var table =
+        MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
+                   .rows = {{"Rigid Pipe", "Welded", "Border of spool"},
+                            {"Rigid Pipe", "*", "Inside spool with different specification"}}});
+    const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
+    SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
+    int behavior = -1;
+    const HRESULT result =
+        attempt([&] { return table->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 2), &behavior); });
+    return Outcome{result, std::to_string(behavior)};
+  };
+  // End styles that cannot be read forbid with the failure, and an end that cannot be told forbids; a sub-type that
+  // cannot be had is the failure; then as at a port.
+  SweepStepByStep("GetRouteEndSpoolBehavior, reads", routeEnd, ArmedFault::kRead, {S_OK, "2"},
+                  {{E_FAIL, "3"}, {S_OK, "3"}, {E_FAIL, "-1"}, {S_OK, "4"}, {E_FAIL, "1"}});
+  SweepStepByStep("GetRouteEndSpoolBehavior, lookups", routeEnd, ArmedFault::kLookup, {S_OK, "2"},
+                  {{S_OK, "3"}, {E_FAIL, "-1"}, {E_FAIL, "0"}});
 }
 
 TEST(TableFaultsTest, AValidatorThatCannotReadTheColumnsAnswersNo) {
