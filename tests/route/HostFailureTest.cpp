@@ -188,6 +188,7 @@ const FaultRow kRouteRows[] = {
          },
      .passesOver = "the clean-up after the removal",
      .gives = {"{ (1000, 0, 0), (1300, 0, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "LocateSegment on the first segment",
      .build =
@@ -312,6 +313,7 @@ const FaultRow kRouteRows[] = {
      .passesOver = "the clean-up after the removal, and a node that cannot be read, which leaves the point alone to go",
      .gives = {"{ (0, 0, 0), (3000, 0, 0), (4000, 0, 0) }",
                "{ (0, 0, 0), (1300, 0, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "RemoveRoutePointsKeepSpecs of the valve's first point and the route's first",
      .build =
@@ -339,6 +341,7 @@ const FaultRow kRouteRows[] = {
      .passesOver = "hiding a point that goes",
      // A point that cannot be read is not handed out.
      .gives = {"second first  port none  ", "first  none  ", "second  port  ", "second first  none none  "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "ReplacePoint at the valve's second port, with its node",
      .build =
@@ -354,6 +357,7 @@ const FaultRow kRouteRows[] = {
      .passesOver = "the clean-up after the replacement, and the removal of the node's directional points",
      .gives = {"{ (0, 0, 0), (1000, 0, 0), (2000, 300, 0), (3000, 0, 0), (4000, 0, 0) }",
                "{ (0, 0, 0), (1000, 0, 0), (2000, 300, 0), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "IsolatePoint of a computed corner",
      .build =
@@ -440,6 +444,7 @@ const FaultRow kRouteRows[] = {
                "successor master master",
                "{ (0, 100, 0), (900, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) } successor successor "
                "master master master"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "UpdateParallelPoint onto another route",
      .build =
@@ -458,6 +463,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"null"},
      .passesOver = "the clean-up after the replacement",
      .gives = {"{ (0, 0, 0), (900, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } none master none none none"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "RemoveIsolatedExternalReferences after a removal that kept its points",
      .build =
@@ -585,10 +591,12 @@ const FaultRow kRouteRows[] = {
            c.outputs = [&box] { return Texts(box.corners[0], box.corners[6], box.centre, box.low, box.high); };
          },
      .failureOutputs = {"(0, 0, 0) (0, 0, 0) (0, 0, 0) (0, 0, 0) (0, 0, 0) "},
-     // An object that does not answer as movable is taken for a reference, which its placement does not carry.
-     .passesOver = "a movable that cannot be found",
+     // A part whose movable or placement cannot be had stands in its own frame. Only a part that cannot be drawn,
+     // or whose box cannot be read, fails: at its first lookup or its first read, which come before the placement.
+     .passesOver = "a movable or a placement that cannot be found or read",
      .gives = {"(800, 0, 0) (790, -20, 30) (5, 10, 0) (0, 0, 0) (10, 20, 30) ",
                "(0, 0, 0) (10, 20, 30) (5, 10, 0) (0, 0, 0) (10, 20, 30) "},
+     .failingCalls = 1,
      .sweep = kReadsAndLookups},
     {.name = "GetReferenceMode of a part made new from its reference",
      .build =
@@ -601,7 +609,7 @@ const FaultRow kRouteRows[] = {
          },
      .failureOutputs = {"-1 "},
      // A discipline that cannot be read is none of the three.
-     .codes = {E_FAIL, E_UNEXPECTED},
+     .codes = {E_UNEXPECTED},
      // Texts that cannot be read are no texts: the default mode of a part whose reference is not frozen.
      .passesOver = "a reference-mode text that cannot be read",
      .gives = {"3 ", "0 "},
@@ -623,6 +631,7 @@ const FaultRow kRouteRows[] = {
      // A part that is no occurrence, or has no instance or reference, is left as it is.
      .passesOver = "an instance or a reference that cannot be found",
      .gives = {"3 ", "0 "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "GetAbsPosition with the root",
      .build =
@@ -661,6 +670,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"null"},
      .passesOver = "hiding, filing and updating the point",
      .gives = {"(1000, -2500, 0.5)"},
+     .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}}},
     {.name = "CreateAxisSystemFromVectors towards a target point",
      .build =
@@ -684,6 +694,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"nullnull", "null(0, 10, 0)"},
      .passesOver = "the grouping under a layout feature",
      .gives = {"(0, 0, 0) (0, 1, 0) (-1, 0, 0) (0, 0, 1) (0, 10, 0)"},
+     .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
@@ -704,6 +715,7 @@ const FaultRow kRouteRows[] = {
      // Axis 3 then runs along X.
      .passesOver = "a product whose position cannot be read",
      .gives = {"(1, 2, 3) (0, 1, 0) (-1, 0, 0) (0, 0, 1) ", "(1, 2, 3) (0, 1, 0) (0, 0, 1) (1, 0, 0) "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "CreateAxisSystemFromTwoPoints, redefined with them swapped",
      .build =
@@ -723,6 +735,7 @@ const FaultRow kRouteRows[] = {
          },
      .passesOver = "a binding that fails",
      .gives = {"(10, 50, 0) "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "GetCutElbowAngle of an elbow",
@@ -741,10 +754,12 @@ const FaultRow kRouteRows[] = {
      // An angle that cannot be read leaves the value as it came, once the parameter is found; and an occurrence
      // that finds no reference behind it leaves both.
      .failureOutputs = {"0 9 ", "1 9 "},
-     // A part that does not answer as one that publishes parameters has none.
+     // A part that does not answer as one that publishes parameters, or as one with children, has none: those two
+     // lookups alone.
      .passesOver = "a part whose parameters cannot be found",
      .gives = {"1 0.2 ", "0 9 "},
      .passedOverBy = {host::ArmedFault::kLookup},
+     .passedOverCalls = 2,
      .sweep = kReadsAndLookups},
     {.name = "SetCutElbowAngle of an elbow",
      .build =
@@ -890,6 +905,7 @@ const FaultRow kRouteRows[] = {
      // A route whose section does not answer as sketched has a round one, and keeps the shape as an attribute.
      .passesOver = "a section that cannot be found",
      .gives = {"5 \"\" ", "3 \"U\" "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "SetAttribute of the diameter of a pipe",
      .build =
@@ -907,6 +923,7 @@ const FaultRow kRouteRows[] = {
      // An object that does not answer as one whose geometry follows its attributes needs no synchronisation.
      .passesOver = "a synchronisation that cannot be found",
      .gives = {"0.06 "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "The global import of a route",
      .build =
@@ -936,6 +953,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"none"},
      .passesOver = "the removal of the profile that was dumped to be pasted",
      .gives = {"(0, -100, -200) "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "The paste of a route into a part",
      .build =
@@ -1024,6 +1042,7 @@ const FaultRow kRouteRows[] = {
          "the correction of the references, the listing of parallel routes, the removal of the points and the "
          "updates of the branches",
      .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "RemoveRoutePoints of a parallel point whose master point stays",
@@ -1042,6 +1061,7 @@ const FaultRow kRouteRows[] = {
                "{ (0, 100, 0), (900, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) }",
                "{ (-70.7107, 70.7107, 0), (958.579, 1100, 0), (1900, 1100, 0), (1900, 2000, 0) }",
                "{ (0, 100, 0), (900, 1100, 0), (1900, 1000, 0), (1900, 2000, 0) }"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "SetMaterial of a part, and its name read back",
      .build =
@@ -1065,6 +1085,7 @@ const FaultRow kRouteRows[] = {
      // The part's material is applied all the same, and gives its name.
      .passesOver = "the mirror of the name in the attribute, where the attributes cannot be reached",
      .gives = {"Steel"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "GetMaterialName of a part with a material",
      .build =
@@ -1155,11 +1176,14 @@ const FaultRow kRouteRows[] = {
            QOTIWqmGeomPortPoint_var(RoutePoint(pipe, 2))->GetPortReference(port.Put());
            c.operation = [port, &element] { return QOTIRvxPort_var(port)->GetOriginElement(element.Put()); };
            c.outputs = [&element] { return PointText(element); };
+           // The vertex made a feature lies in the route's part.
+           c.kept = [pipe, port] { return testing::PrintToString(GlobalPoints(pipe)) + PointText(port); };
          },
      .failureOutputs = {"null"},
      // Without the route's point, the port's own vertex, made a feature, stands for the origin.
      .passesOver = "a route point on the port that cannot be found",
      .gives = {"(1000, 0, 0)"},
+     .passingOverChangesModel = true,
      .neverFails = true,
      .sweep = {.kinds = {host::ArmedFault::kLookup}}},
     {.name = "UpdateParallelPoint after the point made before it",
@@ -1189,6 +1213,7 @@ const FaultRow kRouteRows[] = {
      .gives =
          {"{ (0, 100, 0), (900, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } master master none none none",
           "{ (0, 100, 0), (1000, 100, 0), (2000, 0, 0), (3000, 0, 0), (4000, 0, 0) } master master none none none"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
     {.name = "UpdateBranchConnection of a port by a point, onto a target that moved since its update",
      .build =
@@ -1211,6 +1236,7 @@ const FaultRow kRouteRows[] = {
      // Without it the port is laid on the target as it was at its last update.
      .passesOver = "the update of the target",
      .gives = {"(2040, 730, 0)", "(2049.19, 740.616, 0)"},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "CorrectReferencesAfterEdit of a route whose insulation lost the node at its end",
@@ -1234,6 +1260,7 @@ const FaultRow kRouteRows[] = {
      // Without it the insulation keeps the end that it lost.
      .passesOver = "the correction of the references",
      .gives = {"2 3 ", "0 0 "},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "UpdateBranchConnection of a branch at a bend",

@@ -51,6 +51,8 @@ struct FaultCase {
 
 /// A row of a table of operations swept over the host's failing edits, reads and lookups.
 struct FaultRow {
+  static constexpr int kAnyNumber = -1;
+
   const char* name;
   std::function<void(FaultCase&)> build;
   /// The outputs after a failure: as the conventions reset them, or as far as the operation got, where it fills them
@@ -65,6 +67,15 @@ struct FaultRow {
   std::vector<std::string> gives;
   /// The kinds of fault that the operation passes over: by default every kind.
   std::vector<FaultKind> passedOverBy = {host::ArmedFault::kEdit, host::ArmedFault::kRead, host::ArmedFault::kLookup};
+  /// How many calls of each kind in `passedOverBy` the operation passes over, giving other than the run without a
+  /// fault, where the row knows them all: by default any number.
+  int passedOverCalls = kAnyNumber;
+  /// How many calls of each swept kind make the operation fail with one of its codes, where it names the few whose
+  /// failure it reports and passes the others over: by default any number.
+  int failingCalls = kAnyNumber;
+  /// Whether what the operation gives when it passes a failure over is itself a model other than that of the run
+  /// without a fault, as where it leaves out an edit: then `kept` alone holds the model.
+  bool passingOverChangesModel = false;
   /// Whether the operation succeeds whatever fails below it, passing every failure over.
   bool neverFails = false;
   Sweep sweep;
@@ -109,7 +120,8 @@ inline std::string FirstDifference(const std::string& actual, const std::string&
 
 /// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
 /// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
-/// run without a fault, or, where the row lets a failure pass, what the row says that it gives.
+/// run without a fault, or, where the row lets a failure pass, what the row says that it gives, and keeps what a
+/// failure keeps, and the model of the run without a fault unless passing over changes it.
 inline void PlayFaultRow(const FaultRow& row) {
   SCOPED_TRACE(row.name);
   std::string outputs;
@@ -132,6 +144,8 @@ inline void PlayFaultRow(const FaultRow& row) {
         row.passesOver && std::find(row.passedOverBy.begin(), row.passedOverBy.end(), kind) != row.passedOverBy.end();
     Sweep sweep = row.sweep;
     sweep.kinds = {kind};
+    int passedOver = 0;
+    int failed = 0;
     SweepFaults(
         [&](const Attempt& attempt) {
           FaultCase faulted;
@@ -144,21 +158,36 @@ inline void PlayFaultRow(const FaultRow& row) {
             if (given == outputs && after == model) return;
             ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
                                     << FirstDifference(given + "\n" + after, outputs + "\n" + model);
+            ++passedOver;
             const std::string gives = faulted.given ? faulted.given() : given;
             EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
                 << gives << " when it passes over " << row.passesOver;
-            return;
-          }
-          ++failures;
-          if (result != kRaisedThrough) {
-            EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
-            EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given), row.failureOutputs.end())
-                << given;
+            if (!row.passingOverChangesModel) {
+              EXPECT_EQ(after, model) << "the model, when it passes over " << row.passesOver << ": "
+                                      << FirstDifference(after, model);
+            }
+          } else {
+            ++failures;
+            if (result != kRaisedThrough) {
+              ++failed;
+              EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
+              EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given),
+                        row.failureOutputs.end())
+                  << given;
+            }
           }
           const std::string keptAfter = faulted.kept();
-          EXPECT_EQ(keptAfter, kept) << FirstDifference(keptAfter, kept);
+          EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
         },
         sweep);
+    // A sweep stops at the first check that fails, and has then counted only part of the calls.
+    if (testing::Test::HasFailure()) return;
+    if (passesOver && row.passedOverCalls != FaultRow::kAnyNumber) {
+      EXPECT_EQ(passedOver, row.passedOverCalls) << "calls passed over by " << row.passesOver;
+    }
+    if (row.failingCalls != FaultRow::kAnyNumber) {
+      EXPECT_EQ(failed, row.failingCalls) << "calls that fail it";
+    }
   }
   if (!row.neverFails) {
     EXPECT_GT(failures, 0) << "no fault made the operation fail";

@@ -104,12 +104,9 @@ HRESULT QOTERvxPartOcc::GetPartPosition(std::array<QOTMathPoint, 8>& corners, QO
     return PartDefaultImpl::GetPartPosition(corners, baseCentre, low, high, local);
   }
 
-  // Corners that the placement did not carry would pass for placed ones.
+  // A part whose placement cannot be read stands where its own frame is: the reading leaves the identity.
   QOTMathTransformation placement;
-  const QOTIFluMovable_var placed(movable);
-  if (placed && FAILED(placed->GetAbsPosition(placement, kWithRootPlacement))) {
-    return PartDefaultImpl::GetPartPosition(corners, baseCentre, low, high, local);
-  }
+  if (const QOTIFluMovable_var placed{movable}) placed->GetAbsPosition(placement, kWithRootPlacement);
   corners = CornersOf(low, high);
   for (QOTMathPoint& corner : corners) corner = placement * corner;
   return S_OK;

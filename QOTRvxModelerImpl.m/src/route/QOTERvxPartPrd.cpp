@@ -43,7 +43,8 @@ QOTUnicodeString LastStepOf(const QOTUnicodeString& path) {
   return separator > 0 ? path.SubString(separator + 1) : path;
 }
 
-/// S_OK with nothing when the part has no such parameter; E_FAIL for a child that is no parameter set after all.
+/// S_OK with nothing when the part has no such parameter; E_FAIL for a child that is no parameter set after all, or
+/// one whose name cannot be read.
 HRESULT FindInPart(const QOTISpecObject_var& part, const QOTUnicodeString& setName, const QOTUnicodeString& name,
                    QOTILmvParm_var& found) {
   const QOTIDescendants_var descendants(part);
@@ -55,7 +56,8 @@ HRESULT FindInPart(const QOTISpecObject_var& part, const QOTUnicodeString& setNa
     const QOTILmvParameterSet_var set(child);
     if (!set) return E_FAIL;
     const QOTIAlias_var alias(set);
-    if (!alias || alias->GetAlias() != setName) continue;
+    if (!alias) return E_FAIL;
+    if (alias->GetAlias() != setName) continue;
     for (const QOTILmvParm_var& parameter : set->GetParameters()) {
       if (!parameter) return E_FAIL;
       if (LastStepOf(parameter->GetName()) != name) continue;
