@@ -1,8 +1,10 @@
 #include <routing/QOTIFluFlexibleRoute.h>
+#include <routing/QOTIOrzObject.h>
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTIAlias.h>
 
 #include "host/authoring/Parts.h"
+#include "host/product/Product.h"
 #include "host/runtime/Variables.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
@@ -87,6 +89,19 @@ TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   QOTIWqmGeomRoute_var geometry;
   EXPECT_EQ(insulation->GetGeomRoute(geometry), S_OK);
   EXPECT_TRUE(geometry == GeomRouteFeatureOf(insulation));
+}
+
+TEST_F(SpanGeometryTest, AReferenceGivesItsFeaturesUnlessItIsUnloaded) {
+  host::Reference* const product = host::ReferenceOf(pipe_);
+  ASSERT_FALSE(product->IsInDesignMode());
+  const QOTIOrzPhysReference_var reference(product);
+  QOTISpecObject_var feature;
+  EXPECT_EQ(reference->GetFeatureByType("", "PipRigidMainSuperSweep", feature), S_OK);
+  EXPECT_TRUE(feature == GeomRouteFeatureOf(pipe_));
+
+  Unload(pipe_);
+  EXPECT_EQ(reference->GetFeatureByType("", "PipRigidMainSuperSweep", feature), E_FAIL);
+  EXPECT_FALSE(feature);
 }
 
 TEST_F(SpanGeometryTest, AnEmptyInsulationHasNothingToTell) {
