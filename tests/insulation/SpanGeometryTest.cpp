@@ -52,6 +52,19 @@ TEST_F(SpanGeometryTest, LayersGrowOutward) {
   EXPECT_EQ(verdict, -1);
 }
 
+TEST_F(SpanGeometryTest, ALayerWithoutAThicknessCountsForNone) {
+  const OccurrenceHandle bare = Insulate(pipe_, {2, 8, 50});
+  SetAttributes(bare, {{"V_InsulationThickness", Value::Unset(Value::kLength)}});
+  const OccurrenceHandle over = AddInsulation(pipe_);
+  ASSERT_EQ(facade_->InsulateSpan(over, 3, 5, "Foam", 0.02), S_OK);
+  EXPECT_NEAR(DiameterOf(over), 140, kTolerance);
+
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(bare), 100, kTolerance);
+  EXPECT_NEAR(DiameterOf(over), 140, kTolerance);
+  EXPECT_EQ(facade_->InsulateSpan(AddInsulation(pipe_), 4, 5, "Foam", 0.01), S_OK);
+}
+
 TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {6, 2, 25, 100, -300, "Foam"});
   SetAttributes(insulation, {{"V_NominalSize", Value::Text("DN100")}});

@@ -18,7 +18,7 @@ Span SpanOf(QOTBaseUnknown* insulation);
 /// Its span and its outer size, without its thickness; what cannot be read is 0.
 Layer LayerOf(QOTBaseUnknown* insulation);
 /// Without nodes when its span cannot be read, as when it has lost a node, and so then no layer of the others.
-/// Nothing when its span can be read but its outer size or its thickness cannot.
+/// Nothing when its span can be read but its outer size or its attributes cannot. A missing thickness is 0.
 std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation);
 QOTIWqmGeomRoute_var InsulationGeometryOf(QOTBaseUnknown* insulation);
 
