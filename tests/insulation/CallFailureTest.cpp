@@ -197,13 +197,6 @@ const std::vector<std::string> kResized =
     EachOf(kRoute, {{kA, "1-4 (100 0 0) (3000 0 0) 160", kBareA},
                     {kB, "3-2 (1000 0 0) (2000 0 0) 180", "3-2 (1000 0 0) (2000 0 0) 120"}});
 
-/// An output list that comes in holding an entry.
-QOTCountedList Holding(QOTBaseUnknown* object) {
-  QOTCountedList list;
-  QOTAppendCounted(list, object);
-  return list;
-}
-
 using Lookup = HRESULT (QOTIRvxInsulatedRoute::*)(const int*, QOTBaseUnknown*, bool*, QOTListPtrQOTBaseUnknown*);
 
 /// A lookup of a node by its index, or by the point itself when `byNode`; the list it is given is not empty.
@@ -212,7 +205,7 @@ std::function<HRESULT(Scene&, std::ostream&)> LookUp(Lookup lookup, int index, b
     const int given = byNode ? 0 : index;
     const QOTISpecObject_var node = byNode ? RoutePoint(s.pipe, index) : nullptr;
     bool found = true;
-    QOTCountedList insulations = Holding(s.valve);
+    QOTCountedList insulations = Lending(s.valve);
     const HRESULT result = (*s.route.*lookup)(&given, node, &found, &insulations);
     out << (found ? "found" : "none") << " " << s.Names(insulations);
     return result;
@@ -390,7 +383,7 @@ std::vector<Row> Rows() {
       Query({.name = "GetInsulationsContainingSpan",
              .operation =
                  [](Scene& s, std::ostream& out) {
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsContainingSpan(3, 2, insulations, nullptr);
                    out << s.Names(insulations);
                    return result;
@@ -404,7 +397,7 @@ std::vector<Row> Rows() {
       Query({.name = "GetInsulationsContainingSpanBeneath",
              .operation =
                  [](Scene& s, std::ostream& out) {
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsContainingSpan(2, 3, insulations, s.b);
                    out << s.Names(insulations);
                    return result;
@@ -447,7 +440,7 @@ std::vector<Row> Rows() {
              .operation =
                  [](Scene& s, std::ostream& out) {
                    bool found = true;
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsAtPoint({1500, 0, 0}, s.pipe, &found, &insulations);
                    out << (found ? "found" : "none") << " " << s.Names(insulations);
                    return result;
@@ -475,8 +468,8 @@ std::vector<Row> Rows() {
                  [](Scene& s, std::ostream& out) {
                    const int node = 2;
                    bool found = true;
-                   QOTCountedList insulations = Holding(s.valve);
-                   QOTCountedList endPoints = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
+                   QOTCountedList endPoints = Lending(s.valve);
                    QOTRawCollint atFirstEnd{7};
                    const HRESULT result = s.route->GetInsulationsEndingAtNode(&node, nullptr, &found, &insulations,
                                                                               &endPoints, &atFirstEnd);
@@ -575,7 +568,7 @@ std::vector<Row> Rows() {
              const QOTListPtrQOTBaseUnknown insulations{s.a};
              const int nodeA = 2;
              const int nodeB = 3;
-             QOTCountedList created = Holding(s.valve);
+             QOTCountedList created = Lending(s.valve);
              const HRESULT result = s.route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created);
              out << s.Names(created);
              return result;

@@ -83,11 +83,16 @@ QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QO
 
 bool Empty(QOTListPtrQOTBaseUnknown* list) {
   if (!list) return false;
+  list->RemoveAll();
+  return true;
+}
+
+void ReleaseAll(QOTListPtrQOTBaseUnknown* list) {
+  if (!list) return;
   for (auto entry = list->end(); entry != list->begin();) {
     if (QOTBaseUnknown* component = *--entry) component->Release();
   }
   list->RemoveAll();
-  return true;
 }
 
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name) {

@@ -28,9 +28,11 @@ QOTISpecObject_var CentreCurveOf(QOTBaseUnknown* geometry);
 /// A point on a curve, at a length in metres from a reference point. The sign of the length is dropped.
 QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint,
                                        double length, QOTPVQOrientation orientation);
-/// Empties an output list of counted entries, which releases those that it came in holding. Tells whether the caller
-/// gave the list.
+/// Empties an output list as it comes in. What it holds is the caller's, perhaps only lent, and so is not released.
+/// Tells whether the caller gave the list.
 bool Empty(QOTListPtrQOTBaseUnknown* list);
+/// Releases the counted entries that an operation put into an output list, and empties it.
+void ReleaseAll(QOTListPtrQOTBaseUnknown* list);
 
 /// Does nothing for a feature without a name interface.
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name);
