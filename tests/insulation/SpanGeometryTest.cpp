@@ -65,6 +65,22 @@ TEST_F(SpanGeometryTest, ALayerWithoutAThicknessCountsForNone) {
   EXPECT_EQ(facade_->InsulateSpan(AddInsulation(pipe_), 4, 5, "Foam", 0.01), S_OK);
 }
 
+TEST_F(SpanGeometryTest, LayersAreSizedAgainOnlyWhenOneOfThemCanBe) {
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK) << "a route without insulation";
+  const OccurrenceHandle lost = Insulate(pipe_, {1, 4, 30});
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe_))->RemovePoints({1}, true);
+  ASSERT_EQ(SpanOf(lost), Nodes(0, 0));
+  SetAttributes(lost, {{"V_InsulationThickness", Value::Length(0.01)}});
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), E_FAIL);
+  EXPECT_NEAR(DiameterOf(lost), 160, kTolerance);
+
+  const OccurrenceHandle built = Insulate(pipe_, {4, 6, 30});
+  SetAttributes(built, {{"V_InsulationThickness", Value::Length(0.02)}});
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(built), 140, kTolerance);
+  EXPECT_NEAR(DiameterOf(lost), 160, kTolerance);
+}
+
 TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {6, 2, 25, 100, -300, "Foam"});
   SetAttributes(insulation, {{"V_NominalSize", Value::Text("DN100")}});
