@@ -111,8 +111,8 @@ class PhysicalReference final : public View<Reference, QOTIOrzPhysReference> {
                            QOTISpecObject_var& feature) override {
     if (!MayRead(HOST_CALLER)) return E_FAIL;
     feature = nullptr;
-    // Of a reference that is only browsed, no feature is loaded: it is switched to design mode first.
-    if (!representation.IsEmpty() || !Subject().IsInDesignMode()) return E_FAIL;
+    // Of a reference that was unloaded only the structure is left until it is switched to design mode.
+    if (!representation.IsEmpty() || !Subject().IsLoaded()) return E_FAIL;
     for (Feature* child : Subject().GetContainer().RootPart().Children()) {
       if (type.Utf8() != child->IsA()) continue;
       feature = child;

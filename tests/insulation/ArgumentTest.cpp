@@ -28,12 +28,6 @@ void Check(const std::vector<Call>& calls) {
   }
 }
 
-QOTCountedList Holding(QOTBaseUnknown* object) {
-  QOTCountedList list;
-  QOTAppendCounted(list, object);
-  return list;
-}
-
 /// Three insulations end to end: the first from the first node of the pipe, the last up to its last node.
 class ArgumentTest : public InsulatedPipeTest {
  protected:
@@ -102,7 +96,7 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
   const auto lookUp = [&](auto lookup, const int* index, QOTBaseUnknown* object) {
     return [=, this](std::ostream& out) {
       bool found = true;
-      QOTCountedList insulations = Holding(valve_);
+      QOTCountedList insulations = Lending(valve_);
       const HRESULT result = (*route_.*lookup)(index, object, &found, &insulations);
       out << found << " " << Names(insulations);
       return result;
@@ -111,7 +105,7 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
   const auto atPoint = [&](double along) {
     return [=, this](std::ostream& out) {
       bool found = true;
-      QOTCountedList insulations = Holding(valve_);
+      QOTCountedList insulations = Lending(valve_);
       const HRESULT result = route_->GetInsulationsAtPoint(OnPipe(along), pipe_, &found, &insulations);
       out << found << " " << Names(insulations);
       return result;
@@ -120,8 +114,8 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
   const auto endingAt = [&](int index) {
     return [=, this](std::ostream& out) {
       bool found = true;
-      QOTCountedList insulations = Holding(valve_);
-      QOTCountedList endPoints = Holding(valve_);
+      QOTCountedList insulations = Lending(valve_);
+      QOTCountedList endPoints = Lending(valve_);
       QOTRawCollint atFirstEnd{7};
       const HRESULT result =
           route_->GetInsulationsEndingAtNode(&index, nullptr, &found, &insulations, &endPoints, &atFirstEnd);
@@ -141,7 +135,7 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
   const auto split = [&](const QOTIRvxInsulatedRoute_var& route, const QOTListPtrQOTBaseUnknown* insulations,
                          const int* nodeA, const int* nodeB) {
     return [=, this](std::ostream& out) {
-      QOTCountedList created = Holding(valve_);
+      QOTCountedList created = Lending(valve_);
       const HRESULT result = route->SplitInsulationsAtNode(insulations, nodeA, nodeB, &created);
       out << created.Size();
       return result;
@@ -190,7 +184,7 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
        S_OK, "0 0"},
       {"GetInsulationsContainingSpan of one node",
        [&](std::ostream& out) {
-         QOTCountedList insulations = Holding(valve_);
+         QOTCountedList insulations = Lending(valve_);
          const HRESULT result = route_->GetInsulationsContainingSpan(3, 3, insulations, nullptr);
          out << insulations.Size();
          return result;

@@ -186,21 +186,16 @@ std::vector<std::string> EachOf(const std::string& route, const std::vector<std:
 constexpr char kRoute[] = "(0 0 0)(1000 0 0)(2000 0 0)(3000 0 0)(4000 0 0)";
 constexpr char kA[] = "1-4 (100 0 0) (3000 0 0) 140";
 constexpr char kB[] = "3-2 (1000 0 0) (2000 0 0) 160";
+/// A sized again for no thickness of its own, as when its thickness cannot be read.
+constexpr char kBareA[] = "1-4 (100 0 0) (3000 0 0) 100";
 const std::string kScene = std::string(kRoute) + " | " + kA + " | " + kB;
 
 /// After the layers of the scene were sized again for a thickness of A of 30 mm: a layer whose span cannot be read is
-/// left as it is, and does not count beneath the other; and each layer is updated without a look at the result, so
-/// that it may not show its new size yet.
-const std::vector<std::string> kResized = EachOf(
-    kRoute,
-    {{kA, "1-4 (100 0 0) (3000 0 0) 160"}, {kB, "3-2 (1000 0 0) (2000 0 0) 180", "3-2 (1000 0 0) (2000 0 0) 120"}});
-
-/// An output list that comes in holding an entry.
-QOTCountedList Holding(QOTBaseUnknown* object) {
-  QOTCountedList list;
-  QOTAppendCounted(list, object);
-  return list;
-}
+/// left as it is, and does not count beneath the other; a thickness that cannot be read is none, as a missing one is;
+/// and each layer is updated without a look at the result, so that it may not show its new size yet.
+const std::vector<std::string> kResized =
+    EachOf(kRoute, {{kA, "1-4 (100 0 0) (3000 0 0) 160", kBareA},
+                    {kB, "3-2 (1000 0 0) (2000 0 0) 180", "3-2 (1000 0 0) (2000 0 0) 120"}});
 
 using Lookup = HRESULT (QOTIRvxInsulatedRoute::*)(const int*, QOTBaseUnknown*, bool*, QOTListPtrQOTBaseUnknown*);
 
@@ -210,7 +205,7 @@ std::function<HRESULT(Scene&, std::ostream&)> LookUp(Lookup lookup, int index, b
     const int given = byNode ? 0 : index;
     const QOTISpecObject_var node = byNode ? RoutePoint(s.pipe, index) : nullptr;
     bool found = true;
-    QOTCountedList insulations = Holding(s.valve);
+    QOTCountedList insulations = Lending(s.valve);
     const HRESULT result = (*s.route.*lookup)(&given, node, &found, &insulations);
     out << (found ? "found" : "none") << " " << s.Names(insulations);
     return result;
@@ -327,7 +322,12 @@ std::vector<Row> Rows() {
        .operation = [](Scene& s, std::ostream&) { return s.facade->RemoveInsulations({s.b}); },
        .pipe = std::string(kRoute) + " | " + kA,
        .touched = "B",
-       .letsRaisedErrorsThrough = true},
+       .letsRaisedErrorsThrough = true,
+       // The layer that is left is sized again: a thickness that cannot be read is none.
+       .passedOver =
+           [](HRESULT, const std::string& given, const std::string& pipe) {
+             return given.empty() && pipe == std::string(kRoute) + " | " + kBareA;
+           }},
       {.name = "RemoveAllInsulations",
        .operation = [](Scene& s, std::ostream&) { return s.facade->RemoveInsulations({}); },
        .pipe = kRoute,
@@ -383,7 +383,7 @@ std::vector<Row> Rows() {
       Query({.name = "GetInsulationsContainingSpan",
              .operation =
                  [](Scene& s, std::ostream& out) {
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsContainingSpan(3, 2, insulations, nullptr);
                    out << s.Names(insulations);
                    return result;
@@ -397,7 +397,7 @@ std::vector<Row> Rows() {
       Query({.name = "GetInsulationsContainingSpanBeneath",
              .operation =
                  [](Scene& s, std::ostream& out) {
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsContainingSpan(2, 3, insulations, s.b);
                    out << s.Names(insulations);
                    return result;
@@ -440,7 +440,7 @@ std::vector<Row> Rows() {
              .operation =
                  [](Scene& s, std::ostream& out) {
                    bool found = true;
-                   QOTCountedList insulations = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
                    const HRESULT result = s.route->GetInsulationsAtPoint({1500, 0, 0}, s.pipe, &found, &insulations);
                    out << (found ? "found" : "none") << " " << s.Names(insulations);
                    return result;
@@ -468,8 +468,8 @@ std::vector<Row> Rows() {
                  [](Scene& s, std::ostream& out) {
                    const int node = 2;
                    bool found = true;
-                   QOTCountedList insulations = Holding(s.valve);
-                   QOTCountedList endPoints = Holding(s.valve);
+                   QOTCountedList insulations = Lending(s.valve);
+                   QOTCountedList endPoints = Lending(s.valve);
                    QOTRawCollint atFirstEnd{7};
                    const HRESULT result = s.route->GetInsulationsEndingAtNode(&node, nullptr, &found, &insulations,
                                                                               &endPoints, &atFirstEnd);
@@ -552,10 +552,15 @@ std::vector<Row> Rows() {
        .pipe = kRoute,
        .touched = "AB",
        .letsRaisedErrorsThrough = true,
-       // The layers are sized again on the route that they reach: one whose span cannot be read counts beneath none.
+       // The layers are sized again on the route that they reach: one whose span cannot be read counts beneath none,
+       // and a thickness that cannot be read is none.
        .passedOver =
            [](HRESULT, const std::string& given, const std::string& pipe) {
-             return pipe == kRoute && given == std::string(kRoute) + " | " + kA + " | 3-2 (1000 0 0) (2000 0 0) 120";
+             const std::string a = std::string(kRoute) + " | " + kA;
+             const std::string bareA = std::string(kRoute) + " | " + kBareA;
+             return pipe == kRoute &&
+                    IsOneOf(given, {a + " | 3-2 (1000 0 0) (2000 0 0) 120", bareA + " | 3-2 (1000 0 0) (2000 0 0) 120",
+                                    a + " | 3-2 (1000 0 0) (2000 0 0) 140"});
            }},
       {.name = "SplitInsulationsAtNode",
        .operation =
@@ -563,7 +568,7 @@ std::vector<Row> Rows() {
              const QOTListPtrQOTBaseUnknown insulations{s.a};
              const int nodeA = 2;
              const int nodeB = 3;
-             QOTCountedList created = Holding(s.valve);
+             QOTCountedList created = Lending(s.valve);
              const HRESULT result = s.route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created);
              out << s.Names(created);
              return result;

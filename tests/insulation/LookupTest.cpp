@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "tests/insulation/Picture.h"
 
@@ -106,6 +108,41 @@ TEST_F(LookupTest, WithinAWindow) {
   EXPECT_TRUE(insulations.IsEmpty());
   EXPECT_EQ(between(8, 0), E_INVALIDARG);
   EXPECT_EQ(between(0, 9), E_INVALIDARG);
+}
+
+TEST_F(LookupTest, AListIsEmptiedOfWhatItWasLentWithoutReleasingIt) {
+  const int node = 4;
+  const int passed = 5;
+  const int beyond = 9;
+  bool found = false;
+  using Fill = std::function<HRESULT(QOTListPtrQOTBaseUnknown&)>;
+  const std::tuple<const char*, Fill, HRESULT, Objects> calls[] = {
+      {"at a node", [&](auto& list) { return route_->GetInsulationsAtNode(&node, nullptr, &found, &list); }, S_OK,
+       Objects{reversed_, short_, thick_}},
+      {"beyond the route", [&](auto& list) { return route_->GetInsulationsAtNode(&beyond, nullptr, &found, &list); },
+       E_INVALIDARG, Objects{}},
+      {"passing a node",
+       [&](auto& list) { return route_->GetInsulationsPassingPoint(&passed, nullptr, &found, &list); }, S_OK,
+       Objects{reversed_}},
+      {"at a picked point",
+       [&](auto& list) { return route_->GetInsulationsAtPoint(OnPipe(3900), pipe_, &found, &list); }, S_OK,
+       Objects{thick_}},
+      {"ending at a node",
+       [&](auto& list) { return route_->GetInsulationsEndingAtNode(&node, nullptr, &found, &list, nullptr, nullptr); },
+       S_OK, Objects{reversed_, short_, thick_}},
+      {"the ends at a node",
+       [&](auto& list) { return route_->GetInsulationsEndingAtNode(&node, nullptr, &found, nullptr, &list, nullptr); },
+       S_OK, Objects{EndPointOf(reversed_, 2), EndPointOf(short_, 1), EndPointOf(thick_, 2)}},
+      {"containing a span", [&](auto& list) { return route_->GetInsulationsContainingSpan(5, 6, list, nullptr); }, S_OK,
+       Objects{reversed_, short_}},
+  };
+  for (const auto& [name, fill, code, expected] : calls) {
+    const Lent lent;
+    QOTCountedList list = Lending(lent.Get());
+    EXPECT_EQ(fill(list), code) << name;
+    EXPECT_EQ(ObjectsIn(list), expected) << name;
+    EXPECT_TRUE(lent.IsKept()) << name;
+  }
 }
 
 TEST_F(LookupTest, AnInsulationThatLostItsNodeFailsTheLookups) {

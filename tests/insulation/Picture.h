@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include <runtime/QOTObject.h>
+#include <runtime/QOTSysWeakRef.h>
+
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
@@ -46,6 +49,32 @@ class OwnedList {
 
  private:
   QOTListPtrQOTBaseUnknown* list_ = nullptr;
+};
+
+/// An output list that comes in holding an object that the caller only lends it, and keeps: an operation empties the
+/// list without releasing what it held.
+inline QOTCountedList Lending(QOTBaseUnknown* object) {
+  QOTCountedList list;
+  list.Append(object);
+  return list;
+}
+
+/// An object that only the caller holds, and so is gone once something else releases it.
+class Lent {
+ public:
+  Lent() = default;
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+  ~Lent() {
+    if (!IsKept()) object_.Detach();
+  }
+
+  QOTBaseUnknown* Get() const { return object_; }
+  bool IsKept() const { return QOTBaseUnknown_var::Adopt(watch_->GetComponent()) != nullptr; }
+
+ private:
+  QOTBaseUnknown_var object_ = QOTMake<QOTObject>("Lent");
+  const QOTHandle<QOTSysWeakRef> watch_ = QOTHandle<QOTSysWeakRef>::Adopt(object_->GetComponentWeakRef());
 };
 
 /// A length to a tenth of a millimetre, without a sign for nothing.

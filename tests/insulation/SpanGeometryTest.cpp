@@ -1,8 +1,10 @@
 #include <routing/QOTIFluFlexibleRoute.h>
+#include <routing/QOTIOrzObject.h>
 #include <routing/QOTIRvxRoute.h>
 #include <runtime/QOTIAlias.h>
 
 #include "host/authoring/Parts.h"
+#include "host/product/Product.h"
 #include "host/runtime/Variables.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
@@ -50,6 +52,35 @@ TEST_F(SpanGeometryTest, LayersGrowOutward) {
   EXPECT_EQ(verdict, -1);
 }
 
+TEST_F(SpanGeometryTest, ALayerWithoutAThicknessCountsForNone) {
+  const OccurrenceHandle bare = Insulate(pipe_, {2, 8, 50});
+  SetAttributes(bare, {{"V_InsulationThickness", Value::Unset(Value::kLength)}});
+  const OccurrenceHandle over = AddInsulation(pipe_);
+  ASSERT_EQ(facade_->InsulateSpan(over, 3, 5, "Foam", 0.02), S_OK);
+  EXPECT_NEAR(DiameterOf(over), 140, kTolerance);
+
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(bare), 100, kTolerance);
+  EXPECT_NEAR(DiameterOf(over), 140, kTolerance);
+  EXPECT_EQ(facade_->InsulateSpan(AddInsulation(pipe_), 4, 5, "Foam", 0.01), S_OK);
+}
+
+TEST_F(SpanGeometryTest, LayersAreSizedAgainOnlyWhenOneOfThemCanBe) {
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK) << "a route without insulation";
+  const OccurrenceHandle lost = Insulate(pipe_, {1, 4, 30});
+  QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe_))->RemovePoints({1}, true);
+  ASSERT_EQ(SpanOf(lost), Nodes(0, 0));
+  SetAttributes(lost, {{"V_InsulationThickness", Value::Length(0.01)}});
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), E_FAIL);
+  EXPECT_NEAR(DiameterOf(lost), 160, kTolerance);
+
+  const OccurrenceHandle built = Insulate(pipe_, {4, 6, 30});
+  SetAttributes(built, {{"V_InsulationThickness", Value::Length(0.02)}});
+  EXPECT_EQ(facade_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(built), 140, kTolerance);
+  EXPECT_NEAR(DiameterOf(lost), 160, kTolerance);
+}
+
 TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {6, 2, 25, 100, -300, "Foam"});
   SetAttributes(insulation, {{"V_NominalSize", Value::Text("DN100")}});
@@ -87,6 +118,19 @@ TEST_F(SpanGeometryTest, AnInsulationDescribesItself) {
   QOTIWqmGeomRoute_var geometry;
   EXPECT_EQ(insulation->GetGeomRoute(geometry), S_OK);
   EXPECT_TRUE(geometry == GeomRouteFeatureOf(insulation));
+}
+
+TEST_F(SpanGeometryTest, AReferenceGivesItsFeaturesUnlessItIsUnloaded) {
+  host::Reference* const product = host::ReferenceOf(pipe_);
+  ASSERT_FALSE(product->IsInDesignMode());
+  const QOTIOrzPhysReference_var reference(product);
+  QOTISpecObject_var feature;
+  EXPECT_EQ(reference->GetFeatureByType("", "PipRigidMainSuperSweep", feature), S_OK);
+  EXPECT_TRUE(feature == GeomRouteFeatureOf(pipe_));
+
+  Unload(pipe_);
+  EXPECT_EQ(reference->GetFeatureByType("", "PipRigidMainSuperSweep", feature), E_FAIL);
+  EXPECT_FALSE(feature);
 }
 
 TEST_F(SpanGeometryTest, AnEmptyInsulationHasNothingToTell) {

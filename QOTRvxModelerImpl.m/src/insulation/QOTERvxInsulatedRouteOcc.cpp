@@ -159,15 +159,18 @@ HRESULT QOTERvxInsulatedRouteOcc::ResizeInsulationLayers() {
     const DuctOrientation orientation =
         QOTIFluFlexibleRouteOcc_var(this) ? DuctOrientation{} : ComputeDuctOrientation();
 
+    // When not one layer can be placed and sized, nothing was done, which is no success.
     FirstFailure result;
+    bool sized = false;
     for (int i = 0; i < insulations->Size(); ++i) {
       if (!layers[i].span.IsProper()) continue;
       const QOTIWqmGeomRoute_var geometry = InsulationGeometryOf((*insulations)[i + 1]);
+      sized = sized || geometry;
       result.Note(geometry ? SetInsulationSectionSize(geometry, offsets[i], layers[i].thickness) : E_FAIL);
       OrientDuctInsulation(orientation, layers[i].span, geometry, (*insulations)[i + 1]);
     }
     UpdateAllInsulations();
-    return OkOrFail(result.Result());
+    return sized ? OkOrFail(result.Result()) : E_FAIL;
   });
 }
 

@@ -74,11 +74,14 @@ class Findings {
   Findings(bool& found, QOTListPtrQOTBaseUnknown* insulations, QOTListPtrQOTBaseUnknown* endPoints = nullptr,
            QOTRawCollint* atFirstEnd = nullptr)
       : found_(found), insulations_(insulations), endPoints_(endPoints), atFirstEnd_(atFirstEnd) {
-    Clear();
+    found_ = false;
+    Empty(insulations_);
+    Empty(endPoints_);
+    Reset(atFirstEnd_);
   }
 
   /// `qualifies` gives a verdict on an insulation and its ends, or a failure that ends the lookup. After a failure,
-  /// nothing is found.
+  /// nothing is found, and what was entered is released.
   template <class Test>
   HRESULT Collect(QOTBaseUnknown* route, const Place& place, Test qualifies) {
     const auto insulations = InsulationsOf(route);
@@ -99,8 +102,8 @@ class Findings {
  private:
   HRESULT Clear() {
     found_ = false;
-    Empty(insulations_);
-    Empty(endPoints_);
+    ReleaseAll(insulations_);
+    ReleaseAll(endPoints_);
     Reset(atFirstEnd_);
     sizes_.RemoveAll();
     return E_FAIL;

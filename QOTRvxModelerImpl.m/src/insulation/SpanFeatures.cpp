@@ -23,11 +23,25 @@ Layer LayerOf(QOTBaseUnknown* insulation) {
   return layer;
 }
 
+namespace {
+
+/// 0 when the insulation has no thickness attribute, or the attribute no value; nothing when its attributes cannot be
+/// had at all.
+std::optional<double> ThicknessOf(QOTBaseUnknown* insulation) {
+  const QOTIOrzAttribute_var attributes = DisciplineInterface<QOTIOrzAttribute>(insulation);
+  if (!attributes) return std::nullopt;
+  QOTILmvParm_var thickness;
+  attributes->GetAttribute(kInsulationThicknessAttribute, thickness.Put());
+  return RealOf(thickness).value_or(0.0);
+}
+
+}  // namespace
+
 std::optional<Layer> ReadLayer(QOTBaseUnknown* insulation) {
   Layer layer{.span = SpanOf(insulation)};
   if (!layer.span.IsProper()) return layer;
   const QOTIRvxInsulationRoute_var view(insulation);
-  const std::optional<double> thickness = RealOf(AttributeOf(insulation, kInsulationThicknessAttribute));
+  const std::optional<double> thickness = ThicknessOf(insulation);
   if (!view || !thickness || FAILED(view->GetSectionOuterSize(layer.outerSize))) return std::nullopt;
   layer.thickness = *thickness;
   return layer;
@@ -69,11 +83,16 @@ QOTISpecObject_var CreatePointAtLength(const QOTISpecObject_var& curve, const QO
 
 bool Empty(QOTListPtrQOTBaseUnknown* list) {
   if (!list) return false;
+  list->RemoveAll();
+  return true;
+}
+
+void ReleaseAll(QOTListPtrQOTBaseUnknown* list) {
+  if (!list) return;
   for (auto entry = list->end(); entry != list->begin();) {
     if (QOTBaseUnknown* component = *--entry) component->Release();
   }
   list->RemoveAll();
-  return true;
 }
 
 void Rename(QOTBaseUnknown* feature, const QOTUnicodeString& name) {
