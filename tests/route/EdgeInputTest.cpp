@@ -65,9 +65,11 @@ HRESULT GetPoint(QOTBaseUnknown* root, std::ostringstream& out, const int* index
   return result;
 }
 
-HRESULT Orientation(QOTBaseUnknown* root, std::ostringstream& out, const int* index) {
+/// On a tray that bends at its second point, unless it is given other points.
+HRESULT Orientation(QOTBaseUnknown* root, std::ostringstream& out, const int* index,
+                    const Points& points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}}) {
   const OccurrenceHandle tray = AddRoute(root, {.discipline = kRacewayDiscipline,
-                                                .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}},
+                                                .points = points,
                                                 .profile = {{.type = kUProfile, .firstDim = 200, .secondDim = 100}}});
   QOTUnicodeString orientation = "stale";
   const HRESULT result = Route(tray)->GetOrientationAtPoint(index, orientation);
@@ -165,6 +167,16 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
       {"GetOrientationAtPoint at the count", [&](auto root, auto& out) { return Orientation(root, out, &three); }, S_OK,
        ""},
       {"GetOrientationAtPoint beyond the count", [&](auto root, auto& out) { return Orientation(root, out, &four); },
+       E_FAIL, ""},
+      {"GetOrientationAtPoint at the end of a route of two points",
+       [&](auto root, auto& out) {
+         return Orientation(root, out, &one, {{0, 0, 0}, {1000, 0, 0}});
+       },
+       S_OK, ""},
+      {"GetOrientationAtPoint on a route of one point",
+       [&](auto root, auto& out) {
+         return Orientation(root, out, &one, {{0, 0, 0}});
+       },
        E_FAIL, ""},
       {"RemoveRoutePoint without an index", [](auto root, auto& out) { return RemoveWithNode(root, out, nullptr); },
        E_INVALIDARG, "{}73 111"},
