@@ -22,6 +22,7 @@
 #include "host/exchange/GlobalImport.h"
 #include "host/product/Materials.h"
 #include "support/Domain.h"
+#include "support/Features.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultTable.h"
@@ -693,6 +694,38 @@ const FaultRow kRouteRows[] = {
      .passesOver = "the grouping under a layout feature",
      .gives = {"(0, 0, 0) (0, 1, 0) (-1, 0, 0) (0, 0, 1) (0, 10, 0)"},
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreateAxisSystemBetweenSupports of two planes through a point",
+     .build =
+         [](FaultCase& c) {
+           auto& axis = c.Hold(QOTILinkableObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+           const QOTIPVQFactory_var shapes(factory);
+           // The third plane's normal runs against X, so axis 3 is reversed to run along it.
+           const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
+           const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
+           const QOTISpecObject_var origin = AddPoint(pipe, {});
+           c.operation = [factory, first, third, origin, &axis] {
+             return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
+           };
+           c.outputs = [&axis] { return FrameText(axis); };
+           c.given = [&axis] {
+             rvx::UpdateFeature(QOTISpecObject_var(axis));
+             return FrameText(axis);
+           };
+           c.kept = [pipe, first, third] {
+             return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() +
+                    third->GetDisplayName().Utf8();
+           };
+         },
+     .failureOutputs = {"null"},
+     // Without the set, the axis system lies in the part itself. Without its last update, it keeps the frame that it
+     // had before axis 2 was reversed, until it is updated.
+     .passesOver = "the set that axis systems are gathered in, and the updates of the axis system",
+     .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) "},
+     // Edits only: a frame whose handedness cannot be read counts as right-handed, and a support whose orientation
+     // cannot be looked up as consistent, so either leaves an axis unreversed.
+     .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
          [](FaultCase& c) {
