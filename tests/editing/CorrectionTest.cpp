@@ -275,6 +275,32 @@ TEST_F(CorrectionTest, AnInsulationStaysInPlaceOnAPlacedRouteWhicheverWayItWasLa
   EXPECT_TRUE(AreAt(EndsOf(against), {{0, 3200, 50}, {0, 3850, 50}}));
 }
 
+TEST_F(CorrectionTest, NoLayerLosesItsNodeWhicheverLookupFindsNothing) {
+  for (int pass = 1;; ++pass) {
+    SCOPED_TRACE(testing::Message() << "lookup " << pass << " finds nothing");
+    const OccurrenceHandle pipe = AddFixedAt(Straight(4), {1, 2, 4});
+    const OccurrenceHandle layers[] = {Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 100}),
+                                       Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 200})};
+    HRESULT result = S_OK;
+    {
+      const ArmedFault fault(pass, ArmedFault::kFail, ArmedFault::kLookup);
+      // A raised error counts as a failure here: what a failure leaves is swept in the table of host failures.
+      try {
+        result = Route(pipe)->CorrectReferencesAfterEdit();
+      } catch (const QOTRaisedError&) {
+        result = E_FAIL;
+      }
+      if (!fault.HasFired()) break;
+    }
+    if (FAILED(result)) continue;
+    for (const OccurrenceHandle& layer : layers) {
+      int start = 0;
+      int end = 0;
+      EXPECT_EQ(QOTIRvxInsulationRoute_var(layer)->GetSpan(start, end), S_OK);
+    }
+  }
+}
+
 TEST_F(CorrectionTest, APointStaysWhenTheInsulationThatEndsAtItHasNowhereToGo) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
   const OccurrenceHandle insulation = Insulate(pipe, {.start = 2, .end = 3});

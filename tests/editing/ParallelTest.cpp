@@ -154,6 +154,18 @@ TEST_F(ParallelTest, IsRebuiltAgainstARouteThatHoldsTheMastersPointsBackwards) {
   EXPECT_TRUE(listed.IsEmpty());
 }
 
+/// How many features of the route's part follow a point of `source`.
+int FollowingIn(QOTBaseUnknown* route, QOTBaseUnknown* source) {
+  QOTListValQOTISpecObject_var features;
+  QOTIDescendants_var(PartOf(route))->GetAllChildren(QOTISpecObject::ClassName(), features);
+  int following = 0;
+  for (const QOTISpecObject_var& feature : features) {
+    const std::optional<rvx::ImportSource> found = rvx::SourceOf(feature);
+    if (found && found->product == source) ++following;
+  }
+  return following;
+}
+
 TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
   const OccurrenceHandle parallel = AddParallel();
   const OccurrenceHandle successor = AddRoute(Root(), {.points = kStairs});
@@ -161,16 +173,8 @@ TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
   listed.ListOn(*Route(master_));
   ASSERT_EQ(listed.RebuildOn(*Route(successor), {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}), S_OK);
 
-  QOTListValQOTISpecObject_var features;
-  QOTIDescendants_var(PartOf(parallel))->GetAllChildren(QOTISpecObject::ClassName(), features);
-  int followingSuccessor = 0;
-  for (const QOTISpecObject_var& feature : features) {
-    const std::optional<rvx::ImportSource> source = rvx::SourceOf(feature);
-    if (!source) continue;
-    EXPECT_FALSE(source->product == master_) << feature->GetDisplayName();
-    if (source->product == successor) ++followingSuccessor;
-  }
-  EXPECT_GT(followingSuccessor, 0);
+  EXPECT_EQ(FollowingIn(parallel, master_), 0);
+  EXPECT_GT(FollowingIn(parallel, successor), 0);
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
   // Each rebuilt point keeps its distance from the master.
   for (int index = 1; index <= 5; ++index) {
@@ -178,6 +182,20 @@ TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
     Parallel(parallel, index)->GetAlgoReal(spacing);
     EXPECT_EQ(spacing, 100) << index;
   }
+}
+
+TEST_F(ParallelTest, TheReferenceThatOnlyTheLastRebuiltPointHeldFollowsTheOldMasterNoMore) {
+  // The plain end leaves the second master of point 4 to it alone.
+  const OccurrenceHandle parallel = AddParallelRoute(Root(), master_, {.offset = {0, 100, 0}});
+  Route(parallel)->ReplacePoint(AddPoint(parallel, kBeside[4]), 5, nullptr, true, false);
+  const OccurrenceHandle successor = AddRoute(Root(), {.points = kStairs});
+  rvx::ParallelRoutes listed;
+  listed.ListOn(*Route(master_));
+  ASSERT_EQ(listed.RebuildOn(*Route(successor), {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}), S_OK);
+
+  EXPECT_EQ(FollowingIn(parallel, master_), 0);
+  EXPECT_EQ(SecondMasters(parallel, successor), (Indices{2, 3, 4, 5, -1}));
+  EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
 }
 
 TEST_F(ParallelTest, PointsThatAreNotMappedKeepTheirMasterAndTheirSharedReference) {

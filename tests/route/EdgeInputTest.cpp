@@ -3,15 +3,23 @@
 #include <sstream>
 #include <string>
 
+#include <exchange/QOTCopyPaste.h>
 #include <features/QOTIPVQFactory.h>
 #include <knowledge/QOTILmvParmFactory.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxAxisSystemFactory.h>
+#include <routing/QOTIRvxElectrical.h>
 #include <routing/QOTIRvxGeomAttributes.h>
 #include <routing/QOTIRvxGeometryFactory.h>
 #include <routing/QOTIRvxPart.h>
 #include <routing/QOTIRvxPort.h>
+#include <routing/QOTIWqmSection.h>
+#include <runtime/QOTObject.h>
 
+#include "host/authoring/Electrical.h"
+#include "host/authoring/Insulation.h"
+#include "host/exchange/GlobalImport.h"
+#include "host/product/Product.h"
 #include "support/Domain.h"
 #include "support/ParallelRoutes.h"
 #include "support/Products.h"
@@ -57,9 +65,11 @@ HRESULT GetPoint(QOTBaseUnknown* root, std::ostringstream& out, const int* index
   return result;
 }
 
-HRESULT Orientation(QOTBaseUnknown* root, std::ostringstream& out, const int* index) {
+/// On a tray that bends at its second point, unless it is given other points.
+HRESULT Orientation(QOTBaseUnknown* root, std::ostringstream& out, const int* index,
+                    const Points& points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}}) {
   const OccurrenceHandle tray = AddRoute(root, {.discipline = kRacewayDiscipline,
-                                                .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}},
+                                                .points = points,
                                                 .profile = {{.type = kUProfile, .firstDim = 200, .secondDim = 100}}});
   QOTUnicodeString orientation = "stale";
   const HRESULT result = Route(tray)->GetOrientationAtPoint(index, orientation);
@@ -157,6 +167,16 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
       {"GetOrientationAtPoint at the count", [&](auto root, auto& out) { return Orientation(root, out, &three); }, S_OK,
        ""},
       {"GetOrientationAtPoint beyond the count", [&](auto root, auto& out) { return Orientation(root, out, &four); },
+       E_FAIL, ""},
+      {"GetOrientationAtPoint at the end of a route of two points",
+       [&](auto root, auto& out) {
+         return Orientation(root, out, &one, {{0, 0, 0}, {1000, 0, 0}});
+       },
+       S_OK, ""},
+      {"GetOrientationAtPoint on a route of one point",
+       [&](auto root, auto& out) {
+         return Orientation(root, out, &one, {{0, 0, 0}});
+       },
        E_FAIL, ""},
       {"RemoveRoutePoint without an index", [](auto root, auto& out) { return RemoveWithNode(root, out, nullptr); },
        E_INVALIDARG, "{}73 111"},
@@ -576,5 +596,205 @@ TEST(AttributeEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
   });
 }
 
+/// The origin of the position, as text.
+std::string OriginText(const QOTMathTransformation& position) {
+  return testing::PrintToString(position * QOTMathPoint{});
+}
+
+TEST(MovableEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  // An occurrence that the host has no placement for.
+  const auto bare = [] { return QOTIFluMovable_var(QOTMake<QOTObject>("ZEVOccurrence")); };
+  const QOTMathTransformation stale = QOTMathTransformation::Translation({1, 2, 3});
+  PlayEdgeRows({
+      {"GetAbsPosition without a placement, into a position that holds one",
+       [&](auto, auto& out) {
+         QOTMathTransformation position = stale;
+         const HRESULT result = bare()->GetAbsPosition(position, false);
+         out << OriginText(position);
+         return result;
+       },
+       E_FAIL, "(0, 0, 0)"},
+      {"SetAbsPosition without a placement", [&](auto, auto&) { return bare()->SetAbsPosition(stale); }, E_FAIL, ""},
+      {"SetPosition without a placement", [&](auto, auto&) { return bare()->SetPosition(stale, nullptr); }, E_FAIL, ""},
+      {"GetPosition without a placement",
+       [&](auto, auto& out) {
+         out << OriginText(bare()->GetPosition(nullptr));
+         return S_OK;
+       },
+       S_OK, "(0, 0, 0)"},
+      {"the instance, the father and the root flag of a reference",
+       [](auto root, auto& out) {
+         const QOTIFluMovable_var reference(ReferenceOf(PlacePart(root, {})));
+         const QOTIMovable_var instance = QOTIMovable_var::Adopt(reference->GetInstanceMovable());
+         const QOTIMovable_var father = QOTIMovable_var::Adopt(reference->GetFatherMovable());
+         out << (instance == nullptr) << (father == nullptr) << reference->IsRootOccurrence();
+         return S_OK;
+       },
+       S_OK, "110"},
+      {"GetAbsPosition of a reference with the root, which only an occurrence has",
+       [&](auto root, auto& out) {
+         As<Occurrence>(root)->RootPosition() = QOTMathTransformation::Translation({7, 0, 0});
+         QOTMathTransformation position = stale;
+         const HRESULT result = QOTIFluMovable_var(ReferenceOf(PlacePart(root, {})))->GetAbsPosition(position, true);
+         out << OriginText(position);
+         return result;
+       },
+       S_OK, "(0, 0, 0)"},
+  });
+}
+
+TEST(AttributeWriterEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  // A duct whose section is sketched, and its section's type after the call.
+  const auto writeOnDuct = [](QOTBaseUnknown* root, std::ostringstream& out, const char* name,
+                              const QOTILmvParm_var& value) {
+    const OccurrenceHandle duct = AddRoute(root, {.discipline = kHvacDiscipline,
+                                                  .points = Straight(2).points,
+                                                  .profile = QOTWqmProfile{.firstDim = 200, .secondDim = 100}});
+    const HRESULT result = QOTIRvxAttAccGeoMod_var(duct)->SetAttribute(name, value);
+    QOTWqmProfileType type{};
+    QOTIWqmSketchSection_var(GeomRouteFeatureOf(duct))->GetSectionType(type);
+    out << type << rvx::TextOf(rvx::AttributeOf(duct, name)).Utf8();
+    return result;
+  };
+  PlayEdgeRows({
+      // Its text is that of the length, which names no profile.
+      {"SetAttribute of a shape given as a length",
+       [&](auto root, auto& out) { return writeOnDuct(root, out, "V_Shape", rvx::Volatile()->CreateLength("", 2)); },
+       S_OK, "7"},
+      {"SetAttribute of a shape that no profile has",
+       [&](auto root, auto& out) {
+         return writeOnDuct(root, out, "V_Shape", rvx::Volatile()->CreateString("", "Star"));
+       },
+       S_OK, "7"},
+      {"SetAttribute without a name, on a duct",
+       [&](auto root, auto& out) { return writeOnDuct(root, out, "", rvx::Volatile()->CreateString("", "Circle")); },
+       E_INVALIDARG, "3"},
+  });
+}
+
+TEST(CablewayEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  // A segment that the host knows nothing of: it has neither a profile nor a product.
+  const auto bare = [] { return QOTIRvxCablewaySegment_var(QOTMake<QOTObject>("ElecBundleSegment")); };
+  PlayEdgeRows({
+      {"GetSecondDimension without a profile, into a parameter that is there",
+       [&](auto, auto& out) {
+         QOTILmvParm_var dimension = rvx::Volatile()->CreateLength("Held", 1);
+         const HRESULT result = bare()->GetSecondDimension(dimension);
+         out << (dimension ? dimension->GetName().Utf8() : "none");
+         return result;
+       },
+       E_FAIL, "none"},
+      {"GetSubtype of a segment of no product, into a text that is there",
+       [&](auto, auto& out) {
+         QOTUnicodeString subtype = "stale";
+         const HRESULT result = bare()->GetSubtype(subtype);
+         out << subtype.Utf8();
+         return result;
+       },
+       E_FAIL, ""},
+      {"GetPLMReference of a segment of no product, into a handle that holds one",
+       [&](auto root, auto& out) {
+         QOTBaseUnknown_var reference = root;
+         const HRESULT result = bare()->GetPLMReference(reference);
+         out << (reference == nullptr);
+         return result;
+       },
+       E_FAIL, "1"},
+  });
+}
+
+/// A duct's sweep pasted into a part of its own.
+QOTISpecObject_var PastedSweep(QOTBaseUnknown* root) {
+  const OccurrenceHandle duct = AddRoute(root, {.discipline = kHvacDiscipline,
+                                                .points = {{0, 0, 0}, {1000, 0, 0}},
+                                                .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200}});
+  const OccurrenceHandle target = PlacePart(root, {});
+  QOTListValQOTISpecObject_var copies;
+  EXPECT_EQ(CopyPaste(ContainerOf(duct), kPasteAsSpecified, {GeomRouteFeatureOf(duct)}, ContainerOf(target),
+                      PartOf(target), copies),
+            S_OK);
+  return copies.IsEmpty() ? nullptr : copies[1];
+}
+
+TEST(ExchangeEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  const auto synchronise = [](QOTBaseUnknown* root, std::ostringstream& out, bool directional) {
+    const OccurrenceHandle pipe = Pipe(root);
+    const QOTISpecObject_var imported = InsertDirectionalPoint(pipe, 2, 1, 300, QOTMathI);
+    const QOTISpecObject_var point =
+        directional ? InsertDirectionalPoint(pipe, 5, 4, 300, QOTMathI) : InsertOffsetPoint(pipe, 5, 4, {0, 0, 200});
+    // The images of several points are gathered in one list.
+    QOTListValQOTIGipObject objects;
+    QOTIGlobalImport_var(imported)->CreateSynchronizableObjects(nullptr, objects);
+    const HRESULT result = QOTIGlobalImport_var(point)->CreateSynchronizableObjects(nullptr, objects);
+    out << objects.Size();
+    return result;
+  };
+  PlayEdgeRows({
+      {"CreateSynchronizableObjects of a point that is not imported, into a list that holds one",
+       [&](auto root, auto& out) { return synchronise(root, out, false); }, S_FALSE, "1"},
+      {"CreateSynchronizableObjects of a directional point, into a list that holds one",
+       [&](auto root, auto& out) { return synchronise(root, out, true); }, S_OK, "2"},
+      {"CreateImage by a manager that knows no route, into an image that is there",
+       [](auto root, auto& out) {
+         QOTIGipObject_var route;
+         QOTInstantiateComponent("QOTERvxGipRoute", IID_QOTIGipObject, route.PutVoid());
+         Representation& target = ReferenceOf(PlacePart(root, {}))->Shape();
+         QOTIGipObject_var image = route;
+         const HRESULT result = route->CreateImage(QOTMake<GlobalImport>(target, target), image);
+         out << (image == nullptr);
+         return result;
+       },
+       E_FAIL, "1"},
+      {"GetGIPContainer into a container that is there, of an image that has none",
+       [](auto, auto&) {
+         QOTIGipObject_var route;
+         QOTInstantiateComponent("QOTERvxGipRoute", IID_QOTIGipObject, route.PutVoid());
+         QOTIGipContainer_var container;
+         QOTCreateGlobalImportContainer(container);
+         return route->GetGIPContainer(container);
+       },
+       E_FAIL, ""},
+      {"Update of a pasted route, to a place of paste that is null",
+       [](auto root, auto& out) {
+         const QOTISpecObject_var sweep = PastedSweep(root);
+         const QOTISpecObject_var father = sweep->GetFather();
+         QOTBaseUnknown_Associations associations;
+         const QOTListValQOTBaseUnknown_var paths{nullptr};
+         out << QOTICutAndPastable_var(sweep)->Update(associations, nullptr, &paths) << (sweep->GetFather() == father);
+         return S_OK;
+       },
+       S_OK, "11"},
+  });
+}
+
+TEST(PreconditionEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
+  // One digit each: is a route, is an insulation route, is multi-branchable.
+  const auto answers = [](QOTBaseUnknown* object, std::ostringstream& out) {
+    for (const char* name :
+         {"QOTRvxPreCondIsARoute", "QOTRvxPreCondIsAInsulationRoute", "QOTRvxPreCondIsMultiBranchable"}) {
+      out << TheModule().Export<int(QOTBaseUnknown*)>(name)(object);
+    }
+    return S_OK;
+  };
+  PlayEdgeRows({
+      {"a point of a route", [&](auto root, auto& out) { return answers(RoutePoint(Pipe(root), 2), out); }, S_OK,
+       "000"},
+      {"a route whose reference mode only differs in case from reuse",
+       [&](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         As<Occurrence>(pipe)->GetInstance()->Attributes().Define("V_ReferenceMode", Value::Text("reuse"));
+         return answers(pipe, out);
+       },
+       S_OK, "100"},
+      {"an insulation whose route is gone",
+       [&](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         const OccurrenceHandle insulation = Insulate(pipe, {});
+         As<Occurrence>(pipe)->GetInstance()->Delete();
+         return answers(insulation, out);
+       },
+       S_OK, "000"},
+  });
+}
 }  // namespace
 }  // namespace test

@@ -22,6 +22,7 @@
 #include "host/exchange/GlobalImport.h"
 #include "host/product/Materials.h"
 #include "support/Domain.h"
+#include "support/Features.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultTable.h"
@@ -48,6 +49,14 @@ std::string StillIn(QOTBaseUnknown* route, const std::vector<QOTISpecObject_var>
     text += indices.IsEmpty() ? "gone" : PointText(point);
   }
   return text;
+}
+
+/// Points a metre apart along X, whose points at the indices sit on ports, and so stay through a correction.
+OccurrenceHandle FixedAt(QOTBaseUnknown* father, int pointCount, const std::vector<int>& indices) {
+  const OccurrenceHandle pipe = AddRoute(father, Straight(pointCount));
+  for (const int index : indices)
+    ConnectToPort(pipe, index, PartWithPortsAt(father, {GlobalPoints(pipe)[index - 1]}), 1);
+  return pipe;
 }
 
 /// A route of five points a metre apart with points 2 and 3 on the two ports of a valve, and a directional point
@@ -696,6 +705,38 @@ const FaultRow kRouteRows[] = {
      .gives = {"(0, 0, 0) (0, 1, 0) (-1, 0, 0) (0, 0, 1) (0, 10, 0)"},
      .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreateAxisSystemBetweenSupports of two planes through a point",
+     .build =
+         [](FaultCase& c) {
+           auto& axis = c.Hold(QOTILinkableObject_var());
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+           const QOTIPVQFactory_var shapes(factory);
+           // The third plane's normal runs against X, so axis 3 is reversed to run along it.
+           const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
+           const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
+           const QOTISpecObject_var origin = AddPoint(pipe, {});
+           c.operation = [factory, first, third, origin, &axis] {
+             return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
+           };
+           c.outputs = [&axis] { return FrameText(axis); };
+           c.given = [&axis] {
+             rvx::UpdateFeature(QOTISpecObject_var(axis));
+             return FrameText(axis);
+           };
+           c.kept = [pipe, first, third] {
+             return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() +
+                    third->GetDisplayName().Utf8();
+           };
+         },
+     .failureOutputs = {"null"},
+     // Without the set, the axis system lies in the part itself. Without its last update, it keeps the frame that it
+     // had before axis 2 was reversed, until it is updated.
+     .passesOver = "the set that axis systems are gathered in, and the updates of the axis system",
+     .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) "},
+     // Edits only: a frame whose handedness cannot be read counts as right-handed, and a support whose orientation
+     // cannot be looked up as consistent, so either leaves an axis unreversed.
+     .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
          [](FaultCase& c) {
@@ -1021,10 +1062,7 @@ const FaultRow kRouteRows[] = {
     {.name = "CorrectReferencesAfterEdit of a route with a branch and a branch route on a port",
      .build =
          [](FaultCase& c) {
-           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
-           for (const int index : {1, 2, 5}) {
-             ConnectToPort(pipe, index, PartWithPortsAt(c.Root(), {GlobalPoints(pipe)[index - 1]}), 1);
-           }
+           const OccurrenceHandle pipe = FixedAt(c.Root(), 5, {1, 2, 5});
            const OccurrenceHandle branch = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
            BranchFrom(branch, 1, pipe, 4, 250);
            const OccurrenceHandle riser = AddRoute(c.Root(), {.points = {{0, 0, 0}, {2400, 0, 900}}});
@@ -1242,10 +1280,7 @@ const FaultRow kRouteRows[] = {
     {.name = "CorrectReferencesAfterEdit of a route whose insulation lost the node at its end",
      .build =
          [](FaultCase& c) {
-           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(4));
-           for (const int index : {1, 2, 4}) {
-             ConnectToPort(pipe, index, PartWithPortsAt(c.Root(), {GlobalPoints(pipe)[index - 1]}), 1);
-           }
+           const OccurrenceHandle pipe = FixedAt(c.Root(), 4, {1, 2, 4});
            const OccurrenceHandle insulation = Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 100});
            Remove(pipe, {3});
            c.operation = [pipe] { return Route(pipe)->CorrectReferencesAfterEdit(); };
@@ -1262,6 +1297,37 @@ const FaultRow kRouteRows[] = {
      .gives = {"2 3 ", "0 0 "},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
+
+    {.name = "CorrectReferencesAfterEdit of a route with two layers that start at a point that goes",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle pipe = FixedAt(c.Root(), 4, {1, 2, 4});
+           const std::vector layers{Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 100}),
+                                    Insulate(pipe, {.start = 3, .end = 4, .setBack1 = 200})};
+           c.operation = [pipe] { return Route(pipe)->CorrectReferencesAfterEdit(); };
+           c.kept = [pipe, fixed = std::vector{RoutePoint(pipe, 1), RoutePoint(pipe, 2), RoutePoint(pipe, 4)}] {
+             return StillIn(pipe, fixed);
+           };
+           c.given = [pipe, layers] {
+             std::string text = testing::PrintToString(GlobalPoints(pipe));
+             for (const OccurrenceHandle& layer : layers) {
+               int start = 0;
+               int end = 0;
+               QOTIRvxInsulationRoute_var(layer)->GetSpan(start, end);
+               Update(layer);
+               text += Texts(start, end) + testing::PrintToString(CentreLineOf(layer)->PointAt(0));
+             }
+             return text;
+           };
+         },
+     // Both starts move to point 2 and stay in place. Where the layers at point 3 cannot all be listed, neither
+     // moves, and point 3 stays for them.
+     .passesOver = "the listing of parallel routes and of the layers at a point, and the name of a relinked end",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0) }2 3 (2100, 0, 0)2 3 (2200, 0, 0)",
+               "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (3000, 0, 0) }3 4 (2100, 0, 0)3 4 (2200, 0, 0)"},
+     .passedOverBy = {host::ArmedFault::kEdit, host::ArmedFault::kRead},
+     // A lookup of an insulation that fails as the layers at a point are listed still raises an error.
+     .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
 
     {.name = "UpdateBranchConnection of a branch at a bend",
      .build =

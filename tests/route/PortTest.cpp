@@ -7,6 +7,7 @@
 #include <routing/QOTIWqmGeomRoute.h>
 
 #include "host/product/Product.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
 namespace test {
@@ -148,6 +149,22 @@ TEST_F(PortTest, AnAxisAlongALineMakesTypeZero) {
   EXPECT_TRUE(element == line);
   EXPECT_EQ(port_->GetThirdAxisDefinition(element.Put()), S_OK);
   EXPECT_FALSE(element);
+}
+
+TEST_F(PortTest, NoFailureMakesAnAxisThatKeepsItsDirectionReversed) {
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        HRESULT first = E_FAIL;
+        HRESULT third = E_FAIL;
+        attempt([&] {
+          first = port_->CheckFirstAxisType();
+          third = port_->CheckThirdAxisType();
+          return S_OK;
+        });
+        EXPECT_EQ(first, E_FAIL);
+        EXPECT_EQ(third, E_FAIL);
+      },
+      {.kinds = {ArmedFault::kRead, ArmedFault::kLookup}, .letsRaisedErrorsThrough = true});
 }
 
 TEST_F(PortTest, TheEndOfARouteGivesItsOwnVertexAndEdges) {

@@ -200,7 +200,10 @@ class Construction {
 
     int rightHanded = 1;
     axisSystem_->IsRightHanded(rightHanded);
-    if (rightHanded == 0) axisSystem_->SetAxisType(AxisSystem::kSecondAxis, AxisSystem::kOppositeDirection);
+    // A frame left as it is would be left-handed.
+    if (rightHanded == 0 && FAILED(axisSystem_->SetAxisType(AxisSystem::kSecondAxis, AxisSystem::kOppositeDirection))) {
+      return E_FAIL;
+    }
     if (target) TurnAxesTowards(*axisSystem_, *target);
 
     Hide(axisSystem_);

@@ -251,10 +251,13 @@ HRESULT MoveInsulationEndsAt(const QOTIRvxInsulatedRoute_var& insulated, int ind
   QOTCountedList insulations;
   QOTCountedList ends;
   QOTRawCollint atFirstEnd;
-  insulated->GetInsulationsEndingAtNode(&index, route, &found, &insulations, &ends, &atFirstEnd);
+  // A lookup that fails may have listed some of the insulations that end here: none of them moves then, so that the
+  // point stays for all of them.
+  const bool listed =
+      SUCCEEDED(insulated->GetInsulationsEndingAtNode(&index, route, &found, &insulations, &ends, &atFirstEnd));
   if (ends.Size() != insulations.Size() || atFirstEnd.Size() != insulations.Size()) return E_FAIL;
 
-  for (int i = 1; found && i <= insulations.Size(); ++i) {
+  for (int i = 1; listed && found && i <= insulations.Size(); ++i) {
     const QOTIRvxInsulationRoute_var insulation(insulations[i]);
     std::optional<QOTMathPoint> position = insulation ? PositionOf(ends[i], insulation) : std::nullopt;
     if (!position || FAILED(QOTRvxGeometryServices::ConvertGlobalToLocal(*position, route))) return E_FAIL;
@@ -275,8 +278,10 @@ HRESULT MoveInsulationEndsAt(const QOTIRvxInsulatedRoute_var& insulated, int ind
 }
 
 /// A candidate at which an insulation ends even then is a candidate no more: the insulation would lose its node.
-HRESULT MoveInsulationEnds(const QOTIRvxInsulatedRoute_var& route, Candidates& candidates) {
-  if (!route) return S_OK;
+HRESULT MoveInsulationEnds(QOTIRvxRoute* self, Candidates& candidates) {
+  // Insulations lie on occurrences only. One that cannot be asked for them would lose them with its points.
+  const QOTIRvxInsulatedRoute_var route(self);
+  if (!route) return QOTIPLMNavOccurrence_var(self) ? E_FAIL : S_OK;
   for (const int index : candidates.indices) {
     if (FAILED(MoveInsulationEndsAt(route, index, candidates))) return E_FAIL;
   }
