@@ -734,6 +734,7 @@ const FaultRow kRouteRows[] = {
      // had before axis 2 was reversed, until it is updated.
      .passesOver = "the set that axis systems are gathered in, and the updates of the axis system",
      .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) "},
+     .passingOverChangesModel = true,
      // Edits only: a frame whose handedness cannot be read counts as right-handed, and a support whose orientation
      // cannot be looked up as consistent, so either leaves an axis unreversed.
      .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
@@ -1326,6 +1327,7 @@ const FaultRow kRouteRows[] = {
      .gives = {"{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0) }2 3 (2100, 0, 0)2 3 (2200, 0, 0)",
                "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (3000, 0, 0) }3 4 (2100, 0, 0)3 4 (2200, 0, 0)"},
      .passedOverBy = {host::ArmedFault::kEdit, host::ArmedFault::kRead},
+     .passingOverChangesModel = true,
      // A lookup of an insulation that fails as the layers at a point are listed still raises an error.
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
 
