@@ -1,5 +1,7 @@
 #include "topology/QOTERvxManageBranchPosition.h"
 
+#include <cmath>
+
 #include <features/QOTIPVQPoint.h>
 #include <math/QOTRvxMathServices.h>
 #include <routing/QOTRvxUpdateServices.h>
@@ -28,8 +30,12 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, QOTBaseUnknown* 
                                                            kGeometricTolerance, nullptr, &towards))) {
     return E_FAIL;
   }
+  // The length's size is the distance from the point, whichever way it counts, and its sign tells that way. It grows
+  // as the point moves away along the line and shrinks as it comes nearer; a point that passes the branch point
+  // leaves it on the other side.
   const double moved = alongTheLine ? ToMetres(move.Norm()) : 0.0;
-  if (FAILED(parameter->SetRealValue(towards ? *length - moved : *length + moved))) return E_FAIL;
+  const double distance = std::abs(*length) + (towards ? -moved : moved);
+  if (FAILED(parameter->SetRealValue(std::copysign(1.0, *length) * distance))) return E_FAIL;
   return branchPoint->SetLength(parameter);
 }
 
@@ -47,9 +53,12 @@ HRESULT QOTERvxManageBranchPosition::UpdateBranchPointsAfterMove(const QOTBaseUn
   bool referred = false;
   QOTListValQOTBaseUnknown_var branchPoints;
   QOTListValQOTBaseUnknown_var branches;
-  manager.CheckIfPtIsReferredByBranch(*route, point, referred, branchPoints, branches);
-  manager.CheckIfPtIsReferredByRigidBranch(*route, point, referred, branchPoints, branches);
-  if (branchPoints.Size() != branches.Size()) return E_FAIL;
+  // Without both lists, some branch points would be left where the moved point takes them.
+  if (FAILED(manager.CheckIfPtIsReferredByBranch(*route, point, referred, branchPoints, branches)) ||
+      FAILED(manager.CheckIfPtIsReferredByRigidBranch(*route, point, referred, branchPoints, branches)) ||
+      branchPoints.Size() != branches.Size()) {
+    return E_FAIL;
+  }
 
   for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
     if (FAILED(KeepInPlace(branchPoint, *route, *oldPosition, *newPosition - *oldPosition))) return E_FAIL;
