@@ -66,6 +66,42 @@ TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
   EXPECT_EQ(distance->SetRealValue(-0.1), E_FAIL);
 }
 
+TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
+  // An end is put at a length from a node only where that lies on the route, and short of the insulation's other end.
+  const struct {
+    Nodes span;
+    int end;
+    int node;
+    double length;
+    HRESULT result;
+    double from;
+    double to;
+  } cases[] = {
+      {{1, 3}, 1, 1, -0.3, E_FAIL, 1000, 3000},  // before the route's first point
+      {{6, 8}, 1, 8, 0.5, E_FAIL, 6000, 8000},   // beyond its last point
+      {{5, 6}, 1, 5, 1.5, E_FAIL, 5000, 6000},   // past the other end
+      {{2, 4}, 1, 4, 0.0, E_FAIL, 2000, 4000},   // onto it
+      {{2, 4}, 2, 3, -1.0, E_FAIL, 2000, 4000},  // from the end's side, counted back onto it
+      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},    {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
+      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},   {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
+  };
+  for (const auto& [span, end, node, length, result, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "end " << end << " of " << span.first << " to " << span.second << ", " << length
+                                    << " from node " << node);
+    const OccurrenceHandle pipe = AddPipe();
+    const QOTIRvxInsulationRoute_var insulation = Insulate(pipe, {span.first, span.second});
+    const std::string before = PictureOf(pipe);
+    const int contents = ContentCount(insulation);
+    EXPECT_EQ(insulation->RelinkEnd(EndPointOf(insulation, end), RoutePoint(pipe, node), pipe, &length), result);
+    EXPECT_EQ(QOTIRvxInsulatedRoute_var(pipe)->UpdateAllInsulations(), S_OK);
+    EXPECT_TRUE(Covers(insulation, from, to));
+    if (FAILED(result)) {
+      EXPECT_EQ(PictureOf(pipe), before);
+      EXPECT_EQ(ContentCount(insulation), contents);
+    }
+  }
+}
+
 TEST_F(SpanEditTest, EndsThatArePlainNodes) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
   QOTBaseUnknown_var first;
