@@ -240,6 +240,59 @@ TEST_F(SpanEditTest, AnEndSetBackOutOfItsSpanAcrossTheGapIsNotCut) {
   }
 }
 
+TEST_F(SpanEditTest, AContinuationKeepsTheSideOfAnEndSetBackOutOfItsSpan) {
+  // From 3750 to 7000, its first end set back before node 4, then carried onto a route that runs the other way, on
+  // which it lies from node 2 to node 5 and so ends 250 mm beyond node 5.
+  const QOTIRvxInsulationRoute_var reached = Insulate(pipe_, {4, 7});
+  const double length = -0.25;
+  ASSERT_EQ(reached->RelinkEnd(EndPointOf(reached, 1), RoutePoint(pipe_, 4), pipe_, &length), S_OK);
+  const OccurrenceHandle back = AddRoute(
+      Root(), {.points = {OnPipe(8000), OnPipe(7000), OnPipe(6000), OnPipe(5000), OnPipe(4000), OnPipe(3000)}});
+  ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {4, 7}, {5, 2}), S_OK);
+  ASSERT_EQ(SpanOf(reached), Nodes(2, 5));
+  ASSERT_TRUE(Covers(reached, 7000, 3750));
+  // From 2000 to 6250, its second end turned out of its span.
+  const QOTIRvxInsulationRoute_var turned = Insulate(pipe_, {2, 6, 20, 0, 250});
+  QOTIPVQPointOnCurve_var(EndPointOf(turned, 2))->SetOrientation(kSameOrientation);
+  Update(turned);
+  ASSERT_TRUE(Covers(turned, 2000, 6250));
+
+  const struct {
+    QOTIRvxInsulationRoute_var insulation;
+    OccurrenceHandle route;
+    int nodeA;
+    double kept;
+    double from;
+    double to;
+  } cases[] = {
+      {reached, back, 3, 7000, 5000, 3750},
+      {turned, pipe_, 4, 2000, 5000, 6250},
+  };
+  for (const auto& [insulation, route, nodeA, kept, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "cut at node " << nodeA);
+    const QOTListPtrQOTBaseUnknown insulations{insulation};
+    const int nodeB = nodeA + 1;
+    QOTCountedList created;
+    ASSERT_EQ(QOTIRvxInsulatedRoute_var(route)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), S_OK);
+    ASSERT_EQ(created.Size(), 1);
+    EXPECT_TRUE(Covers(insulation, kept, kept < from ? 4000 : 6000));
+    EXPECT_TRUE(Covers(created[1], from, to));
+  }
+}
+
+TEST_F(SpanEditTest, NewPiecesKeepTheBuildUpOfTheirSources) {
+  const OccurrenceHandle wool = Insulate(pipe_, {2, 7, 20});
+  const OccurrenceHandle jacket = Insulate(pipe_, {2, 7, 10});
+  ASSERT_NEAR(DiameterOf(jacket), 160, kTolerance);
+  ASSERT_EQ(Cut({jacket, wool}), S_OK);
+  ASSERT_EQ(created_.size(), 2U);
+  EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance) << "the jacket's";
+  EXPECT_NEAR(DiameterOf(created_[1]), 140, kTolerance) << "the wool's";
+  EXPECT_TRUE(Covers(created_[0], 5000, 7000) && Covers(created_[1], 5000, 7000));
+  EXPECT_EQ(route_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance);
+}
+
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
   const OccurrenceHandle good = Insulate(pipe_, {2, 7});
   const OccurrenceHandle flat = Insulate(pipe_, {2, 7});
