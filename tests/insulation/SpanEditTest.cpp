@@ -52,6 +52,21 @@ TEST_F(SpanEditTest, ARelinkedEndKeepsItsSetBackAndItsName) {
   EXPECT_EQ(QOTIAlias_var(NodeOf(end))->GetAlias(), "InsulationEndAtTheValve");
 }
 
+TEST_F(SpanEditTest, EndsOnTwoRoutesAreNoSpan) {
+  const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {OnPipe(3000), {500, 3000, 50}}});
+  ASSERT_EQ(insulation->RelinkEnd(EndPointOf(insulation, 2), RoutePoint(other, 1), other, nullptr), S_OK);
+
+  QOTBaseUnknown_var node1;
+  QOTBaseUnknown_var node2;
+  EXPECT_EQ(insulation->GetEnds(node1.Put(), node2.Put(), nullptr, nullptr, nullptr, nullptr), E_FAIL);
+  int index1 = -1;
+  int index2 = -1;
+  EXPECT_EQ(insulation->GetEnds(node1.Put(), node2.Put(), &index1, &index2, nullptr, nullptr), E_FAIL);
+  EXPECT_TRUE(!node1 && !node2 && index1 == 0 && index2 == 0);
+  EXPECT_EQ(SpanOf(insulation), Nodes(0, 0));
+}
+
 TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
   const QOTIPVQPointOnCurve_var start = EndPointOf(insulation, 1);
@@ -179,6 +194,14 @@ TEST_F(SpanEditTest, ARouteNodeReplacesItsPointInTheInsulation) {
     const ArmedFault fault(edit, ArmedFault::kThrow);
     EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(4, 0, nullptr), E_FAIL);
   }
+
+  // One that starts on the route's first node has that node at its first point.
+  const OccurrenceHandle fromFirst = Insulate(pipe_, {1, 3});
+  const QOTIWqmGeomRoute_var ownOfFirst = GeomRouteFeatureOf(fromFirst);
+  for (int i = 0; i < 3; ++i) ownOfFirst->AddPoint(AddPoint(fromFirst, {}), 1, true);
+  const QOTListPtrQOTBaseUnknown onlyThat{fromFirst};
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(1, 0, &onlyThat), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(fromFirst), {OnPipe(1000), {}, {}}));
 }
 
 TEST_F(SpanEditTest, ACutLosesNothingOutsideTheGap) {
@@ -293,6 +316,18 @@ TEST_F(SpanEditTest, NewPiecesKeepTheBuildUpOfTheirSources) {
   EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance);
 }
 
+TEST_F(SpanEditTest, ARouteOfThreePointsIsCutAtItsMiddle) {
+  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {OnPipe(1000), OnPipe(2000), OnPipe(3000)}});
+  const OccurrenceHandle insulation = Insulate(pipe, {1, 3});
+  const QOTListPtrQOTBaseUnknown insulations{insulation};
+  const int node = 2;
+  QOTCountedList created;
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(pipe)->SplitInsulationsAtNode(&insulations, &node, &node, &created), S_OK);
+  ASSERT_EQ(created.Size(), 1);
+  EXPECT_TRUE(Covers(insulation, 1000, 2000));
+  EXPECT_TRUE(Covers(created[1], 2000, 3000));
+}
+
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
   const OccurrenceHandle good = Insulate(pipe_, {2, 7});
   const OccurrenceHandle flat = Insulate(pipe_, {2, 7});
@@ -345,9 +380,11 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         const OccurrenceHandle pipe = AddPipe();
         const QOTIRvxInsulatedRoute_var route(pipe);
         const OccurrenceHandle source = Insulate(pipe, {2, 7, 20, 100, 200});
+        // Its first end lies on node A, and so goes onto node B, whose distance from it may not be read.
+        const OccurrenceHandle fromNodeA = Insulate(pipe, {4, 6, 10});
         const std::string before = PictureOf(pipe);
         const Points points = GlobalPoints(pipe);
-        const QOTListPtrQOTBaseUnknown insulations{source};
+        const QOTListPtrQOTBaseUnknown insulations{source, fromNodeA};
         const int nodeA = 4;
         const int nodeB = 5;
         QOTCountedList created;
@@ -357,6 +394,7 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         if (result == S_OK) {
           ASSERT_EQ(created.Size(), 1);
           EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created[1], 5000, 6800));
+          EXPECT_TRUE(Covers(fromNodeA, 5000, 6000));
         } else if (result == S_FALSE) {
           // The ends could not be read, and so nothing is cut.
           EXPECT_TRUE(created.IsEmpty());
