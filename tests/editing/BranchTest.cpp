@@ -242,6 +242,40 @@ TEST_F(BranchPositionTest, ABranchCountedEitherWayKeepsItsPlace) {
   }
 }
 
+TEST_F(BranchPositionTest, ABranchBeyondTheMovedLegKeepsItsPlace) {
+  // The route turns at its point 2, round a bend of 100 mm or at a corner. The branch lies on the second leg, 1500 mm
+  // along from point 1, and point 1 moves along the first leg: the rest of the route stays, and so does the branch.
+  const double bend = 100 * QOTPI / 2 - 200;
+  const struct {
+    double bendRadius;
+    int from;
+    double length;
+    QOTMathPoint movedTo;
+    QOTMathPoint branchPoint;
+  } cases[] = {
+      {0, 1, 1500, {-100, 0, 0}, {1000, 500, 0}},
+      {0, 1, 1500, {300, 0, 0}, {1000, 500, 0}},
+      {100, 1, 1500, {-100, 0, 0}, {1000, 500 - bend, 0}},
+      // Counted back from point 3 across the bend, and point 3 moves on along the second leg.
+      {100, 3, -1500, {1000, 1200, 0}, {500 + bend, 0, 0}},
+  };
+  for (const auto& [bendRadius, from, length, movedTo, branchPoint] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from << " with a bend of " << bendRadius);
+    const OccurrenceHandle pipe =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, .bendRadius = bendRadius});
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, from, length);
+    ASSERT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
+    MovePoint(RoutePoint(pipe, from), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+  }
+}
+
 TEST_F(BranchPositionTest, BranchesThatCannotBeListedAreNotLeftBehind) {
   // Every read that the update makes fails once. It fails, or the branch keeps its place, or a branch point whose own
   // length or position cannot be read is passed over and goes with the point, 100 mm on. The route's point is found by
