@@ -482,8 +482,9 @@ TEST(FactoryEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          const QOTISpecObject_var origin = AddPoint(pipe, {1, 2, 3});
          const std::string before = DescribeModel(root);
          QOTILinkableObject_var axis;
-         const HRESULT result = QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
-                                    ->CreateAxisSystemFromTwoPoints(origin, line, axis.Put(), nullptr, pipe, 0, 0, false);
+         const HRESULT result =
+             QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+                 ->CreateAxisSystemFromTwoPoints(origin, line, axis.Put(), nullptr, pipe, 0, 0, false);
          out << (axis == nullptr) << (DescribeModel(root) == before);
          return result;
        },
