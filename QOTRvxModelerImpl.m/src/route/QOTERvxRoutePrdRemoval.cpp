@@ -138,18 +138,18 @@ std::optional<Features> SourcesOfReferencePoints(QOTBaseUnknown* route, const st
 }
 
 /// The ports that the points of a route sit on, or leave from.
-Features PortsInUse(QOTIRvxRoute* route) {
+Features PortsUsedBy(const Features& points) {
   Features ports;
-  for (const QOTISpecObject_var& point : PointsOf(route).value_or(Features())) {
+  for (const QOTISpecObject_var& point : points) {
     if (const QOTISpecObject_var port = PortReferenceOf(point)) ports.Append(port);
     if (const QOTISpecObject_var port = PortLeftBy(point)) ports.Append(port);
   }
   return ports;
 }
 
-/// A port that a remaining point is built on is only unlinked: without it the route could not be updated.
+/// A port that a point which stays is built on keeps its link: without it that point could not follow the port.
 HRESULT DisposeOfPort(const QOTISpecObject_var& port, const Features& portsInUse) {
-  return portsInUse.Locate(port) > 0 ? QOTRvxPortServices::BreakLink(port) : DeleteFeature(port);
+  return portsInUse.Locate(port) > 0 ? S_OK : DeleteFeature(port);
 }
 
 HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, const Features& portReferences,
@@ -162,12 +162,18 @@ HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, 
 
   const ListIndex outgoing(points);
   const ConnectedImports imports(route, connections);
-  const Features portsInUse = PortsInUse(route);
+  const Features portsInUse = PortsUsedBy(PointsOf(route).value_or(Features()));
   for (int i = 1; i <= points.Size(); ++i) {
     const QOTISpecObject_var& point = points[i];
     const bool repeated = outgoing.Locate(point) != i;
     if (repeated || IsStillUsed(point, outgoing) || countedFrom->Locate(point) > 0) continue;
-    if (HoldsItsReferencePoint(point) && onRemovedPorts.Locate(point) == 0) continue;
+    if (HoldsItsReferencePoint(point) && onRemovedPorts.Locate(point) == 0) {
+      // It stays in the model, but the route no longer follows the port that it left from unless another point does.
+      if (const QOTISpecObject_var port = PortLeftBy(point); port && portsInUse.Locate(port) == 0) {
+        QOTRvxPortServices::BreakLink(port);
+      }
+      continue;
+    }
 
     if (portReferences[i] && FAILED(DisposeOfPort(portReferences[i], portsInUse))) return E_FAIL;
     // The imports come first: one that still followed the deleted point could never be updated again.
@@ -295,10 +301,17 @@ HRESULT QOTERvxRoutePrd::RemoveIsolatedExternalReferences() {
 /// Mending a chain may put other points in the place of those that are to go, so they are collected afterwards.
 QOTERvxRoutePrd::OutgoingPoints QOTERvxRoutePrd::Detach(QOTIRvxRoute* delegate, const QOTRawCollint& indices) {
   const int count = PointCountOf(delegate);
+  Features staying = PointsOf(delegate).value_or(Features());
+  for (int i = staying.Size(); i >= 1; --i) {
+    if (indices.Locate(i) > 0) staying.RemovePosition(i);
+  }
+  const Features portsInUse = PortsUsedBy(staying);
+
   for (int i = indices.Size(); i >= 1; --i) {
     const QOTISpecObject_var point = indices[i] <= count ? PointAt(delegate, indices[i]) : nullptr;
     if (!point) continue;
-    QOTRvxPortServices::BreakLink(point);
+    // The port of a point that goes may still be left by one that stays.
+    if (portsInUse.Locate(PortReferenceOf(point)) == 0) QOTRvxPortServices::BreakLink(point);
     if (const QOTIWqmParallelPoint_var parallel{point}) DeleteRemovedParallelPoint(parallel);
     Hide(point);
   }
