@@ -61,8 +61,12 @@ Points InsulationEnds(QOTBaseUnknown* insulation) {
 TEST_F(CorrectionPlaceTest, ABranchKeepsItsPlaceWhereItsStretchStaysAndComesAsNearAsTheRouteAllowsWhereItGoes) {
   // With sharp corners the route runs from (0, 0, 0) straight to (1000, 1000, 0) after the correction. The leg from
   // point 3 to point 4 stays as it was, and so does every place on it.
-  // The support keeps its corner sharp, so that the bent route has straights of 850, an arc of 75 pi and 850.
+  // Bent, the route runs 850 straight, 75 pi round the corner at point 2 and 850 on to point 3, which bends by an
+  // eighth of a turn without point 2. A place 30 past point 3 then lies beside that new bend: the nearest place on it
+  // is on the line from its centre.
   const double kBent = 2000 - 75 * QOTPI;
+  const QOTMathPoint centre{850, 1000 + 150 * std::tan(QOTPI / 8), 0};
+  const QOTMathPoint besideTheBend = centre + 150 * Normalized(QOTMathPoint{1000, 1030, 0} - centre);
   const struct {
     const char* what;
     double bendRadius;
@@ -81,6 +85,7 @@ TEST_F(CorrectionPlaceTest, ABranchKeepsItsPlaceWhereItsStretchStaysAndComesAsNe
       {"counted back 1900 from point 3", 0, 3, 1900, true, {100, 0, 0}, {50, 50, 0}},
       {"from point 2, 300 back", 0, 2, 300, true, {700, 0, 0}, {350, 350, 0}},
       {"bent, from point 1, 2700 on", 150, 1, 2700, false, {1000, kBent, 0}, {1000, kBent, 0}},
+      {"bent, from point 3, 30 on", 150, 3, 30, false, {1000, 1030, 0}, besideTheBend},
   };
   for (const auto& [what, bendRadius, node, length, back, before, after] : cases) {
     SCOPED_TRACE(what);
@@ -183,6 +188,18 @@ TEST_F(CorrectionPlaceTest, AnEndThatFacesBackStaysOnItsSideAndKeepsThePointThat
     EXPECT_EQ(QOTIPVQPointOnCurve_var(EndPointOf(insulation, 1))->GetOrientation(orientation), S_OK);
     EXPECT_EQ(orientation, kInvertedOrientation);
   }
+}
+
+TEST_F(CorrectionPlaceTest, AnInsulationWhoseEndsWouldMeetKeepsThePointThatItNeeds) {
+  // The route turns back at point 2: without it, both ends would come nearest to the route at its point 3.
+  const OccurrenceHandle pipe = AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 0}, {200, 100, 0}}}, {1, 3});
+  const OccurrenceHandle insulation = Insulate(pipe, {.start = 1, .end = 2, .setBack1 = 300, .setBack2 = 300});
+  ASSERT_TRUE(AreAt(InsulationEnds(insulation), {{300, 0, 0}, {700, 0, 0}}));
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_EQ(GlobalPoints(pipe).size(), 3);
+  EXPECT_EQ(SpanOf(insulation), Nodes(1, 2));
+  EXPECT_TRUE(AreAt(InsulationEnds(insulation), {{300, 0, 0}, {700, 0, 0}}));
 }
 
 TEST_F(CorrectionPlaceTest, ALengthCountedFromAPointThatGoesKeepsItsSign) {

@@ -119,7 +119,7 @@ class Path {
       const QOTMathPoint& corner = nodes[i].position;
       // A point on the one before it adds nothing to the curve.
       if (!previous || corner.DistanceTo(nodes[*previous].position) <= kSamePlace) {
-        path.nodes_.push_back(path.length_);
+        path.nodes_.push_back(previous ? path.nodes_[*previous] : 0.0);
         if (!previous) previous = i;
         continue;
       }
@@ -135,10 +135,8 @@ class Path {
         if (FAILED(before.Set(from, corner)) || FAILED(after.Set(corner, nodes[*next].position))) return std::nullopt;
         const QOTRvxMathServices::TurnStatus status = QOTRvxMathServices::CheckTurnRadius(
             before, after, nodes[i].radius, bendStart, bendEnd, nodes[i].computed, arcLength);
-        if (status == QOTRvxMathServices::kNoBend) arcLength = 0.0;
-        if (status == QOTRvxMathServices::kBendDoesNotFit || !(nodes[i].radius > 0.0 || arcLength == 0.0)) {
-          return std::nullopt;
-        }
+        if (status == QOTRvxMathServices::kBendDoesNotFit) return std::nullopt;
+        if (status == QOTRvxMathServices::kNoBend || !(nodes[i].radius > 0.0)) arcLength = 0.0;
       }
       const double setBack = corner.DistanceTo(bendStart);
       const double straight = corner.DistanceTo(from) - setBackBefore - setBack;
@@ -213,6 +211,11 @@ std::optional<std::vector<Node>> NodesOf(QOTIRvxRoute* route, int pointCount) {
   return nodes;
 }
 
+std::vector<Node> WithoutBends(std::vector<Node> nodes) {
+  for (Node& node : nodes) node.radius = 0.0;
+  return nodes;
+}
+
 /// Something that counts its place along the route from one of the route's points: a branch point, the point of a
 /// branch port, an insulation end.
 struct Rider {
@@ -225,8 +228,10 @@ struct Rider {
   std::optional<QOTMathPoint> place;
   QOTPVQOrientation orientation = kSameOrientation;
   double length = 0.0;  ///< Millimetres, with its sign.
+  double along = 0.0;   ///< Along the route's path.
   int stretch = 0;      ///< The point before its place, or on it.
 
+  double newAlong = 0.0;  ///< Along the path that the points that stay leave.
   int newNode = 0;
   double newLength = 0.0;
 
@@ -342,68 +347,112 @@ HRESULT ListRiders(QOTIRvxRoute* self, int pointCount, std::vector<Rider>& rider
   return S_OK;
 }
 
-/// The two ends of one insulation must count from two points.
-bool SharesItsNode(const Rider& end, const std::vector<Rider>& riders) {
-  return end.kind == Rider::kInsulationEnd && std::ranges::any_of(riders, [&](const Rider& other) {
-           return &other != &end && other.kind == Rider::kInsulationEnd && other.holder == end.holder &&
-                  other.newNode == end.newNode;
-         });
+/// The route that the points that stay leave.
+struct Remaining {
+  std::vector<int> indices;
+  Path path;
+
+  /// How far along the path the point that stays at the index lies.
+  double At(int index) const {
+    return path.At(static_cast<int>(std::ranges::lower_bound(indices, index) - indices.begin()));
+  }
+  /// The nearest point that stays at or below the index, and at or above it. The route's ends stay.
+  int Below(int index) const { return *std::prev(std::ranges::upper_bound(indices, index)); }
+  int Above(int index) const { return *std::ranges::lower_bound(indices, index); }
+  /// The nearest point that stays at or before the place along the path, or at or after it.
+  int Before(double along) const {
+    return *std::prev(std::ranges::upper_bound(indices, along + kSamePlace, {}, [&](int i) { return At(i); }));
+  }
+  int After(double along) const {
+    return *std::ranges::lower_bound(indices, along - kSamePlace, {}, [&](int i) { return At(i); });
+  }
+};
+
+std::optional<Remaining> RemainingOf(const std::vector<Node>& nodes, const Candidates& candidates) {
+  std::vector<int> indices;
+  std::vector<Node> kept;
+  for (int index = 1; index <= candidates.pointCount; ++index) {
+    if (candidates.indices.contains(index)) continue;
+    indices.push_back(index);
+    kept.push_back(nodes[index - 1]);
+  }
+  std::optional<Path> path = Path::Through(kept);
+  if (!path) return std::nullopt;
+  return Remaining{std::move(indices), std::move(*path)};
 }
 
-/// Finds where each rider goes on the route that the points that stay leave, and from which of them it counts. A
-/// rider stays between the points that stay on either side of it, as near to its place as the route then runs; one
-/// that counts from a point that goes counts next from the nearest point that stays on the side that its length
-/// leads from, so that its length keeps its sign. Where that cannot be, the point that it counts from stays.
+/// Where along the route's path the rider lies, and so between which of its points.
+void Locate(Rider& rider, const Path& path, int pointCount) {
+  rider.along = path.Closest(*rider.place, 0.0, path.Length());
+  rider.stretch = 1;
+  while (rider.stretch < pointCount && path.At(rider.stretch) <= rider.along + kSamePlace) ++rider.stretch;
+}
+
+/// A rider stays between the points that stay on either side of it, as near to its place as the route then runs.
+/// One that counts from a point that goes counts next from the nearest point that stays on the side that its length
+/// leads from, so that its length keeps its sign.
+void Place(Rider& rider, const Remaining& remaining, const Candidates& candidates) {
+  const double from = remaining.At(remaining.Below(rider.stretch));
+  const double to = remaining.At(remaining.Above(std::min(rider.stretch + 1, candidates.pointCount)));
+  rider.newAlong = remaining.path.Closest(*rider.place, from, to);
+  rider.newNode = rider.node;
+  if (candidates.indices.contains(rider.node)) {
+    rider.newNode = rider.Direction() > 0 ? remaining.Before(rider.newAlong) : remaining.After(rider.newAlong);
+  }
+  const double offset = rider.newAlong - remaining.At(rider.newNode);
+  const double signedOffset = rider.Direction() > 0 ? std::max(offset, 0.0) : std::min(offset, 0.0);
+  rider.newLength = rider.orientation == kSameOrientation ? signedOffset : -signedOffset;
+}
+
+/// The other end of the same insulation; null when it is not listed.
+const Rider* OtherEndOf(const Rider& end, const std::vector<Rider>& riders) {
+  const auto other = std::ranges::find_if(riders, [&](const Rider& rider) {
+    return &rider != &end && rider.kind == Rider::kInsulationEnd && rider.holder == end.holder;
+  });
+  return other == riders.end() ? nullptr : &*other;
+}
+
+/// The points without which a rider would leave the route, or an insulation fail: its two ends must count from two
+/// points, and keep their order along the route and a length between them.
+std::set<int> PointsNeeded(const std::vector<Rider>& riders, const Candidates& candidates) {
+  std::set<int> needed;
+  for (const Rider& rider : riders) {
+    if (!rider.CanMove()) {
+      needed.insert(rider.node);
+      continue;
+    }
+    const Rider* other = rider.kind == Rider::kInsulationEnd ? OtherEndOf(rider, riders) : nullptr;
+    if (!other || !other->CanMove()) continue;
+    const bool sameNode = rider.newNode == other->newNode;
+    const bool turned = (other->newAlong - rider.newAlong) * (other->along - rider.along) <= 0.0 ||
+                        std::abs(other->newAlong - rider.newAlong) <= kSamePlace;
+    if (sameNode) needed.insert(rider.node);
+    if (turned) needed.insert({rider.node, rider.stretch, rider.stretch + 1});
+  }
+  std::erase_if(needed, [&](int index) { return !candidates.indices.contains(index); });
+  return needed;
+}
+
+/// Finds where each rider goes, and from which point it counts then. Where that cannot be, the points that it needs
+/// stay.
 HRESULT PlanRiders(QOTIRvxRoute* route, Candidates& candidates, std::vector<Rider>& riders) {
   const std::optional<std::vector<Node>> nodes = NodesOf(route, candidates.pointCount);
-  const std::optional<Path> before = nodes ? Path::Through(*nodes) : std::nullopt;
+  if (!nodes) return E_FAIL;
+  // A route that its last edit left with bends that do not fit is told by its corners.
+  std::optional<Path> before = Path::Through(*nodes);
+  if (!before) before = Path::Through(WithoutBends(*nodes));
   if (!before) return E_FAIL;
   for (Rider& rider : riders) {
-    if (!rider.place) continue;
-    const double along = before->Closest(*rider.place, 0.0, before->Length());
-    rider.stretch = 1;
-    while (rider.stretch < candidates.pointCount && before->At(rider.stretch) <= along + kSamePlace) ++rider.stretch;
+    if (rider.place) Locate(rider, *before, candidates.pointCount);
   }
 
   for (;;) {
-    std::vector<int> staying;
-    std::vector<Node> kept;
-    for (int index = 1; index <= candidates.pointCount; ++index) {
-      if (candidates.indices.contains(index)) continue;
-      staying.push_back(index);
-      kept.push_back((*nodes)[index - 1]);
-    }
-    const std::optional<Path> after = Path::Through(kept);
-    if (!after) return E_FAIL;
-    const auto at = [&](int index) {
-      return after->At(static_cast<int>(std::ranges::lower_bound(staying, index) - staying.begin()));
-    };
-    const auto lowerStaying = [&](int index) { return *std::prev(std::ranges::upper_bound(staying, index)); };
-    const auto upperStaying = [&](int index) { return *std::ranges::lower_bound(staying, index); };
-
-    std::set<int> needed;
+    const std::optional<Remaining> remaining = RemainingOf(*nodes, candidates);
+    if (!remaining) return E_FAIL;
     for (Rider& rider : riders) {
-      if (!rider.CanMove()) {
-        needed.insert(rider.node);
-        continue;
-      }
-      const double from = at(lowerStaying(rider.stretch));
-      const double to = at(upperStaying(std::min(rider.stretch + 1, candidates.pointCount)));
-      const double place = after->Closest(*rider.place, from, to);
-      rider.newNode = rider.node;
-      if (candidates.indices.contains(rider.node)) {
-        auto beyond = std::ranges::upper_bound(staying, place + kSamePlace, {}, at);
-        rider.newNode =
-            rider.Direction() > 0 ? *std::prev(beyond) : *std::ranges::lower_bound(staying, place - kSamePlace, {}, at);
-      }
-      const double offset = place - at(rider.newNode);
-      const double signedOffset = rider.Direction() > 0 ? std::max(offset, 0.0) : std::min(offset, 0.0);
-      rider.newLength = rider.orientation == kSameOrientation ? signedOffset : -signedOffset;
+      if (rider.CanMove()) Place(rider, *remaining, candidates);
     }
-    for (const Rider& rider : riders) {
-      if (rider.CanMove() && SharesItsNode(rider, riders)) needed.insert(rider.node);
-    }
-    std::erase_if(needed, [&](int index) { return !candidates.indices.contains(index); });
+    const std::set<int> needed = PointsNeeded(riders, candidates);
     if (needed.empty()) return S_OK;
     for (const int index : needed) candidates.indices.erase(index);
   }
