@@ -314,6 +314,22 @@ TEST_F(SpanEditTest, NewPiecesKeepTheBuildUpOfTheirSources) {
   EXPECT_TRUE(Covers(created_[0], 5000, 7000) && Covers(created_[1], 5000, 7000));
   EXPECT_EQ(route_->ResizeInsulationLayers(), S_OK);
   EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance);
+
+  // A layer laid over the wool where it is continued stays outside the wool's new piece.
+  const OccurrenceHandle pipe = AddPipe();
+  const OccurrenceHandle inner = Insulate(pipe, {2, 7, 20});
+  const OccurrenceHandle over = Insulate(pipe, {5, 7, 10});
+  ASSERT_NEAR(DiameterOf(over), 160, kTolerance);
+  const QOTListPtrQOTBaseUnknown insulations{inner};
+  const int nodeA = 4;
+  const int nodeB = 5;
+  QOTCountedList created;
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(pipe)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), S_OK);
+  ASSERT_EQ(created.Size(), 1);
+  EXPECT_NEAR(DiameterOf(created[1]), 140, kTolerance);
+  EXPECT_EQ(QOTIRvxInsulatedRoute_var(pipe)->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(created[1]), 140, kTolerance);
+  EXPECT_NEAR(DiameterOf(over), 160, kTolerance);
 }
 
 TEST_F(SpanEditTest, ARouteOfThreePointsIsCutAtItsMiddle) {

@@ -148,6 +148,44 @@ std::string FrameText(QOTBaseUnknown* axisSystem) {
   return Texts(frame.origin, frame.first, frame.second, frame.third);
 }
 
+/// Lists what hangs on a route with a valve along it, a support at point 5 and an insulation from 5 to 6, giving the
+/// objects by name.
+void ListEverythingOnAValve(FaultCase& c) {
+  struct Listed {
+    QOTListPtrQOTBaseUnknown* objects = nullptr;
+    QOTRawCollint pointIndices{99};
+    QOTRawCollint supportNodes{99};
+    QOTRawCollPV connectors;
+  };
+  auto& listed = c.Hold(Listed());
+  listed.connectors.Append(nullptr);
+  const ValveOnPipe model(c.Root());
+  const OccurrenceHandle support = AddSupport(model.pipe, 5);
+  const OccurrenceHandle insulation = Insulate(model.pipe, {.start = 5, .end = 6});
+  SetPortType(model.valve, 1, QOTIWqmGeomPort::kByDirection);
+  SetPortType(model.valve, 2, QOTIWqmGeomPort::kByDirection);
+  const Names names{
+      {{"valve", model.valve}, {"support", support}, {"insulation", insulation}, {"port", PortOf(model.valve, 1)}}};
+  c.operation = [pipe = model.pipe, &listed] {
+    return Route(pipe)->ListConnectedObjects(true, true, true, listed.objects, &listed.pointIndices,
+                                             &listed.supportNodes, &listed.connectors, nullptr);
+  };
+  c.outputs = [names, &listed] {
+    std::string objects = "none";
+    if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{std::exchange(listed.objects, nullptr)}) {
+      QOTListValQOTBaseUnknown_var held;
+      for (QOTBaseUnknown* object : *owned) held.Append(QOTBaseUnknown_var::Adopt(object));
+      objects = names.OfAll(held);
+    }
+    QOTListValQOTBaseUnknown_var connectors;
+    for (void* entry : listed.connectors)
+      connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
+    listed.connectors.RemoveAll();
+    return Texts(objects, testing::PrintToString(listed.pointIndices), testing::PrintToString(listed.supportNodes),
+                 names.OfAll(connectors));
+  };
+}
+
 class RouteFailureTest : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(RouteFailureTest, FailsWithResetOutputsOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
@@ -245,44 +283,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"\"\" "},
      .sweep = kReadsAndLookups},
     {.name = "ListConnectedObjects of parts, supports and insulations",
-     .build =
-         [](FaultCase& c) {
-           struct Listed {
-             QOTListPtrQOTBaseUnknown* objects = nullptr;
-             QOTRawCollint pointIndices{99};
-             QOTRawCollint supportNodes{99};
-             QOTRawCollPV connectors;
-           };
-           auto& listed = c.Hold(Listed());
-           listed.connectors.Append(nullptr);
-           const ValveOnPipe model(c.Root());
-           const OccurrenceHandle support = AddSupport(model.pipe, 5);
-           const OccurrenceHandle insulation = Insulate(model.pipe, {.start = 5, .end = 6});
-           SetPortType(model.valve, 1, QOTIWqmGeomPort::kByDirection);
-           SetPortType(model.valve, 2, QOTIWqmGeomPort::kByDirection);
-           const Names names{{{"valve", model.valve},
-                              {"support", support},
-                              {"insulation", insulation},
-                              {"port", PortOf(model.valve, 1)}}};
-           c.operation = [pipe = model.pipe, &listed] {
-             return Route(pipe)->ListConnectedObjects(true, true, true, listed.objects, &listed.pointIndices,
-                                                      &listed.supportNodes, &listed.connectors, nullptr);
-           };
-           c.outputs = [names, &listed] {
-             std::string objects = "none";
-             if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{std::exchange(listed.objects, nullptr)}) {
-               QOTListValQOTBaseUnknown_var held;
-               for (QOTBaseUnknown* object : *owned) held.Append(QOTBaseUnknown_var::Adopt(object));
-               objects = names.OfAll(held);
-             }
-             QOTListValQOTBaseUnknown_var connectors;
-             for (void* entry : listed.connectors)
-               connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
-             listed.connectors.RemoveAll();
-             return Texts(objects, testing::PrintToString(listed.pointIndices),
-                          testing::PrintToString(listed.supportNodes), names.OfAll(connectors));
-           };
-         },
+     .build = ListEverythingOnAValve,
      // A failure leaves in the list what it had listed.
      .failureOutputs = {"none {} {}  ", "insulation  {} {}  ", "insulation valve  {} {}  "},
      .passesOver = "a list of insulations, of connections or of a node's support that cannot be read",
@@ -1077,10 +1078,13 @@ const FaultRow kRouteRows[] = {
                     testing::PrintToString(Updated(riser)[0]);
            };
          },
+     // A point at which the insulations that end cannot be listed stays, with what counts from it.
      .passesOver =
-         "the correction of the references, the listing of parallel routes, the removal of the points and the "
-         "updates of the branches",
-     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
+         "the correction of the references, the listing of parallel routes, the lookup of the insulations that end "
+         "at a point, the removal of the points and the updates of the branches",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
@@ -1275,6 +1279,8 @@ const FaultRow kRouteRows[] = {
      // Without it the port is laid on the target as it was at its last update.
      .passesOver = "the update of the target",
      .gives = {"(2040, 730, 0)", "(2049.19, 740.616, 0)"},
+     // Only an update that fails leaves the target as it was; whatever else fails, the port is laid on it as it is.
+     .passedOverBy = {host::ArmedFault::kEdit},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
@@ -1346,6 +1352,84 @@ const FaultRow kRouteRows[] = {
              return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
            };
          },
+     .sweep = kUnguarded},
+
+    {.name = "GetAbsPosition with a placed root",
+     .build =
+         [](FaultCase& c) {
+           auto& position = c.Hold(QOTMathTransformation::Translation({1, 2, 3}));
+           const ValveInSkid model(c.Root());
+           As<Occurrence>(c.Root())->RootPosition() = QOTMathTransformation::Translation({7, 0, 0});
+           c.operation = [valve = model.valve, &position] {
+             return QOTIFluMovable_var(valve)->GetAbsPosition(position, true);
+           };
+           c.outputs = [&position] { return Texts(position * QOTMathPoint{}, position * QOTMathI); };
+         },
+     .failureOutputs = {"(0, 0, 0) (1, 0, 0) "},
+     // A valve that does not answer as an occurrence, or a root that does not answer as a placed one, is not
+     // composed with the root: those two lookups alone.
+     .passesOver = "an occurrence or a placed root that cannot be found as one",
+     .gives = {"(793, 0, 0) (-1, 0, 0) ", "(800, 0, 0) (-1, 0, 0) "},
+     .passedOverBy = {host::ArmedFault::kLookup},
+     .passedOverCalls = 2,
+     .sweep = kReadsAndLookups},
+    {.name = "UpdateBranchConnection from point 2, with a branch before it",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle source = AddRoute(c.Root(), Straight(4));
+           const OccurrenceHandle target = AddRoute(c.Root(), Straight(4));
+           AddBranchPort(source, {.point = {500, 0, 0}});
+           AddBranchPort(source, {.point = {2500, 0, 0}});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 2, -1,
+                                                          false);
+           };
+           // The branch outside the range stays on the source, where it was.
+           c.kept = [source] { return Texts(BranchPortCount(source) >= 1, PointText(PortGeometryOf(source, 3))); };
+         },
+     .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a branch at a bend, made along its second leg though nearer to the first",
+     .build =
+         [](FaultCase& c) {
+           const Points bent{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}};
+           const OccurrenceHandle source = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           AddBranchPort(source,
+                         {.mode = kBranchAtNode, .index = 3, .direction = {0.8, 0, 0.6}, .alongSecondLeg = true});
+           const OccurrenceHandle target = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           // The port that is tried first, on the first leg, faces another way, and is removed again.
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
+           };
+         },
+     .sweep = kUnguarded},
+    {.name = "ListConnectedObjects of parts, supports and insulations, over failing lookups",
+     .build = ListEverythingOnAValve,
+     .failureOutputs = {"none {} {}  ", "insulation  {} {}  ", "insulation valve  {} {}  "},
+     // A route that cannot be found as one with connections fails; one whose connections are there lists the valve.
+     .passesOver = "a list of insulations or of a node's support that cannot be found, and a port whose type cannot be",
+     .gives = {"insulation valve support  { 2 } { 5 } port  ", "valve support  { 2 } { 5 } port  ",
+               "insulation valve  { 2 } {} port  ", "insulation valve support  { 3 } { 5 } other  "},
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
+    {.name = "RemoveMaterial of a part with a material",
+     .build =
+         [](FaultCase& c) {
+           auto& library = c.Hold(std::make_shared<MaterialLibrary>());
+           const OccurrenceHandle part = PlacePart(c.Root(), {});
+           ApplyMaterial(part, library->Add("Steel"));
+           c.operation = [part] { return QOTIRvxPart_var(part)->RemoveMaterial(); };
+           c.outputs = [part] {
+             QOTUnicodeString name;
+             QOTIRvxPart_var(part)->GetMaterialName(name);
+             return name.Utf8();
+           };
+           c.kept = [] { return std::string(); };
+         },
+     // The material stays removed when the name cannot be cleared after it.
+     .failureOutputs = {"Steel", ""},
      .sweep = kUnguarded},
 };
 
