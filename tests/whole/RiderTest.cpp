@@ -601,8 +601,9 @@ TEST(RiderTest, ACutOfInsulationsAtANodeKeepsTheirOuterEndsAndTheirBuildUp) {
       const Points ends = layout.EndsOf(pieces[index]);
       EXPECT_TRUE(AreAt(ends, {path.PointAt(path.AtPoint(nodeB)), layout.Riders()[rider + 1].place}, kKept));
     }
-    // What was cut above lies above in its continuation too.
-    if (cut.size() == 2) {
+    // What was cut above lies above in its continuation too. Other layers around them may be sized in between, which
+    // leaves their order open.
+    if (cut.size() == 2 && layout.Insulations().size() == 2) {
       const Objects pieces = ObjectsIn(created);
       const bool firstOutside = DiameterOf(layout.Riders()[cut[0]].object) > DiameterOf(layout.Riders()[cut[1]].object);
       EXPECT_EQ(DiameterOf(pieces[0]) > DiameterOf(pieces[1]), firstOutside) << "the new pieces lie the other way";

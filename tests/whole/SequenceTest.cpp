@@ -289,16 +289,11 @@ class Line {
     if (gap) head.layers.push_back(transfer || touch ? merged.layers.at(head.layers.size()) : 0);
     head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
-    // Kept junction points where the route runs straight through go, unless an insulation ends at one of them; the
-    // segments on either side become one. Where insulations end at both, both stay, one on the other.
+    // Kept junction points where the route runs straight through go, and the segments on either side become one. Where
+    // an insulation ends at the junction, on either side or both, one point stays there for it.
     if (straight) {
       const std::size_t junction = head.layers.size() - tail.layers.size();
-      const bool endsBefore = head.layers[junction - 1] > 0;
-      const bool endsAfter = tail.layers.front() > 0;
-      if (endsBefore && endsAfter) {
-        head.points.insert(head.points.begin() + static_cast<std::ptrdiff_t>(junction), head.points[junction]);
-        head.layers.insert(head.layers.begin() + static_cast<std::ptrdiff_t>(junction), 0);
-      } else if (!endsBefore && !endsAfter) {
+      if (head.layers[junction - 1] == 0 && tail.layers.front() == 0) {
         head.points.erase(head.points.begin() + static_cast<std::ptrdiff_t>(junction));
         head.layers.erase(head.layers.begin() + static_cast<std::ptrdiff_t>(junction));
       }
