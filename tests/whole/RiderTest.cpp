@@ -2,7 +2,6 @@
 // RIDER_SEEDS=1-10000 a range.
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include <gtest/gtest-spi.h>
 
@@ -17,6 +16,7 @@
 #include "host/math/Math.h"
 #include "support/ParallelRoutes.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/Dice.h"
 #include "tests/support/InsulationFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -27,29 +27,6 @@ constexpr double kBendRadius = 150;
 constexpr double kKept = 0.01;      // Within which a rider keeps its place.
 constexpr double kMargin = 20;      // Between a rider and what it must not meet.
 constexpr double kPortOffset = 50;  // From the curve to a branch port.
-
-/// Gives the same numbers with every standard library, which the distributions do not.
-class Dice {
- public:
-  explicit Dice(unsigned seed) : engine_(seed) {}
-
-  int Roll(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
-  bool Toss() { return Roll(0, 1) == 1; }
-  bool OneIn(int count) { return Roll(1, count) == 1; }
-  QOTMathVector Shift(int reach) {
-    return {1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach)};
-  }
-
-  QOTMathTransformation Placement() {
-    if (Toss()) return {};
-    const QOTMathVector axis = Shift(9) + QOTMathVector{0.5, 0, 0};
-    const QOTMathTransformation turn = QOTMathTransformation::Rotation(axis, Roll(0, 359) * QOTPI / 180);
-    return QOTMathTransformation::Translation(Shift(5000)) * turn;
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 /// The centre line that a route through points has, worked out from the points: a polyline with an arc at each inner
 /// corner. A point counts from the middle of its arc.

@@ -1,7 +1,6 @@
 // Random layouts under random edits. SEQUENCE_SEEDS=17 runs one seed, and SEQUENCE_SEEDS=1-10000 a range.
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxMerge.h>
@@ -11,6 +10,7 @@
 #include "host/authoring/Branches.h"
 #include "host/math/Math.h"
 #include "support/ParallelRoutes.h"
+#include "tests/support/Dice.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 #include "tests/support/Seeds.h"
@@ -20,28 +20,6 @@ namespace {
 
 constexpr double kBendRadius = 150;
 constexpr double kStayed = 0.001;  // What the module takes for the same place.
-
-/// Gives the same numbers with every standard library, which the distributions do not.
-class Dice {
- public:
-  explicit Dice(unsigned seed) : engine_(seed) {}
-
-  int Roll(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
-  bool Toss() { return Roll(0, 1) == 1; }
-  QOTMathVector Shift(int reach) {
-    return {1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach)};
-  }
-
-  QOTMathTransformation Placement() {
-    if (Roll(1, 4) == 1) return {};
-    const QOTMathVector axis = Shift(9) + QOTMathVector{0.5, 0, 0};
-    const QOTMathTransformation turn = QOTMathTransformation::Rotation(axis, Roll(0, 359) * QOTPI / 180);
-    return QOTMathTransformation::Translation(Shift(5000)) * turn;
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 /// What an edit is to leave of one pipe.
 struct Run {
