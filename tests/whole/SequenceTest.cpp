@@ -80,9 +80,10 @@ HRESULT WithoutFault(const std::function<HRESULT()>& operation) {
   return result;
 }
 
+constexpr double kStraight = 0.001;  // The angle, in radians, that the module takes for none.
+
 /// Whether the last segment of one run and the first of the next, which starts where it ends, lie in one line.
 bool RunsStraightThrough(const Run& head, const Run& tail) {
-  constexpr double kStraight = 0.001;  // The angle, in radians, that the module takes for none.
   const QOTMathVector before = head.points.end()[-1] - head.points.end()[-2];
   const QOTMathVector after = tail.points[1] - tail.points[0];
   const double angle = before.GetAngleTo(after);
@@ -268,16 +269,22 @@ class Line {
     head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
     // Kept junction points where the route runs straight through go, and the segments on either side become one. Where
-    // an insulation ends at the junction, on either side or both, one point stays there for it.
+    // an insulation ends at the junction, one point stays there for it. A transfer joins the layers that end there
+    // when there are as many on either side, and then none ends there.
+    double straightened = 0;
     if (straight) {
       const std::size_t junction = head.layers.size() - tail.layers.size();
-      if (head.layers[junction - 1] == 0 && tail.layers.front() == 0) {
+      const int before = head.layers[junction - 1];
+      const int after = tail.layers.front();
+      if (before == after && (before == 0 || transfer)) {
+        // What hangs on the segment that now runs past the junction moves with it, by as much as its turn allows.
+        straightened = kStraight * head.points[junction - 1].DistanceTo(head.points[junction + 1]);
         head.points.erase(head.points.begin() + static_cast<std::ptrdiff_t>(junction));
         head.layers.erase(head.layers.begin() + static_cast<std::ptrdiff_t>(junction));
       }
     }
     ExpectRun(kept, atStart1 ? head.Reversed() : head);
-    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed));
+    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed + straightened));
   }
 
   /// Everything updates, and each branch starts on the one pipe that lists it.
