@@ -1102,10 +1102,13 @@ const FaultRow kRouteRows[] = {
                     testing::PrintToString(Updated(riser)[0]);
            };
          },
+     // A point at which the insulations that end cannot be listed stays, with what counts from it.
      .passesOver =
-         "the correction of the references, the listing of parallel routes, the removal of the points and the "
-         "updates of the branches",
-     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
+         "the correction of the references, the listing of parallel routes, the lookup of the insulations that end "
+         "at a point, the removal of the points and the updates of the branches",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
