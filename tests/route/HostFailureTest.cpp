@@ -186,6 +186,54 @@ void ListEverythingOnAValve(FaultCase& c) {
   };
 }
 
+/// Imports a duct that bends twice into a part, and gives where the image's solid begins.
+void ImportARouteIntoAPart(FaultCase& c) {
+  auto& image = c.Hold(QOTIGipObject_var());
+  const OccurrenceHandle duct = AddRoute(c.Root(), {.discipline = kHvacDiscipline,
+                                                    .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}},
+                                                    .bendRadius = 300,
+                                                    .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200},
+                                                    .up = {0, 1, 0}});
+  InsertDirectionalPoint(duct, 4, 3, 300, QOTMathK);
+  const OccurrenceHandle target = PlacePart(c.Root(), {});
+  c.operation = [duct, target, &image] {
+    return QOTMake<GlobalImport>(ReferenceOf(duct)->Shape(), ReferenceOf(target)->Shape())->ImportRoute(image);
+  };
+  c.outputs = [&image] {
+    if (!image) return std::string("none");
+    try {
+      return Texts(testing::PrintToString(GlobalSolid(image->GetRelatedComponent())->Bounds().low));
+    } catch (const QOTRaisedError&) {
+      return std::string("a solid without a result");
+    }
+  };
+  c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
+}
+
+/// An axis system between two planes through a point, whose third plane's normal runs against X, so that axis 3 is
+/// reversed to run along it.
+void AxisSystemBetweenTwoPlanes(FaultCase& c) {
+  auto& axis = c.Hold(QOTILinkableObject_var());
+  const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+  const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+  const QOTIPVQFactory_var shapes(factory);
+  // The third plane's normal runs against X, so axis 3 is reversed to run along it.
+  const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
+  const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
+  const QOTISpecObject_var origin = AddPoint(pipe, {});
+  c.operation = [factory, first, third, origin, &axis] {
+    return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
+  };
+  c.outputs = [&axis] { return FrameText(axis); };
+  c.given = [&axis] {
+    rvx::UpdateFeature(QOTISpecObject_var(axis));
+    return FrameText(axis);
+  };
+  c.kept = [pipe, first, third] {
+    return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() + third->GetDisplayName().Utf8();
+  };
+}
+
 class RouteFailureTest : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(RouteFailureTest, FailsWithResetOutputsOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
@@ -707,29 +755,7 @@ const FaultRow kRouteRows[] = {
      .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
     {.name = "CreateAxisSystemBetweenSupports of two planes through a point",
-     .build =
-         [](FaultCase& c) {
-           auto& axis = c.Hold(QOTILinkableObject_var());
-           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
-           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
-           const QOTIPVQFactory_var shapes(factory);
-           // The third plane's normal runs against X, so axis 3 is reversed to run along it.
-           const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
-           const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
-           const QOTISpecObject_var origin = AddPoint(pipe, {});
-           c.operation = [factory, first, third, origin, &axis] {
-             return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
-           };
-           c.outputs = [&axis] { return FrameText(axis); };
-           c.given = [&axis] {
-             rvx::UpdateFeature(QOTISpecObject_var(axis));
-             return FrameText(axis);
-           };
-           c.kept = [pipe, first, third] {
-             return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() +
-                    third->GetDisplayName().Utf8();
-           };
-         },
+     .build = AxisSystemBetweenTwoPlanes,
      .failureOutputs = {"null"},
      // Without the set, the axis system lies in the part itself. Without its last update, it keeps the frame that it
      // had before axis 2 was reversed, until it is updated.
@@ -739,6 +765,16 @@ const FaultRow kRouteRows[] = {
      // Edits only: a frame whose handedness cannot be read counts as right-handed, and a support whose orientation
      // cannot be looked up as consistent, so either leaves an axis unreversed.
      .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreateAxisSystemBetweenSupports of two planes through a point, over failing lookups",
+     .build = AxisSystemBetweenTwoPlanes,
+     .failureOutputs = {"null"},
+     // A support that cannot be found as a plane, or whose orientation or indicator cannot be, counts as consistent,
+     // and axis 3 is then left running against X.
+     .passesOver = "a support that cannot be looked up as an oriented plane",
+     .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) ", "(0, 0, 0) (0, 0, 1) (0, 1, 0) (-1, 0, 0) "},
+     .passedOverBy = {host::ArmedFault::kLookup},
+     .passingOverChangesModel = true,
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
          [](FaultCase& c) {
@@ -968,36 +1004,24 @@ const FaultRow kRouteRows[] = {
      .gives = {"0.06 "},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
-    {.name = "The global import of a route",
-     .build =
-         [](FaultCase& c) {
-           auto& image = c.Hold(QOTIGipObject_var());
-           const OccurrenceHandle duct =
-               AddRoute(c.Root(), {.discipline = kHvacDiscipline,
-                                   .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}},
-                                   .bendRadius = 300,
-                                   .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200},
-                                   .up = {0, 1, 0}});
-           InsertDirectionalPoint(duct, 4, 3, 300, QOTMathK);
-           const OccurrenceHandle target = PlacePart(c.Root(), {});
-           c.operation = [duct, target, &image] {
-             return QOTMake<GlobalImport>(ReferenceOf(duct)->Shape(), ReferenceOf(target)->Shape())->ImportRoute(image);
-           };
-           c.outputs = [&image] {
-             if (!image) return std::string("none");
-             try {
-               return Texts(testing::PrintToString(GlobalSolid(image->GetRelatedComponent())->Bounds().low));
-             } catch (const QOTRaisedError&) {
-               return std::string("a solid without a result");
-             }
-           };
-           c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
-         },
+    {.name = "The global import of a route, over failing edits",
+     .build = ImportARouteIntoAPart,
      .failureOutputs = {"none"},
-     .passesOver = "the removal of the profile that was dumped to be pasted",
+     .passesOver = "the removal of the profile that was dumped to be pasted, of its body and of its feature",
      .gives = {"(0, -100, -200) "},
+     .passedOverCalls = 2,
      .passingOverChangesModel = true,
-     .sweep = kUnguarded},
+     .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
+    {.name = "The global import of a route, over failing reads and lookups",
+     .build = ImportARouteIntoAPart,
+     .failureOutputs = {"none"},
+     // Then the route's geometry is the one that its physical reference holds.
+     .passesOver = "a discipline that cannot be read, or whose route cannot be found",
+     .gives = {"(0, -100, -200) "},
+     .passedOverBy = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
+     .passedOverCalls = 1,
+     .passingOverChangesModel = true,
+     .sweep = {.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
     {.name = "The paste of a route into a part",
      .build =
          [](FaultCase& c) {
@@ -1430,6 +1454,35 @@ const FaultRow kRouteRows[] = {
          },
      // The material stays removed when the name cannot be cleared after it.
      .failureOutputs = {"Steel", ""},
+     .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a branch at a bend, set along the bend and off it",
+     .build =
+         [](FaultCase& c) {
+           const Points bent{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}};
+           const OccurrenceHandle source = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           const int number = AddBranchPort(source, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+           QOTISpecObject_var set;
+           QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(GeomRouteFeatureOf(source),
+                                                                            PortGeometryOf(source, number), set);
+           QOTIOrzAttribute_var(set)->SetAttribute(kBranchCurveOffsetLength, rvx::Volatile()->CreateLength("", 0.01));
+           QOTIOrzAttribute_var(set)->SetAttribute(kBranchLateralOffsetLength, rvx::Volatile()->CreateLength("", 0.02));
+           Update(source);
+           const OccurrenceHandle target = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
+           };
+           c.given = [target] { return Texts(BranchPortCount(target)); };
+         },
+     // Its place comes from the parameters, which must all be found and read on the new port and written back. Only
+     // an edit is passed over, such as a value that cannot be set, which leaves the port where its own value puts it.
+     .passesOver = "a value that cannot be set on a parameter of the new port",
+     .gives = {"1 "},
+     .passedOverBy = {host::ArmedFault::kEdit},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 };
 
