@@ -770,6 +770,7 @@ void FollowThePort(Layout& layout, bool removed) {
 
 void FollowAfter(bool removal) {
   ForEachSeed(300, [removal](Layout& layout) {
+    layout.Tell("(that route is left alone)");
     if (layout.Roller().Toss()) {
       FollowTheMaster(layout, removal);
     } else {
