@@ -617,8 +617,8 @@ TEST(RiderTest, DISABLED_ARelinkPutsTheEndAtItsLengthOrFails) {
     const double along = path.AtPoint(node) + (first ? length : -length);
     const double beyond = first ? along - other.along : other.along - along;
     // It fits where it lies on the route before the other end, and the insulation still covers some of its span.
-    const auto [low, high] = std::minmax(path.AtPoint(node), path.AtPoint(other.node));
-    const auto [from, to] = std::minmax(along, other.along);
+    const auto [low, high] = std::minmax({path.AtPoint(node), path.AtPoint(other.node)});
+    const auto [from, to] = std::minmax({along, other.along});
     const bool fits = kMargin <= along && along <= path.Length() - kMargin && beyond < -kMargin &&
                       from < high - kMargin && to > low + kMargin;
     const bool fails = along < -kMargin || along > path.Length() + kMargin || beyond > kMargin;
