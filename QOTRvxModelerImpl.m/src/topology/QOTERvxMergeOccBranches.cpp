@@ -124,8 +124,11 @@ std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::CollectBranchPoint
   std::optional<BranchPoints> points = ListBranchPoints(job.absorbed, job.survivor);
   if (!points) return std::nullopt;
   for (BranchPoint& branch : *points) {
+    // A reference whose source cannot be found is not one that the point lacks.
+    const std::optional<ImportSource> source = SourceOf(branch.reference);
+    if (branch.reference && !source) return std::nullopt;
     const std::optional<int> reference =
-        IndexAtPlaceOf(FollowedBy(branch.reference), *job.absorbed.geometry, job.layout.count2);
+        IndexAtPlaceOf(source ? source->feature : nullptr, *job.absorbed.geometry, job.layout.count2);
     if (!reference) return std::nullopt;
     branch.oldReference = *reference;
   }
