@@ -271,9 +271,10 @@ std::optional<Counted> CountedFrom(QOTIRvxRoute* route, const QOTISpecObject_var
 /// Its orientation and signed length, when it has them.
 void ReadLength(Rider& rider) {
   QOTILmvParm_var parameter;
-  std::optional<double> metres;
-  if (!rider.onCurve || FAILED(rider.onCurve->GetOrientation(rider.orientation)) ||
-      FAILED(rider.onCurve->GetLength(parameter)) || !(metres = RealOf(parameter))) {
+  const bool read = rider.onCurve && SUCCEEDED(rider.onCurve->GetOrientation(rider.orientation)) &&
+                    SUCCEEDED(rider.onCurve->GetLength(parameter));
+  const std::optional<double> metres = read ? RealOf(parameter) : std::nullopt;
+  if (!metres) {
     rider.onCurve = nullptr;
     return;
   }
