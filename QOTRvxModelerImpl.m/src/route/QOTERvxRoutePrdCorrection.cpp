@@ -1,4 +1,7 @@
-// Clears a route of its plain points, after moving what rests on them to points that stay.
+// Clears a route of its plain points. What counts its place along the route from any of its points keeps that place
+// where the route still runs through it, else comes as near to it as the route then allows, and counts from a point
+// that stays on the side that it did. The platform re-references a branch on the route as it stands, so the lengths
+// are measured here, on the route that the points that stay leave.
 #include <algorithm>
 #include <cmath>
 #include <limits>
