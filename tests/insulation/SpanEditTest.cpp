@@ -115,6 +115,19 @@ TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
       EXPECT_EQ(ContentCount(insulation), contents);
     }
   }
+
+  // An end that is its node itself holds no distance from it.
+  const QOTIRvxInsulationRoute_var plain = Insulate(pipe_, {2, 4});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(plain, 1))->ListUsers("QOTIPVQSplit", users);
+  QOTIPVQSplit_var(users[1])->SetLimit(NodeOf(EndPointOf(plain, 1)), QOTIPVQSplit::kFirstLimit);
+  const std::string before = PictureOf(pipe_);
+  const double away = 0.5;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &away), E_FAIL);
+  EXPECT_EQ(PictureOf(pipe_), before);
+  const double none = 0.0;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &none), S_OK);
+  EXPECT_TRUE(Covers(plain, 3000, 4000));
 }
 
 TEST_F(SpanEditTest, EndsThatArePlainNodes) {
