@@ -97,9 +97,13 @@ TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
       {{5, 6}, 1, 5, 1.5, E_FAIL, 5000, 6000},   // past the other end
       {{2, 4}, 1, 4, 0.0, E_FAIL, 2000, 4000},   // onto it
       {{2, 4}, 2, 3, -1.0, E_FAIL, 2000, 4000},  // from the end's side, counted back onto it
-      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},      {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
-      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},     {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
-      {{2, 4}, 1, 3, 0.9995, S_OK, 3999.5, 4000},  // half a millimetre short of the other end
+      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},
+      {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
+      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},
+      {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
+      // Half a millimetre short of the other end, from either side.
+      {{2, 4}, 1, 3, 0.9995, S_OK, 3999.5, 4000},
+      {{2, 4}, 2, 3, 0.9995, S_OK, 2000, 2000.5},
   };
   for (const auto& [span, end, node, length, result, from, to] : cases) {
     SCOPED_TRACE(testing::Message() << "end " << end << " of " << span.first << " to " << span.second << ", " << length
