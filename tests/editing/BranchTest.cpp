@@ -276,6 +276,29 @@ TEST_F(BranchPositionTest, ABranchBeyondTheMovedLegKeepsItsPlace) {
   }
 }
 
+TEST_F(BranchPositionTest, ABranchThatTheRoutesEndPassesStaysAtThatEnd) {
+  const struct {
+    int from;
+    double length;
+    QOTMathPoint movedTo;
+  } cases[] = {
+      {1, 750, {900, 0, 0}},
+      {3, -750, {1000, 0, 0}},
+  };
+  for (const auto& [from, length, movedTo] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from);
+    const OccurrenceHandle pipe = AddRoute(Root(), Straight(3));
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, from, length);
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
+    MovePoint(RoutePoint(pipe, from), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], movedTo));
+  }
+}
+
 TEST_F(BranchPositionTest, BranchesThatCannotBeListedAreNotLeftBehind) {
   // Every read that the update makes fails once. It fails, or the branch keeps its place, or a branch point whose own
   // length or position cannot be read is passed over and goes with the point, 100 mm on. The route's point is found by

@@ -102,6 +102,36 @@ const KeptLinkCase kKeptLinkCases[] = {
      },
      {{0, 0, 0}, {1000, 0, 0}, {1300, 0, 0}, {1500, 0, 0}, {3000, 0, 0}, {4000, 0, 0}},
      {{0, 0, 0}, {1000, 0, 100}, {1300, 0, 0}, {1500, 0, 100}, {3000, 0, 0}, {4000, 0, 0}}},
+    {"an isolated port point whose port a directional point leaves from",
+     [](QOTBaseUnknown* root) {
+       return PipeWithValve(root, [](QOTBaseUnknown* pipe) {
+         const int isolated = 3;
+         EXPECT_EQ(Route(pipe)->IsolatePoint(&isolated), S_OK);
+       });
+     },
+     {{0, 0, 0}, {1000, 0, 0}, {1300, 0, 0}, {1500, 0, 0}, {3000, 0, 0}, {4000, 0, 0}},
+     {{0, 0, 0}, {1000, 0, 100}, {1300, 0, 0}, {1500, 0, 100}, {3000, 0, 0}, {4000, 0, 0}}},
+    {"an isolated point that a branch counts from",
+     [](QOTBaseUnknown* root) {
+       const OccurrenceHandle pipe = AddRoute(root, Straight(5));
+       const OccurrenceHandle branch = AddRoute(root, {.points = {{0, 0, 0}, {1400, 900, 0}}});
+       BranchFrom(branch, 1, pipe, 2, 400);
+       const int isolated = 2;
+       EXPECT_EQ(Route(pipe)->IsolatePoint(&isolated), S_OK);
+       return Scene{branch, [pipe] { MovePoint(RoutePoint(pipe, 2), {1500, 0, 0}); }};
+     },
+     {{1400, 0, 0}, {1400, 900, 0}},
+     {{1900, 0, 0}, {1400, 900, 0}}},
+    {"a replaced point that a branch counts from",
+     [](QOTBaseUnknown* root) {
+       const OccurrenceHandle pipe = AddRoute(root, Straight(5));
+       const OccurrenceHandle branch = AddRoute(root, {.points = {{0, 0, 0}, {1400, 900, 0}}});
+       BranchFrom(branch, 1, pipe, 2, 400);
+       EXPECT_TRUE(SUCCEEDED(Route(pipe)->ReplacePoint(AddPoint(pipe, {1000, 0, 0}), 2, nullptr, true, false)));
+       return Scene{branch, [pipe] { MovePoint(RoutePoint(pipe, 2), {1500, 0, 0}); }};
+     },
+     {{1400, 0, 0}, {1400, 900, 0}},
+     {{1900, 0, 0}, {1400, 900, 0}}},
     {"the second point of a parallel route that runs against its master, which leaves the first nothing to follow",
      [](QOTBaseUnknown* root) {
        const OccurrenceHandle master = AddRoute(root, {.points = kStairs});

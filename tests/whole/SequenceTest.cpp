@@ -1,7 +1,6 @@
 // Random layouts under random edits. SEQUENCE_SEEDS=17 runs one seed, and SEQUENCE_SEEDS=1-10000 a range.
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxMerge.h>
@@ -11,6 +10,7 @@
 #include "host/authoring/Branches.h"
 #include "host/math/Math.h"
 #include "support/ParallelRoutes.h"
+#include "tests/support/Dice.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
 #include "tests/support/Seeds.h"
@@ -20,28 +20,6 @@ namespace {
 
 constexpr double kBendRadius = 150;
 constexpr double kStayed = 0.001;  // What the module takes for the same place.
-
-/// Gives the same numbers with every standard library, which the distributions do not.
-class Dice {
- public:
-  explicit Dice(unsigned seed) : engine_(seed) {}
-
-  int Roll(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
-  bool Toss() { return Roll(0, 1) == 1; }
-  QOTMathVector Shift(int reach) {
-    return {1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach)};
-  }
-
-  QOTMathTransformation Placement() {
-    if (Roll(1, 4) == 1) return {};
-    const QOTMathVector axis = Shift(9) + QOTMathVector{0.5, 0, 0};
-    const QOTMathTransformation turn = QOTMathTransformation::Rotation(axis, Roll(0, 359) * QOTPI / 180);
-    return QOTMathTransformation::Translation(Shift(5000)) * turn;
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 /// What an edit is to leave of one pipe.
 struct Run {
@@ -102,9 +80,10 @@ HRESULT WithoutFault(const std::function<HRESULT()>& operation) {
   return result;
 }
 
+constexpr double kStraight = 0.001;  // The angle, in radians, that the module takes for none.
+
 /// Whether the last segment of one run and the first of the next, which starts where it ends, lie in one line.
 bool RunsStraightThrough(const Run& head, const Run& tail) {
-  constexpr double kStraight = 0.001;  // The angle, in radians, that the module takes for none.
   const QOTMathVector before = head.points.end()[-1] - head.points.end()[-2];
   const QOTMathVector after = tail.points[1] - tail.points[0];
   const double angle = before.GetAngleTo(after);
@@ -289,22 +268,23 @@ class Line {
     if (gap) head.layers.push_back(transfer || touch ? merged.layers.at(head.layers.size()) : 0);
     head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
-    // Kept junction points where the route runs straight through go, unless an insulation ends at one of them; the
-    // segments on either side become one. Where insulations end at both, both stay, one on the other.
+    // Kept junction points where the route runs straight through go, and the segments on either side become one. Where
+    // an insulation ends at the junction, one point stays there for it. A transfer joins the layers that end there
+    // when there are as many on either side, and then none ends there.
+    double straightened = 0;
     if (straight) {
       const std::size_t junction = head.layers.size() - tail.layers.size();
-      const bool endsBefore = head.layers[junction - 1] > 0;
-      const bool endsAfter = tail.layers.front() > 0;
-      if (endsBefore && endsAfter) {
-        head.points.insert(head.points.begin() + static_cast<std::ptrdiff_t>(junction), head.points[junction]);
-        head.layers.insert(head.layers.begin() + static_cast<std::ptrdiff_t>(junction), 0);
-      } else if (!endsBefore && !endsAfter) {
+      const int before = head.layers[junction - 1];
+      const int after = tail.layers.front();
+      if (before == after && (before == 0 || transfer)) {
+        // What hangs on the segment that now runs past the junction moves with it, by as much as its turn allows.
+        straightened = kStraight * head.points[junction - 1].DistanceTo(head.points[junction + 1]);
         head.points.erase(head.points.begin() + static_cast<std::ptrdiff_t>(junction));
         head.layers.erase(head.layers.begin() + static_cast<std::ptrdiff_t>(junction));
       }
     }
     ExpectRun(kept, atStart1 ? head.Reversed() : head);
-    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed));
+    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed + straightened));
   }
 
   /// Everything updates, and each branch starts on the one pipe that lists it.

@@ -78,7 +78,8 @@ HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const
 }
 
 HRESULT QOTERvxInsulatedRouteOcc::Insulate(QOTBaseUnknown* insulation, const Extent& extent,
-                                           const QOTUnicodeString& type, double thickness) {
+                                           const QOTUnicodeString& type, double thickness,
+                                           std::optional<double> below) {
   const QOTIRvxInsulated_var facade(this);
   if (!insulation || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
   return Guarded([&] {
@@ -88,20 +89,20 @@ HRESULT QOTERvxInsulatedRouteOcc::Insulate(QOTBaseUnknown* insulation, const Ext
 
     facade->SetInsulationType(insulation, type);
     facade->SetInsulationThickness(insulation, thickness);
-    const std::optional<double> beneath = ThicknessBeneath(span);
+    const std::optional<double> beneath = ThicknessBeneath(span, below);
     if (!beneath) return E_FAIL;
     return BuildInsulation(insulation, extent, *beneath + thickness, thickness);
   });
 }
 
-std::optional<double> QOTERvxInsulatedRouteOcc::ThicknessBeneath(const Span& span) {
+std::optional<double> QOTERvxInsulatedRouteOcc::ThicknessBeneath(const Span& span, std::optional<double> below) {
   const auto insulations = InsulationsOf(this);
   if (!insulations) return std::nullopt;
   double beneath = 0.0;
   for (QOTBaseUnknown* insulation : *insulations) {
     const std::optional<Layer> layer = ReadLayer(insulation);
     if (!layer) return std::nullopt;
-    if (layer->span.Contains(span)) beneath += layer->thickness;
+    if (layer->span.Contains(span) && (!below || layer->outerSize < *below)) beneath += layer->thickness;
   }
   return beneath;
 }

@@ -87,10 +87,13 @@ class QOTERvxInsulatedRouteOcc final
 
   /// Empty when they cannot be listed.
   QOTListValQOTBaseUnknown_var Insulations();
-  /// As InsulateSpan, with set-backs that keep their signs.
-  HRESULT Insulate(QOTBaseUnknown* insulation, const Extent& extent, const QOTUnicodeString& type, double thickness);
-  /// Of the insulations that the new one would lie on; nothing when the size of one of them cannot be read.
-  std::optional<double> ThicknessBeneath(const Span& span);
+  /// As InsulateSpan, with set-backs that keep their signs. With `below`, the outer size of an insulation that the new
+  /// one continues, it lies on only those of the layers there that are smaller, as that one did.
+  HRESULT Insulate(QOTBaseUnknown* insulation, const Extent& extent, const QOTUnicodeString& type, double thickness,
+                   std::optional<double> below = std::nullopt);
+  /// Of the insulations that the new one would lie on, of those smaller than `below` when it is given; nothing when the
+  /// size of one of them cannot be read.
+  std::optional<double> ThicknessBeneath(const Span& span, std::optional<double> below = std::nullopt);
 
   // Lookups.
   /// In millimetres along an insulation's curve, from a point of the route to one of the insulation's end points.

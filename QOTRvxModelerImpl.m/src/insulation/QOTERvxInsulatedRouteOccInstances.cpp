@@ -94,8 +94,9 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationInstance(QOTBaseUnknown* sourc
 
 HRESULT QOTERvxInsulatedRouteOcc::CreateInsulations(const std::vector<Continuation>& continuations, int start,
                                                     QOTListPtrQOTBaseUnknown& created) {
-  // Each new insulation is laid over those made before it, so they are made from the innermost source out, whatever
-  // order they are listed in; they are handed out in that order.
+  // Each new insulation lies on the layers there that are smaller than its source, as its source did, and so on the
+  // new ones made before it: they are made from the innermost source out, whatever order they are listed in. They are
+  // handed out in the order of the list.
   std::vector<std::pair<double, std::size_t>> byOuterSize;
   for (std::size_t i = 0; i < continuations.size(); ++i) {
     const QOTIRvxInsulationRoute_var source(continuations[i].source);
@@ -106,16 +107,16 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulations(const std::vector<Continuati
   std::ranges::stable_sort(byOuterSize, {}, &std::pair<double, std::size_t>::first);
 
   std::vector<QOTBaseUnknown_var> made(continuations.size());
-  const auto make = [&](const Continuation& continuation, QOTBaseUnknown_var& insulation) {
+  const auto make = [&](const Continuation& continuation, double size, QOTBaseUnknown_var& insulation) {
     const auto& [source, type, thickness, end, endSetBack] = continuation;
     if (end <= start || !(thickness > 0.0) || FAILED(CreateInsulationInstance(source, insulation))) return E_FAIL;
     CopyInsulationAttributes(source, insulation);
-    return Insulate(insulation, {{start, end}, 0.0, endSetBack}, type, thickness);
+    return Insulate(insulation, {{start, end}, 0.0, endSetBack}, type, thickness, size);
   };
   HRESULT result = S_OK;
   for (const auto& [size, i] : byOuterSize) {
     QOTBaseUnknown_var insulation;
-    result = make(continuations[i], insulation);
+    result = make(continuations[i], size, insulation);
     if (FAILED(result)) break;
     made[i] = insulation;
   }

@@ -8,6 +8,7 @@
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxPortData.h>
+#include <routing/QOTRvxUpdateServices.h>
 #include <runtime/QOTError.h>
 
 #include "route/ExternalReferences.h"
@@ -165,6 +166,42 @@ bool IsInUse(QOTBaseUnknown* port, const std::optional<Components>& portsInUse) 
   return port && (!portsInUse || ListIndex(*portsInUse).Contains(port));
 }
 
+/// The branch points that count from a point along the route, with their routes, ordinary and rigid.
+struct CountingFrom {
+  Components branchPoints;
+  Components branches;
+  Components portPoints;
+  Components portRoutes;
+};
+
+/// Nothing when that cannot be told.
+std::optional<CountingFrom> ListCountingFrom(QOTBaseUnknown* route, QOTBaseUnknown* point) {
+  const QOTRvxUpdateManager manager;
+  CountingFrom counting;
+  bool referred = false;
+  if (!point ||
+      FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, counting.branchPoints, counting.branches)) ||
+      FAILED(
+          manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, counting.portPoints, counting.portRoutes))) {
+    return std::nullopt;
+  }
+  return counting;
+}
+
+/// Makes what counted from a point that another took the place of count from that one, where it stands.
+HRESULT CountFromSuccessor(const QOTIRvxRoute_var& route, const CountingFrom& counting, int index) {
+  FirstFailure outcome;
+  for (const bool rigid : {false, true}) {
+    const Components& points = rigid ? counting.portPoints : counting.branchPoints;
+    const Components& branches = rigid ? counting.portRoutes : counting.branches;
+    for (int i = 1; i <= points.Size() && i <= branches.Size(); ++i) {
+      const Features own{QOTISpecObject_var(points[i])};
+      outcome.Note(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, index, own, rigid, rigid));
+    }
+  }
+  return outcome.Result();
+}
+
 HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, const Features& portReferences,
                                    const Features& onRemovedPorts) {
   std::vector<Connection> connections;
@@ -274,6 +311,7 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
     directionalPoints.Append(PointAt(delegate, directional));
   }
   const QOTISpecObject_var oldPoint = PointAt(delegate, index);
+  const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
   OutgoingPoints outgoing;
   outgoing.Add(oldPoint);
   const Features onRemovedPorts = CollectDirectionalPointsOnRemovedPorts(outgoing.points, outgoing.portReferences);
@@ -281,6 +319,7 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
   UpdateNextParallelPointOnReplace(newPoint, delegate, index);
   HRESULT result = delegate->ReplacePoint(newPoint, index, own, markDirty, kPointOnly);
   if (SUCCEEDED(result)) {
+    if (counting) CountFromSuccessor(this, *counting, index);
     RelinkParallelPointsToNewPoint(oldPoint, index);
     DeleteRemovedPointFeatures(this, outgoing.points, outgoing.portReferences, onRemovedPorts);
     result = RemoveIsolatedExternalReferences();
@@ -300,8 +339,11 @@ HRESULT QOTERvxRoutePrd::IsolatePoint(const int* index) {
   if (!index) return E_INVALIDARG;
 
   const QOTISpecObject_var oldPoint = PointAt(delegate, *index);
+  const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
   const HRESULT result = delegate->IsolatePoint(index);
-  if (SUCCEEDED(result)) RelinkParallelPointsToNewPoint(oldPoint, *index);
+  if (FAILED(result)) return result;
+  if (counting) CountFromSuccessor(this, *counting, *index);
+  RelinkParallelPointsToNewPoint(oldPoint, *index);
   return result;
 }
 

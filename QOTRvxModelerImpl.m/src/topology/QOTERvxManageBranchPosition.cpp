@@ -51,7 +51,9 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnk
     return E_FAIL;
   }
   const double moved = alongTheLine ? ToMetres(move.Norm()) : 0.0;
-  const double distance = std::abs(*length) + (away ? moved : -moved);
+  double distance = std::abs(*length) + (away ? moved : -moved);
+  // Passed by the route's end, it would lie off the route: it stays at that end.
+  if (distance < 0.0 && (forward ? index == 1 : index == PointCountOf(QOTIRvxRoute_var(route)))) distance = 0.0;
   if (FAILED(parameter->SetRealValue((*length < 0.0 ? -1.0 : 1.0) * distance))) return E_FAIL;
   return branchPoint->SetLength(parameter);
 }
