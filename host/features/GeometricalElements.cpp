@@ -25,7 +25,7 @@ class GeometricalElement final : public View<Feature, QOTIGeometricalElement> {
  public:
   static bool AppliesTo(Feature& feature) { return !As<Aggregate>(&feature); }
 
-  QOTBody_var GetBodyResult() override { return Subject().Result(); }
+  QOTBody_var GetBodyResult() override { return MayRead(HOST_CALLER) ? Subject().Result() : nullptr; }
   HRESULT ResetResult() override { return Publish(nullptr); }
   HRESULT SetResult(const QOTList<QOTBody_var>& bodies) override {
     Body* body = bodies.Size() == 1 ? As<Body>(bodies[1]) : nullptr;
@@ -55,16 +55,19 @@ QOTBody_var QOTMfTopoServices::CopyBody(QOTBody* body) {
 }
 
 QOTBody_var QOTGmoUtilitiesBody::GetFirstBody(QOTBaseUnknown* feature) {
+  if (!host::MayRead(HOST_CALLER)) return nullptr;
   return host::ResultOf<host::Body>(As<host::Feature>(feature));
 }
 
 QOTPoint_var QOTGmoUtilitiesBody::GetFirstVertex(QOTBody* body) {
+  if (!host::MayRead(HOST_CALLER)) return nullptr;
   const auto* curve = As<host::Curve>(body);
   const std::optional<QOTMathPoint> position = curve ? curve->PointAt(0.0) : PositionIn(As<host::Body>(body));
   return position ? QOTMake<host::Vertex>(*position) : nullptr;
 }
 
 QOTGeoFactory_var QOTGmoUtilitiesBody::GetGeoFactory(QOTBaseUnknown* feature) {
+  if (!host::MayRead(HOST_CALLER)) return nullptr;
   const auto* known = As<host::Feature>(feature);
   return known && known->GetContainer() ? known->GetContainer()->GetGeometricContainer() : nullptr;
 }

@@ -8,6 +8,7 @@
 using host::As;
 
 QOTBody_var QOTEngTopoServices::GetSpecBody(QOTBaseUnknown* feature) {
+  if (!host::MayRead(HOST_CALLER)) return nullptr;
   const host::Ref<host::BodyHolder> holder(feature);
   return holder ? holder->Result() : nullptr;
 }

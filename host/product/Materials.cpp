@@ -79,7 +79,7 @@ class MaterialLoader final : public View<Reference, QOTIMaterialLoader, QOTIPLMN
   }
 
   HRESULT LoadMaterials(const QOTList<QOTIPLMNavEntity_var>& entities, QOTOmbLifeCycleRootsBag& bag) override {
-    if (Subject().IsDeleted()) return E_FAIL;
+    if (!MayRead(HOST_CALLER) || Subject().IsDeleted()) return E_FAIL;
     CoreMaterial& core = CoreMaterial::Of(Subject());
     if (!core.material || entities.Locate(core.material) == 0) return S_FALSE;
     bag.InsertRoot(core.material);

@@ -2,6 +2,8 @@
 
 #include <product/PLMIOmbVirtualObjectDescriptor.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -32,6 +34,7 @@ Occurrence* DescribedOccurrence(const QOTBaseUnknown* descriptor) {
 }  // namespace host
 
 HRESULT QOTPLMOccurrenceWrapper::GetVODescriptor(PLMIOmbVirtualObjectDescriptor_var& descriptor) const {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   host::Occurrence* occurrence = host::OccurrenceOf(occurrence_);
   descriptor = occurrence ? QOTMake<host::OccurrenceDescriptor>(*occurrence) : nullptr;
   return descriptor ? S_OK : E_FAIL;

@@ -187,6 +187,7 @@ using host::RidingPoint;
 HRESULT QOTRvxUpdateManager::CheckIfPtIsReferredByBranch(QOTBaseUnknown* route, QOTBaseUnknown* point, bool& referred,
                                                          QOTListValQOTBaseUnknown_var& branchPoints,
                                                          QOTListValQOTBaseUnknown_var& routes) const {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return host::ListCountingFrom(route, point, RidingPoint::kBranch, referred, branchPoints, routes);
 }
 
@@ -194,6 +195,7 @@ HRESULT QOTRvxUpdateManager::CheckIfPtIsReferredByRigidBranch(QOTBaseUnknown* ro
                                                               bool& referred,
                                                               QOTListValQOTBaseUnknown_var& branchPoints,
                                                               QOTListValQOTBaseUnknown_var& routes) const {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   return host::ListCountingFrom(route, point, RidingPoint::kRigidBranch, referred, branchPoints, routes);
 }
 

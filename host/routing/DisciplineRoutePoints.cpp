@@ -1,4 +1,6 @@
 // The operations of the discipline route that know the kinds of point.
+#include <algorithm>
+
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxPortData.h>
 
@@ -96,12 +98,16 @@ HRESULT DisciplineRoute::IsolatePoint(const int* index) {
   const std::optional<QOTMathPoint> position = PositionOf(former);
   if (!position || !geometry->MayEdit()) return E_FAIL;
 
+  // A directional point that stays may leave from the port that the point sat on: it goes on following the port.
+  const std::vector<DirectionalPoint*> leaving = DirectionalPointsOn(*former);
   CoordinatePoint& point = CoordinatePoint::At(*geometry->GetContainer(), *position);
   point.FileUnder(*geometry);
   point.Show(former->IsShown());
   geometry->Centre().Replace(*index, &point);
   if (!IsRoutePoint(*former)) {
-    former->BreakLink();
+    if (std::ranges::none_of(leaving, [](const DirectionalPoint* leaves) { return IsRoutePoint(*leaves); })) {
+      former->BreakLink();
+    }
     former->Show(false);
     DeleteIfUnused(former);
   }

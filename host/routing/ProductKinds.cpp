@@ -76,6 +76,7 @@ HRESULT QOTOrzPLMServices::GetDiscipline(QOTBaseUnknown* product, QOTUnicodeStri
 
 HRESULT QOTOrzPLMServices::DoesObjectSupportType(QOTBaseUnknown* product, const QOTUnicodeString& type,
                                                  bool& supports) {
+  if (!host::MayRead(HOST_CALLER)) return E_FAIL;
   supports = host::IsProductOfType(product, type.ConvertToChar());
   return host::ReferenceOf(product) ? S_OK : E_FAIL;
 }

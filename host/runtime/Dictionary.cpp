@@ -11,6 +11,8 @@
 
 #include <runtime/QOTObject.h>
 
+#include "host/runtime/FaultPoint.h"
+
 namespace host {
 namespace {
 
@@ -187,7 +189,7 @@ HRESULT QOTFillDictionary::RegisterFunctionCreation(const char* className, QOTCr
 HRESULT QOTInstantiateComponent(const char* className, const IID& iid, void** out) {
   if (!className) return E_INVALIDARG;
   const auto& creators = host::TheRegistry().creators;
-  const auto found = creators.find(className);
+  const auto found = host::MayLookUp(HOST_CALLER) ? creators.find(className) : creators.end();
   const auto component = QOTBaseUnknown_var::Adopt(found == creators.end() ? nullptr : found->second());
   return host::HandOut(component, iid, out);
 }

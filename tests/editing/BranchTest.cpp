@@ -9,6 +9,7 @@
 #include "host/routing/BranchPorts.h"
 #include "support/Products.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -202,6 +203,131 @@ TEST_F(BranchPositionTest, BranchesStayInPlaceWhenTheirReferenceMovesAlongTheLin
     Update(pipe);
     EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
     EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(pipe, port)), branchPoint + 50 * QOTMathK));
+  }
+}
+
+TEST_F(BranchPositionTest, ABranchCountedEitherWayKeepsItsPlace) {
+  // A straight pipe of three points, 1000 mm apart, and a branch at 750 counted from point 1 or point 2: back from
+  // point 2, or from point 1 by a negative length that runs against the curve. The point moves along the line, by less
+  // than or more than the distance to the branch.
+  const struct {
+    int from;
+    double length;
+    bool inverted;
+    QOTMathPoint movedTo;
+  } cases[] = {
+      {2, -250, false, {1100, 0, 0}}, {2, -250, false, {900, 0, 0}}, {2, -250, false, {500, 0, 0}},
+      {1, -750, true, {-100, 0, 0}},  {1, -750, true, {500, 0, 0}},  {1, 750, false, {-100, 0, 0}},
+      {1, 750, false, {500, 0, 0}},
+  };
+  for (const auto& [from, length, inverted, movedTo] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from << " moved to " << movedTo);
+    const OccurrenceHandle pipe = AddRoute(Root(), Straight(3));
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    const QOTIPVQPointOnCurve_var branchPoint = BranchFrom(branch, 1, pipe, from, inverted ? -length : length);
+    if (inverted) {
+      QOTILmvParm_var parameter;
+      branchPoint->GetLength(parameter);
+      parameter->SetRealValue(length / 1000);
+      branchPoint->SetOrientation(kInvertedOrientation);
+    }
+    ASSERT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
+    MovePoint(RoutePoint(pipe, from), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+  }
+}
+
+TEST_F(BranchPositionTest, ABranchBeyondTheMovedLegKeepsItsPlace) {
+  // The route turns at its point 2, round a bend of 100 mm or at a corner. The branch lies on the second leg, 1500 mm
+  // along from point 1, and point 1 moves along the first leg: the rest of the route stays, and so does the branch.
+  const double bend = 100 * QOTPI / 2 - 200;
+  const struct {
+    double bendRadius;
+    int from;
+    double length;
+    QOTMathPoint movedTo;
+    QOTMathPoint branchPoint;
+  } cases[] = {
+      {0, 1, 1500, {-100, 0, 0}, {1000, 500, 0}},
+      {0, 1, 1500, {300, 0, 0}, {1000, 500, 0}},
+      {100, 1, 1500, {-100, 0, 0}, {1000, 500 - bend, 0}},
+      // Counted back from point 3 across the bend, and point 3 moves on along the second leg.
+      {100, 3, -1500, {1000, 1200, 0}, {500 + bend, 0, 0}},
+  };
+  for (const auto& [bendRadius, from, length, movedTo, branchPoint] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from << " with a bend of " << bendRadius);
+    const OccurrenceHandle pipe =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, .bendRadius = bendRadius});
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, from, length);
+    ASSERT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
+    MovePoint(RoutePoint(pipe, from), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+  }
+}
+
+TEST_F(BranchPositionTest, ABranchThatTheRoutesEndPassesStaysAtThatEnd) {
+  const struct {
+    int from;
+    double length;
+    QOTMathPoint movedTo;
+  } cases[] = {
+      {1, 750, {900, 0, 0}},
+      {3, -750, {1000, 0, 0}},
+  };
+  for (const auto& [from, length, movedTo] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from);
+    const OccurrenceHandle pipe = AddRoute(Root(), Straight(3));
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, from, length);
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
+    MovePoint(RoutePoint(pipe, from), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], movedTo));
+  }
+}
+
+TEST_F(BranchPositionTest, BranchesThatCannotBeListedAreNotLeftBehind) {
+  // Every read that the update makes fails once. It fails, or the branch keeps its place, or a branch point whose own
+  // length or position cannot be read is passed over and goes with the point, 100 mm on. The route's point is found by
+  // the reads before the two lists of branch points, the fourth and the fifth: passing over either would leave the
+  // branches of its kind behind as well.
+  std::vector<HRESULT> outcomes;
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle pipe = AddRoute(Root(), Straight(3));
+        const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+        BranchFrom(branch, 1, pipe, 2, -250);
+        const QOTBaseUnknown_var route(pipe);
+        const int index = 2;
+        const QOTMathPoint from{1000, 0, 0};
+        const QOTMathPoint to{1100, 0, 0};
+        MovePoint(RoutePoint(pipe, index), to);
+        const HRESULT result =
+            attempt([&] { return manager_->UpdateBranchPointsAfterMove(&route, &index, &from, &to); });
+        Update(pipe);
+        const QOTMathPoint at = Updated(branch)[0];
+        EXPECT_TRUE(result == E_FAIL || result == kRaisedThrough || IsAt(at, {750, 0, 0}) || IsAt(at, {850, 0, 0}))
+            << result << " with the branch at " << at;
+        outcomes.push_back(result);
+      },
+      {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true});
+  ASSERT_GE(outcomes.size(), 6U);
+  for (const std::size_t listing : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "read " << listing + 1);
+    EXPECT_EQ(outcomes[listing], E_FAIL);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <memory>
 
-#include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "host/authoring/Insulation.h"
@@ -100,18 +99,23 @@ TEST_F(ConnectedTest, RefusesAnEmptyQuestionAndARouteWithoutTwoEnds) {
             E_INVALIDARG);
 }
 
-TEST_F(ConnectedTest, BothSidesSeeARouteThatEndsOnAnothersPort) {
-  const OccurrenceHandle next = AddRoute(Root(), {.points = {{0, 0, 0}, {9000, 0, 0}}});
+TEST_F(ConnectedTest, ARouteThatEndsOnAnothersPortHangsOnNeither) {
+  const OccurrenceHandle valve = AddPartAt({3}, QOTIWqmGeomPort::kByDirection);
+  const OccurrenceHandle next = AddRoute(Root(), {.points = {{6000, 0, 0}, {6000, 3000, 0}}});
   ConnectToPort(next, 1, pipe_, 2);
-  const auto connectionOf = [](QOTBaseUnknown* route) {
-    QOTCountedList all;
-    QOTCountedList objects;
-    QOTCountedList others;
-    QOTIOrzConnectable_var(route)->ListConnections(all, objects, others, true);
-    return all.Size() == 1 ? Components{all[1], objects[1], others[1]} : Components();
-  };
-  EXPECT_TRUE((connectionOf(pipe_) == Components{PortOf(pipe_, 2), next, RoutePoint(next, 1)}));
-  EXPECT_TRUE((connectionOf(next) == Components{RoutePoint(next, 1), pipe_, PortOf(pipe_, 2)}));
+
+  // The route's end port is not a route point, and the other's route point is no port of a part.
+  const Listing listing = ListConnected(pipe_, true, false);
+  EXPECT_EQ(listing.result, S_OK);
+  EXPECT_TRUE((listing.objects == Components{valve}));
+  EXPECT_EQ(listing.pointIndices, (QOTRawCollint{3}));
+  EXPECT_TRUE((listing.connectors == Components{PortOf(valve, 1)}));
+
+  const Listing other = ListConnected(next, true, false);
+  EXPECT_EQ(other.result, S_OK);
+  EXPECT_TRUE(other.objects.IsEmpty());
+  EXPECT_TRUE(other.pointIndices.IsEmpty());
+  EXPECT_TRUE(other.connectors.IsEmpty());
 }
 
 TEST_F(ConnectedTest, AnUpdateIsAnnouncedWhileTheVariableIsOnWhateverItsResult) {

@@ -130,10 +130,13 @@ TEST_F(CorrectionTest, APointThatABranchCountsFromStaysWhenNoPointBelowItDoes) {
   }
 }
 
-TEST_F(CorrectionTest, WhatCountsFromAPointKeepsTheStretchThatItLiesOnWhicheverWayItCounts) {
+TEST_F(CorrectionTest, WhatCountsFromAPointKeepsItsPlaceAndCountsFromTheSideThatItDidWhicheverWayItCounts) {
   enum Rider { kForward, kBackward, kBranchPort };
-  // The route's points stand at x = 0, 1000, 2000 and 3000. A branch lies 250 beyond or before its point, a branch
-  // port 500 beyond. Of the plain points, those that bound its stretch at the ends of the route stay.
+  // The route's points stand at x = 0, 1000, 2000 and 3000; its ends stay. A branch lies 250 beyond or before its
+  // point, a branch port 500 beyond. What counts back from a point that goes counts next back from the nearest point
+  // beyond it that stays, and what counts on, on from the nearest point before it.
+  const Points withoutPoint2 = {{0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}};
+  const Points withoutPoint3 = {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}};
   const struct {
     const char* what;
     std::vector<int> fixed;
@@ -143,14 +146,13 @@ TEST_F(CorrectionTest, WhatCountsFromAPointKeepsTheStretchThatItLiesOnWhicheverW
     Points staying;
     int countsFrom;  ///< Of the points that stay.
   } cases[] = {
-      {"a branch back from point 2", {3, 4}, kBackward, 2, 750, {{0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, 1},
-      {"a branch on from point 3", {1, 2}, kForward, 3, 2250, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
-      {"a branch back from point 4", {1, 2}, kBackward, 4, 2750, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 3},
-      {"a branch port on from point 3", {1, 2}, kBranchPort, 3, 2500, {{0, 0, 0}, {1000, 0, 0}, {3000, 0, 0}}, 2},
-      // What counts from a point that stays keeps the plain point at the other end of its stretch.
-      {"a branch back from point 3", {3, 4}, kBackward, 3, 1750, {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, 2},
-      {"a branch on from point 2", {1, 2}, kForward, 2, 1250, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
-      {"a branch port on from point 2", {1, 2}, kBranchPort, 2, 1500, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 2},
+      {"a branch back from point 2", {3, 4}, kBackward, 2, 750, withoutPoint2, 2},
+      {"a branch on from point 3", {1, 2}, kForward, 3, 2250, withoutPoint3, 2},
+      {"a branch back from point 4", {1, 2}, kBackward, 4, 2750, withoutPoint3, 3},
+      {"a branch port on from point 3", {1, 2}, kBranchPort, 3, 2500, withoutPoint3, 2},
+      {"a branch back from point 3", {3, 4}, kBackward, 3, 1750, withoutPoint2, 2},
+      {"a branch on from point 2", {1, 2}, kForward, 2, 1250, withoutPoint3, 2},
+      {"a branch port on from point 2", {1, 2}, kBranchPort, 2, 1500, withoutPoint3, 2},
   };
   for (const auto& [what, fixed, rider, node, x, staying, countsFrom] : cases) {
     SCOPED_TRACE(what);
@@ -301,12 +303,13 @@ TEST_F(CorrectionTest, NoLayerLosesItsNodeWhicheverLookupFindsNothing) {
   }
 }
 
-TEST_F(CorrectionTest, APointStaysWhenTheInsulationThatEndsAtItHasNowhereToGo) {
+TEST_F(CorrectionTest, AnInsulationEndCountsFromTheFreeEndOfTheRoute) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
   const OccurrenceHandle insulation = Insulate(pipe, {.start = 2, .end = 3});
   EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
-  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}));
   EXPECT_EQ(SpanOf(insulation), std::pair(1, 2));
+  EXPECT_TRUE(AreAt(EndsOf(insulation), {{1000, 0, 0}, {2000, 0, 0}}));
 }
 
 TEST_F(CorrectionTest, ARefusedRemovalFailsAfterTheUpdate) {

@@ -175,6 +175,8 @@ TEST_F(ParallelTest, NothingOfTheRebuiltRouteFollowsTheOldMaster) {
 
   EXPECT_EQ(FollowingIn(parallel, master_), 0);
   EXPECT_GT(FollowingIn(parallel, successor), 0);
+  // The last point had no second master, and gets none: the one before it lies behind it.
+  EXPECT_EQ(SecondMasters(parallel, successor), (Indices{2, 3, 4, 5, 0}));
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
   // Each rebuilt point keeps its distance from the master.
   for (int index = 1; index <= 5; ++index) {

@@ -68,7 +68,8 @@ TEST_F(RemovalTest, APointStaysInTheModelForADirectionalPointUnlessThatGoesToo) 
 
 TEST_F(RemovalTest, ADirectionalPointKeepsThePortOfARemovedPortPoint) {
   AddValve();
-  EXPECT_EQ(Remove(pipe_, {3}), S_OK);
+  // The port stays linked, so no set of isolated references is left to delete.
+  EXPECT_EQ(Remove(pipe_, {3}), S_FALSE);
   EXPECT_TRUE(AreAt(Updated(pipe_), {{0, 0, 0}, {1000, 0, 0}, {1500, 0, 0}, {3000, 0, 0}, {4000, 0, 0}}));
 
   // It now holds the port's vertex itself, and so stays in the model when it leaves the route.

@@ -52,6 +52,19 @@ TEST_F(DefinitionTest, TheCableLiesStraightFromItsFirstPoint) {
   EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetNodeCoordinates(nullptr), E_INVALIDARG);
 }
 
+TEST_F(DefinitionTest, ACableWithoutNodesHandsNoArrayOut) {
+  // One without passing points, and one too short to be built, whose spans cannot be measured.
+  hose_ = AddHose(Root(), {});
+  curve_ = FlexCurveOf(hose_);
+  for (const bool built : {false, true}) {
+    if (built) Build({.points = {{{1000, 0, 0}}, {{1100, 0, 0}}}, .length = 10});
+    double stale[3] = {};
+    double* nodes = stale;
+    EXPECT_EQ(QOTIKRDCableDefinition_var(curve_)->GetNodeCoordinates(&nodes), S_OK);
+    EXPECT_EQ(nodes, nullptr) << built;
+  }
+}
+
 TEST_F(DefinitionTest, EachSpanIsAnElementWithTheSectionOfTheRoute) {
   for (const auto& [diameter, wall, second] : {std::tuple(10.0, 2.0, 0.004), {2.0, 3.0, 0.0015}, {2.0, 2.0, 0.001}}) {
     Add({.points = {{{0, 0, 0}}, {{100, 0, 0}}, {{200, 0, 0}}}, .diameter = diameter, .wallThickness = wall});

@@ -83,20 +83,6 @@ bool EachIsAsOr(const Outcome& faulted, const Outcome& clean, const std::string&
   return faulted.result == S_OK && !(given >> word);
 }
 
-/// How many numbers each part of the outputs holds.
-std::vector<int> CountsIn(const std::string& outputs) {
-  std::vector<int> counts{0};
-  std::istringstream words(outputs);
-  for (std::string word; words >> word;) {
-    if (word == "|") {
-      counts.push_back(0);
-    } else {
-      ++counts.back();
-    }
-  }
-  return counts;
-}
-
 /// The parameters of a curve raise the error of a null handle where the curve gives no attribute access, or an
 /// attribute no value object.
 const Sweep kAttributeReadsRaise{.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
@@ -232,14 +218,55 @@ TEST_F(FlexibleFaultsTest, EachOperationFailsWithItsCodeOrPassesTheFaultOver) {
          if (const QOTRawColldouble* positions = services->GetCurvePositions()) data += Listed(*positions);
          return Outcome{result, data};
        },
-       [](const Outcome& faulted, const Outcome&) {
-         // Data that cannot be read is absorbed point by point, but every point has its entry in each list; only a
-         // position that cannot be found leaves none, and the last query of a position gives the result. A curve
-         // that is no spline has no data.
-         const std::vector<int> counts = CountsIn(faulted.outputs);
-         const bool whole = counts.size() == 5 && counts[0] == 4 && counts[1] == 12 && counts[2] == 12 &&
-                            counts[3] == 12 && counts[4] <= 4;
-         return whole || faulted.outputs == "| | | | ";
+       [](const Outcome& faulted, const Outcome& clean) {
+         // Point 2 holds its span without slack, and point 3, 10 mm on, hangs from it. The first point leaves along
+         // its direction, turned into the cable; the reference vector (0, 600, 0) of the chord along x is parallel to
+         // that direction, and (1, 0, 0) to the chord tangent of point 2, so the others turn by (2, 1, -1).
+         const auto data = [](const char* types, const char* tangents, const char* orientations,
+                              const char* coordinates, const char* positions) {
+           return std::string(types) + "| " + tangents + "| " + orientations + "| " + coordinates + "| " + positions;
+         };
+         constexpr char kTypes[] = "1 2 6 1 ";
+         constexpr char kTangents[] = "0 1 0 10 0 0 0 0 0 0 0 0 ";
+         constexpr char kOrientations[] = "-1 0 0 2 1 -1 2 1 -1 2 1 -1 ";
+         constexpr char kCoordinates[] = "0 0 0 300 0 0 310 0 0 600 0 0 ";
+         constexpr char kPositions[] = "0 330.609 340.609 630.609 ";
+         constexpr char kNone[] = "0 0 0 0 0 0 0 0 0 0 0 0 ";
+         constexpr char kFirstAlone[] = "0 1 0 0 0 0 0 0 0 0 0 0 ";
+         if (clean.outputs != data(kTypes, kTangents, kOrientations, kCoordinates, kPositions)) return false;
+         return IsOneOf(
+             faulted,
+             {// A slack that cannot be read is 0, so no span is without slack.
+              {S_OK, data("1 1 1 1 ", kFirstAlone, kOrientations, kCoordinates, kPositions)},
+              // A version that cannot be read is older than the code 6.
+              {S_OK, data("1 2 -1 1 ", kTangents, kOrientations, kCoordinates, kPositions)},
+              // Without its alignment the first point leaves along -x, turned into the cable.
+              {S_OK,
+               data(kTypes, "-1 0 0 10 0 0 0 0 0 0 0 0 ", "0 -1 0 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates, kPositions)},
+              // Without the direction read for its tangent, the first point does not start the search.
+              {S_OK, data(kTypes, kTangents, "-1 0 0 0 600 0 0 600 0 0 600 0 ", kCoordinates, kPositions)},
+              // Without the direction read for its flag, it is not a directed point, and keeps its raw tangent.
+              {S_OK, data(kTypes, kTangents, "2 1 -1 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates, kPositions)},
+              // A point that the spline does not give has no slack, no body and no place: it repeats the one before.
+              {S_OK, data("1 1 1 1 ", kFirstAlone, kNone, "0 0 0 0 0 0 310 0 0 600 0 0 ", "0 340.609 630.609 ")},
+              // A point without a body has no tangent, and keeps the whole curve from its second pass and its
+              // orientations; without its place it repeats the one before, and has no position.
+              {S_OK, data(kTypes, kNone, kNone, kCoordinates, "330.609 340.609 630.609 ")},
+              // So does a body that cannot be read, but the point keeps its place and its position.
+              {S_OK, data(kTypes, kNone, kNone, kCoordinates, kPositions)},
+              {S_OK, data(kTypes, kFirstAlone, kNone, kCoordinates, kPositions)},
+              {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 300 0 0 600 0 0 ", "0 330.609 630.609 ")},
+              {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 310 0 0 310 0 0 ", "0 330.609 340.609 ")},
+              // A position that is not found leaves none; the last query gives the result.
+              {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "330.609 340.609 630.609 ")},
+              {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 340.609 630.609 ")},
+              {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 630.609 ")},
+              {E_FAIL, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
+              {E_INVALIDARG, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
+              // A curve that is no spline has no data, and one whose points cannot be counted fails.
+              {S_OK, "| | | | "},
+              {E_FAIL, "| | | | "},
+              {kRaisedThrough, "| | | | "}});
        },
        kReadsAndLookups},
   });
@@ -361,10 +388,11 @@ TEST_F(FlexibleFaultsTest, WhatTheSolverAndThePlatformReadFailsOrFallsBackToItsD
          // Those of the first two elements, which either rule gives.
          return Outcome{result, Taken(vectors, 6)};
        },
-       [](const Outcome& faulted, const Outcome&) {
-         // A version that cannot be read is the oldest, which turns every element alike.
-         return RaisedThrough(faulted) || faulted == Outcome{S_OK, "none"} ||
-                faulted.outputs.starts_with("0 1 0 0 1 0 ");
+       [](const Outcome& faulted, const Outcome& clean) {
+         // Each element turns by the reference vector of the chord along x. A version that cannot be read is the
+         // oldest, which turns every element alike; a newer one without its point data has no orientations.
+         return clean == Outcome{S_OK, "0 500 0 0 500 0 "} &&
+                IsOneOf(faulted, {{S_OK, "0 1 0 0 1 0 "}, {S_OK, "none"}, {kRaisedThrough, "none"}});
        },
        kReadsAndLookups},
       {"GetCrossSections",

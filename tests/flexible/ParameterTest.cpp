@@ -41,6 +41,11 @@ TEST_F(ParameterTest, AForwardingObjectReadsAndWritesTheAttributes) {
   As<Node>(curve_)->Delete();
   EXPECT_EQ(parameters->GetSlack(&radius), E_FAIL);
   EXPECT_EQ(radius, 0.04);
+  // The smallest bend radius applies whether or not it can be read.
+  applies = 0;
+  EXPECT_EQ(parameters->GetBendRadius(&radius, &applies), E_FAIL);
+  EXPECT_EQ(radius, 0.04);
+  EXPECT_EQ(applies, 1);
   // Neither is a fault to mend: callers rely on the error of a null handle, and nothing is written before it.
   const auto raisesNullHandle = [](const std::function<HRESULT()>& operation) {
     EXPECT_THROW(operation(), QOTRaisedError);

@@ -54,7 +54,8 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_NEAR(std::hypot(Middle().y, Middle().z), 266.32, 0.1);
   EXPECT_EQ(Warnings(), TextList{"Material/MaterialOK/OK"});
-  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
+  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), Shape()->Length(), 1e-6);
+  EXPECT_NEAR(Shape()->Length(), 1000, 0.05);
 }
 
 TEST_F(SolveTest, AHeavyHoseThatIsStiffEnoughToMatterHangsAsAHeavyElastica) {
@@ -326,18 +327,21 @@ TEST_F(SolveTest, ARetryLetsOutATenthMoreSoThatTheCableGoesAroundAWall) {
     return least;
   };
 
-  // The way around a wall 300 mm high is about 1062 mm long: too long for the cable, not for a tenth more of it.
+  // The way around a wall 300 mm high is about 1062 mm long: too long for the cable, not for a tenth more of it. The
+  // cable is then as long as the curve that was built, which is not the length asked for.
   ASSERT_EQ(build(150), S_OK);
   EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
   EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
+  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), Shape()->Length(), 1e-6);
+  EXPECT_EQ(std::ranges::count(Warnings(), "Length/ComputedLengthNotEqual/P1"), 1);
   EXPECT_GE(gapTo(150), 5);
 
   // Around one 500 mm high it is about 1149 mm, so no retry that keeps the contact can solve it. The last lets the
-  // cable, a tenth longer, hang through the wall: a sinh(500 / a) = 555.5 gives a = 622.63 and a sag of 211.79.
+  // cable, a tenth longer, hang through the wall, which solves nothing: the standard curve stays.
   ASSERT_EQ(build(250), S_OK);
-  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
-  EXPECT_TRUE(IsAt(Middle(), {500, 0, -211.79}, 0.1)) << Middle();
-  EXPECT_NEAR(Shape()->Length(), 1111, 0.5);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Failed/P1");
+  EXPECT_NEAR(Shape()->Length(), 1010, 0.5);
+  EXPECT_EQ(std::ranges::count(Warnings(), "Length/LengthOK/OK"), 1);
 }
 
 TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
@@ -365,6 +369,65 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
       EXPECT_TRUE(IsAt(Middle(), standard));
     }
   });
+}
+
+TEST_F(SolveTest, ASolveThatCannotSeeItsObstaclesSolvesNothing) {
+  const ScopedVariable reveal(kReveal);
+  const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  const Box beam{{500, -2000, -800}, {700, 2000, 100}};
+  // The standard curve runs through the beam; the solve is asked for by hand.
+  const HoseSpec spec{.points = {{{100, 0, 0}}, {{1100, 0, 0}}},
+                      .length = 1300,
+                      .settings = {.refinement = 1, .obstacles = {beam}, .clearance = 5}};
+  const auto buildFailingRead = [&](int pass) {
+    EXPECT_EQ(Build(spec), S_OK);
+    const QOTMathPoint before = Middle();
+    testing::internal::CaptureStdout();
+    HRESULT result = S_OK;
+    {
+      const host::ArmedFault fault(pass, host::ArmedFault::kFail, host::ArmedFault::kRead);
+      result = QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve();
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(IsAt(Middle(), before) || SUCCEEDED(result)) << "a failed solve keeps the shape";
+    return std::tuple(result, printed, IsAt(Middle(), before));
+  };
+  // The read of the definition fails, and so the provider cannot tell whether there is anything in the way.
+  int pass = 1;
+  for (; !std::get<1>(buildFailingRead(pass)).starts_with("Testing if obstacles\nNo obstacles defined\n"); ++pass) {
+    ASSERT_LT(pass, 100) << "the definition was always read";
+  }
+  EXPECT_EQ(std::get<0>(buildFailingRead(pass)), E_FAIL);
+  // The next read is that of the bodies, without which the provider is given no point data.
+  const auto [result, printed, kept] = buildFailingRead(pass + 1);
+  ASSERT_TRUE(printed.starts_with("Testing if obstacles\nObstacles defined\n")) << printed;
+  EXPECT_FALSE(QOTIFluKRDObstacles_var(curve_)->GetPointTypes());
+  EXPECT_EQ(result, E_FAIL);
+  EXPECT_TRUE(kept) << Middle();
+}
+
+TEST_F(SolveTest, ACableThatCouldOnlyBeSolvedThroughAnObstacleIsNotSolved) {
+  const ScopedVariable reveal(kReveal);
+  const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  const ScopedEnvironment display("DisplayKORDASolverData");
+  // No way leads around a wall that stands in the whole gap, nor into a box around the end: only the last retry,
+  // which lets the cable pass through what is in the way, solves them, so the standard curve stays.
+  const Box wall{{500, -2000, -2000}, {700, 2000, 2000}};
+  const Box aroundTheEnd{{900, -100, -100}, {1100, 100, 100}};
+  for (const auto& [length, obstacle, clearance] : {std::tuple(1200.0, wall, 5.0), {1300.0, aroundTheEnd, 0.0}}) {
+    ASSERT_EQ(Build({.length = length}), S_OK);
+    const QOTMathPoint standard = Middle();
+    ASSERT_EQ(
+        Build({.length = length, .settings = {.algorithm = kSolver, .obstacles = {obstacle}, .clearance = clearance}}),
+        S_OK);
+    EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Failed/P1");
+    EXPECT_TRUE(IsAt(Middle(), standard)) << Middle();
+    EXPECT_TRUE(console_.ends_with("KORDA Solver found NO solution! \n"));
+    EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), length, 1e-6);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve(), E_FAIL);
+    testing::internal::GetCapturedStdout();
+  }
 }
 
 /// Fails a number of times, and notes what it is sent.

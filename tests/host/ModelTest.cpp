@@ -3,6 +3,7 @@
 #include <knowledge/QOTILmvParmFactory.h>
 #include <product/QOTIMovable.h>
 #include <product/QOTOrzProdServices.h>
+#include <routing/QOTIOrzConnectable.h>
 #include <routing/QOTIOrzPorts.h>
 #include <routing/QOTIWqmGeomRoute.h>
 
@@ -121,6 +122,21 @@ TEST_F(ImportTest, AConnectedRouteFollowsThePortAndItsOwnPortsFollowIt) {
   EXPECT_TRUE(IsDeleted(pump_));
   EXPECT_THROW(Update(pipe_), QOTRaisedError);
   EXPECT_TRUE(AreAt(GlobalPoints(pipe_), {{0, 0, 200}, {0, 0, 950}}));
+}
+
+TEST_F(ImportTest, BothSidesSeeARouteThatEndsOnAnothersPort) {
+  const OccurrenceHandle next = AddRoute(Root(), {.points = {{0, 0, 0}, {9000, 0, 0}}});
+  ConnectToPort(next, 1, pipe_, 2);
+  const auto connectionOf = [](QOTBaseUnknown* route) {
+    QOTCountedList all;
+    QOTCountedList objects;
+    QOTCountedList others;
+    QOTIOrzConnectable_var(route)->ListConnections(all, objects, others, true);
+    return all.Size() == 1 ? QOTListValQOTBaseUnknown_var{all[1], objects[1], others[1]}
+                           : QOTListValQOTBaseUnknown_var();
+  };
+  EXPECT_TRUE((connectionOf(pipe_) == QOTListValQOTBaseUnknown_var{PortOf(pipe_, 2), next, RoutePoint(next, 1)}));
+  EXPECT_TRUE((connectionOf(next) == QOTListValQOTBaseUnknown_var{RoutePoint(next, 1), pipe_, PortOf(pipe_, 2)}));
 }
 
 using GeomRouteTest = ModelTest;

@@ -729,6 +729,29 @@ std::vector<Row> Rows() {
              return IsOneOf(given, {"old node gone", "old node kept"}) &&
                     IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB, aToN5Text()});
            }},
+      {.name = "RelinkEndAtALength",
+       .prepare =
+           [](Scene& s) {
+             s.points = {EndPointOf(s.a, 2)};
+             QOTIPVQPointOnCurve_var(s.points[1])->GetReferencePoint(s.feature);
+           },
+       .operation =
+           [](Scene& s, std::ostream&) {
+             const double length = 0.5;
+             return ViewOf(s.a)->RelinkEnd(s.points[1], RoutePoint(s.pipe, 5), s.pipe, &length);
+           },
+       .effect = [](Scene& s) { return IsDeleted(s.feature) ? "old node gone" : "old node kept"; },
+       .expected = "old node gone",
+       .pipe = std::string(kRoute) + " | 1-5 (100 0 0) (3500 0 0) 140 | " + kB,
+       .touched = "A",
+       .letsRaisedErrorsThrough = true,
+       // As without a length.
+       .passedOver =
+           [](HRESULT, const std::string& given, const std::string& pipe) {
+             return IsOneOf(given, {"old node gone", "old node kept"}) &&
+                    IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB,
+                                   std::string(kRoute) + " | 1-5 (100 0 0) (3500 0 0) 140 | " + kB});
+           }},
       {.name = "RelinkAPlainEnd",
        .prepare =
            [](Scene& s) {
@@ -824,15 +847,17 @@ std::vector<Row> Rows() {
       Query({.name = "ComputeInsulationPorts",
              .operation =
                  [](Scene& s, std::ostream& out) {
+                   // Each output holds something that it is to lose, as a caller's lists of an earlier analysis.
                    int count = 7;
                    QOTListValQOTBaseUnknown_var ports{s.valve};
-                   QOTRawCollPV groups;
+                   QOTRawCollint stale{9};
+                   QOTRawCollPV groups{&stale};
                    QOTListValQOTUnicodeString sizes{"stale"};
                    const HRESULT result = s.part->ComputeInsulationPorts(count, ports, groups, sizes);
                    out << count << " / " << s.Names(ports) << " /";
                    for (void* group : groups) {
-                     const std::unique_ptr<QOTRawCollint> owned(static_cast<QOTRawCollint*>(group));
-                     out << " " << Indices(*owned);
+                     out << " " << Indices(*static_cast<QOTRawCollint*>(group));
+                     if (group != &stale) delete static_cast<QOTRawCollint*>(group);
                    }
                    out << " /";
                    for (const QOTUnicodeString& size : sizes) out << " " << Text(size);
@@ -853,6 +878,38 @@ std::vector<Row> Rows() {
        // A box that cannot be read has no size.
        .passedOver = [](HRESULT, const std::string& given,
                         const std::string& pipe) { return given == "1 (5000 -25 -25)(5400 25 25)" && pipe == kScene; }},
+      {.name = "CreateInsulationShapeOfADuct",
+       .prepare =
+           [](Scene& s) {
+             // Only the first port has a wall, so that one read could make the duct look as though it had none.
+             const auto port = [](const QOTMathPoint& origin, const QOTMathVector& direction, double wall) {
+               return PortSpec{origin,
+                               direction,
+                               QOTMathK,
+                               {{"V_EquivalentDiameter", Value::Text("400")},
+                                {"V_Width", Value::Length(0.4)},
+                                {"V_Height", Value::Length(0.2)},
+                                {"V_WallThickness", Value::Length(wall)}}};
+             };
+             s.other = PlacePart(s.model.Root(),
+                                 {.discipline = kHvacDiscipline,
+                                  .ports = {port({6000, 0, 0}, -QOTMathI, 0.001), port({6600, 0, 0}, QOTMathI, 0)}});
+             s.second = AddInsulation(s.other);
+           },
+       .operation =
+           [](Scene& s, std::ostream&) {
+             return QOTIRvxInsulated_var(s.other)->CreateInsulationShape(s.second, 1, 1, "Foam", 0.025, nullptr,
+                                                                         nullptr, nullptr, nullptr);
+           },
+       .effect = [](Scene& s) { return ShapeOf(s.second); },
+       // The section of the ports with their walls, 402 by 202, and the insulation around it.
+       .expected = "1 (6000 -226 -126)(6600 226 126)",
+       .pipe = kScene,
+       .failures = {E_FAIL, E_INVALIDARG},
+       // A section that cannot be read whole is none, as for a part of another kind: the duct, which has no box, is
+       // then as thick as its insulation, but never swept as its inside alone.
+       .passedOver = [](HRESULT, const std::string& given,
+                        const std::string& pipe) { return given == "1 (6000 -25 -25)(6600 25 25)" && pipe == kScene; }},
       {.name = "RemovePartInsulation",
        .prepare =
            [](Scene& s) {

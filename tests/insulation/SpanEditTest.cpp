@@ -52,6 +52,21 @@ TEST_F(SpanEditTest, ARelinkedEndKeepsItsSetBackAndItsName) {
   EXPECT_EQ(QOTIAlias_var(NodeOf(end))->GetAlias(), "InsulationEndAtTheValve");
 }
 
+TEST_F(SpanEditTest, EndsOnTwoRoutesAreNoSpan) {
+  const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
+  const OccurrenceHandle other = AddRoute(Root(), {.points = {OnPipe(3000), {500, 3000, 50}}});
+  ASSERT_EQ(insulation->RelinkEnd(EndPointOf(insulation, 2), RoutePoint(other, 1), other, nullptr), S_OK);
+
+  QOTBaseUnknown_var node1;
+  QOTBaseUnknown_var node2;
+  EXPECT_EQ(insulation->GetEnds(node1.Put(), node2.Put(), nullptr, nullptr, nullptr, nullptr), E_FAIL);
+  int index1 = -1;
+  int index2 = -1;
+  EXPECT_EQ(insulation->GetEnds(node1.Put(), node2.Put(), &index1, &index2, nullptr, nullptr), E_FAIL);
+  EXPECT_TRUE(!node1 && !node2 && index1 == 0 && index2 == 0);
+  EXPECT_EQ(SpanOf(insulation), Nodes(0, 0));
+}
+
 TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
   const QOTIPVQPointOnCurve_var start = EndPointOf(insulation, 1);
@@ -64,6 +79,60 @@ TEST_F(SpanEditTest, ANegativeLengthCountsBackwardWithinTheNewRange) {
   EXPECT_EQ(distance->SetRealValue(2.2), S_OK);
   EXPECT_EQ(distance->SetRealValue(2.3), E_FAIL);
   EXPECT_EQ(distance->SetRealValue(-0.1), E_FAIL);
+}
+
+TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
+  // An end is put at a length from a node only where that lies on the route, and short of the insulation's other end.
+  const struct {
+    Nodes span;
+    int end;
+    int node;
+    double length;
+    HRESULT result;
+    double from;
+    double to;
+  } cases[] = {
+      {{1, 3}, 1, 1, -0.3, E_FAIL, 1000, 3000},  // before the route's first point
+      {{6, 8}, 1, 8, 0.5, E_FAIL, 6000, 8000},   // beyond its last point
+      {{5, 6}, 1, 5, 1.5, E_FAIL, 5000, 6000},   // past the other end
+      {{2, 4}, 1, 4, 0.0, E_FAIL, 2000, 4000},   // onto it
+      {{2, 4}, 2, 3, -1.0, E_FAIL, 2000, 4000},  // from the end's side, counted back onto it
+      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},
+      {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
+      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},
+      {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
+      // Half a millimetre short of the other end, from either side.
+      {{2, 4}, 1, 3, 0.9995, S_OK, 3999.5, 4000},
+      {{2, 4}, 2, 3, 0.9995, S_OK, 2000, 2000.5},
+  };
+  for (const auto& [span, end, node, length, result, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "end " << end << " of " << span.first << " to " << span.second << ", " << length
+                                    << " from node " << node);
+    const OccurrenceHandle pipe = AddPipe();
+    const QOTIRvxInsulationRoute_var insulation = Insulate(pipe, {span.first, span.second});
+    const std::string before = PictureOf(pipe);
+    const int contents = ContentCount(insulation);
+    EXPECT_EQ(insulation->RelinkEnd(EndPointOf(insulation, end), RoutePoint(pipe, node), pipe, &length), result);
+    EXPECT_EQ(QOTIRvxInsulatedRoute_var(pipe)->UpdateAllInsulations(), S_OK);
+    EXPECT_TRUE(Covers(insulation, from, to));
+    if (FAILED(result)) {
+      EXPECT_EQ(PictureOf(pipe), before);
+      EXPECT_EQ(ContentCount(insulation), contents);
+    }
+  }
+
+  // An end that is its node itself holds no distance from it.
+  const QOTIRvxInsulationRoute_var plain = Insulate(pipe_, {2, 4});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(plain, 1))->ListUsers("QOTIPVQSplit", users);
+  QOTIPVQSplit_var(users[1])->SetLimit(NodeOf(EndPointOf(plain, 1)), QOTIPVQSplit::kFirstLimit);
+  const std::string before = PictureOf(pipe_);
+  const double away = 0.5;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &away), E_FAIL);
+  EXPECT_EQ(PictureOf(pipe_), before);
+  const double none = 0.0;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &none), S_OK);
+  EXPECT_TRUE(Covers(plain, 3000, 4000));
 }
 
 TEST_F(SpanEditTest, EndsThatArePlainNodes) {
@@ -143,6 +212,14 @@ TEST_F(SpanEditTest, ARouteNodeReplacesItsPointInTheInsulation) {
     const ArmedFault fault(edit, ArmedFault::kThrow);
     EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(4, 0, nullptr), E_FAIL);
   }
+
+  // One that starts on the route's first node has that node at its first point.
+  const OccurrenceHandle fromFirst = Insulate(pipe_, {1, 3});
+  const QOTIWqmGeomRoute_var ownOfFirst = GeomRouteFeatureOf(fromFirst);
+  for (int i = 0; i < 3; ++i) ownOfFirst->AddPoint(AddPoint(fromFirst, {}), 1, true);
+  const QOTListPtrQOTBaseUnknown onlyThat{fromFirst};
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(1, 0, &onlyThat), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(fromFirst), {OnPipe(1000), {}, {}}));
 }
 
 TEST_F(SpanEditTest, ACutLosesNothingOutsideTheGap) {
@@ -204,6 +281,87 @@ TEST_F(SpanEditTest, AnEndSetBackOutOfItsSpanAcrossTheGapIsNotCut) {
   }
 }
 
+TEST_F(SpanEditTest, AContinuationKeepsTheSideOfAnEndSetBackOutOfItsSpan) {
+  // From 3750 to 7000, its first end set back before node 4, then carried onto a route that runs the other way, on
+  // which it lies from node 2 to node 5 and so ends 250 mm beyond node 5.
+  const QOTIRvxInsulationRoute_var reached = Insulate(pipe_, {4, 7});
+  const double length = -0.25;
+  ASSERT_EQ(reached->RelinkEnd(EndPointOf(reached, 1), RoutePoint(pipe_, 4), pipe_, &length), S_OK);
+  const OccurrenceHandle back = AddRoute(
+      Root(), {.points = {OnPipe(8000), OnPipe(7000), OnPipe(6000), OnPipe(5000), OnPipe(4000), OnPipe(3000)}});
+  ASSERT_EQ(Record(pipe_).ReattachTo(back, false, {4, 7}, {5, 2}), S_OK);
+  ASSERT_EQ(SpanOf(reached), Nodes(2, 5));
+  ASSERT_TRUE(Covers(reached, 7000, 3750));
+  // From 2000 to 6250, its second end turned out of its span.
+  const QOTIRvxInsulationRoute_var turned = Insulate(pipe_, {2, 6, 20, 0, 250});
+  QOTIPVQPointOnCurve_var(EndPointOf(turned, 2))->SetOrientation(kSameOrientation);
+  Update(turned);
+  ASSERT_TRUE(Covers(turned, 2000, 6250));
+
+  const struct {
+    QOTIRvxInsulationRoute_var insulation;
+    OccurrenceHandle route;
+    int nodeA;
+    double kept;
+    double from;
+    double to;
+  } cases[] = {
+      {reached, back, 3, 7000, 5000, 3750},
+      {turned, pipe_, 4, 2000, 5000, 6250},
+  };
+  for (const auto& [insulation, route, nodeA, kept, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "cut at node " << nodeA);
+    const QOTListPtrQOTBaseUnknown insulations{insulation};
+    const int nodeB = nodeA + 1;
+    QOTCountedList created;
+    ASSERT_EQ(QOTIRvxInsulatedRoute_var(route)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), S_OK);
+    ASSERT_EQ(created.Size(), 1);
+    EXPECT_TRUE(Covers(insulation, kept, kept < from ? 4000 : 6000));
+    EXPECT_TRUE(Covers(created[1], from, to));
+  }
+}
+
+TEST_F(SpanEditTest, NewPiecesKeepTheBuildUpOfTheirSources) {
+  const OccurrenceHandle wool = Insulate(pipe_, {2, 7, 20});
+  const OccurrenceHandle jacket = Insulate(pipe_, {2, 7, 10});
+  ASSERT_NEAR(DiameterOf(jacket), 160, kTolerance);
+  ASSERT_EQ(Cut({jacket, wool}), S_OK);
+  ASSERT_EQ(created_.size(), 2U);
+  EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance) << "the jacket's";
+  EXPECT_NEAR(DiameterOf(created_[1]), 140, kTolerance) << "the wool's";
+  EXPECT_TRUE(Covers(created_[0], 5000, 7000) && Covers(created_[1], 5000, 7000));
+  EXPECT_EQ(route_->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(created_[0]), 160, kTolerance);
+
+  // A layer laid over the wool where it is continued stays outside the wool's new piece.
+  const OccurrenceHandle pipe = AddPipe();
+  const OccurrenceHandle inner = Insulate(pipe, {2, 7, 20});
+  const OccurrenceHandle over = Insulate(pipe, {5, 7, 10});
+  ASSERT_NEAR(DiameterOf(over), 160, kTolerance);
+  const QOTListPtrQOTBaseUnknown insulations{inner};
+  const int nodeA = 4;
+  const int nodeB = 5;
+  QOTCountedList created;
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(pipe)->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created), S_OK);
+  ASSERT_EQ(created.Size(), 1);
+  EXPECT_NEAR(DiameterOf(created[1]), 140, kTolerance);
+  EXPECT_EQ(QOTIRvxInsulatedRoute_var(pipe)->ResizeInsulationLayers(), S_OK);
+  EXPECT_NEAR(DiameterOf(created[1]), 140, kTolerance);
+  EXPECT_NEAR(DiameterOf(over), 160, kTolerance);
+}
+
+TEST_F(SpanEditTest, ARouteOfThreePointsIsCutAtItsMiddle) {
+  const OccurrenceHandle pipe = AddRoute(Root(), {.points = {OnPipe(1000), OnPipe(2000), OnPipe(3000)}});
+  const OccurrenceHandle insulation = Insulate(pipe, {1, 3});
+  const QOTListPtrQOTBaseUnknown insulations{insulation};
+  const int node = 2;
+  QOTCountedList created;
+  ASSERT_EQ(QOTIRvxInsulatedRoute_var(pipe)->SplitInsulationsAtNode(&insulations, &node, &node, &created), S_OK);
+  ASSERT_EQ(created.Size(), 1);
+  EXPECT_TRUE(Covers(insulation, 1000, 2000));
+  EXPECT_TRUE(Covers(created[1], 2000, 3000));
+}
+
 TEST_F(SpanEditTest, NothingIsCutUnlessAllCanBe) {
   const OccurrenceHandle good = Insulate(pipe_, {2, 7});
   const OccurrenceHandle flat = Insulate(pipe_, {2, 7});
@@ -256,9 +414,11 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         const OccurrenceHandle pipe = AddPipe();
         const QOTIRvxInsulatedRoute_var route(pipe);
         const OccurrenceHandle source = Insulate(pipe, {2, 7, 20, 100, 200});
+        // Its first end lies on node A, and so goes onto node B, whose distance from it may not be read.
+        const OccurrenceHandle fromNodeA = Insulate(pipe, {4, 6, 10});
         const std::string before = PictureOf(pipe);
         const Points points = GlobalPoints(pipe);
-        const QOTListPtrQOTBaseUnknown insulations{source};
+        const QOTListPtrQOTBaseUnknown insulations{source, fromNodeA};
         const int nodeA = 4;
         const int nodeB = 5;
         QOTCountedList created;
@@ -268,6 +428,7 @@ TEST_F(SpanEditTest, ACutThatSucceedsHasBothPiecesWhicheverCallFails) {
         if (result == S_OK) {
           ASSERT_EQ(created.Size(), 1);
           EXPECT_TRUE(Covers(source, 2100, 4000) && Covers(created[1], 5000, 6800));
+          EXPECT_TRUE(Covers(fromNodeA, 5000, 6000));
         } else if (result == S_FALSE) {
           // The ends could not be read, and so nothing is cut.
           EXPECT_TRUE(created.IsEmpty());

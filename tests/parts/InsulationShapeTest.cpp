@@ -652,11 +652,40 @@ TEST_F(InsulationShapeTest, TheCallerMayEditTheAnalysisOfThePorts) {
   EXPECT_EQ(build("Foam", &missing), E_INVALIDARG);
   EXPECT_EQ(build("Foam", &unsound), E_FAIL);
 
+  // Lists that say more ports than they hold, and a tee whose branch is given a group of its own, make nothing.
+  QOTRawCollint branch{3};
+  QOTRawCollPV twoGroups{run.get(), &branch};
+  for (const auto& [said, given] : {std::pair{4, &groups}, {3, &twoGroups}}) {
+    count = said;
+    EXPECT_EQ(build("Foam", given), E_FAIL) << said;
+    EXPECT_TRUE(Shapes().empty());
+  }
+
   count = 2;
   ports.RemovePosition(3);
   sizes.RemovePosition(2);
   ASSERT_EQ(build("Foam", &groups), S_OK);
   EXPECT_TRUE(EndAt(1) && EndAt(2) && !EndAt(3));
+}
+
+TEST_F(InsulationShapeTest, AMitreIsFoundWhereTheAxesMeetWithinFiveMetres) {
+  ASSERT_EQ(Wrap(Elbow(4000, 4000), kRound, kMitred), S_OK);
+  ASSERT_EQ(Shapes().size(), 2U);
+  EXPECT_TRUE(IsAt(Shapes()[0]->EndFaces().at(1).frame.origin, {1000, 0, 0}));
+  EXPECT_EQ(Wrap(Elbow(6000, 6000), kRound, kMitred), E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+}
+
+TEST_F(InsulationShapeTest, ASphereNeedsTheRimOfEachPortButNotTheirDistance) {
+  PartSpec rimless = Valve();
+  rimless.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}};
+  EXPECT_EQ(Wrap(rimless, kSpherical), E_FAIL);
+  EXPECT_TRUE(Shapes().empty());
+  // Half a millimetre apart, the ports still stand in two places: the sphere reaches their rims, 50 mm out.
+  ASSERT_EQ(Wrap(Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({0.5, 0, 0}, QOTMathI)}, {0, -50, -50}, {0.5, 50, 50}),
+                 kSpherical),
+            S_OK);
+  EXPECT_EQ(Shapes().size(), 1U);
 }
 
 TEST_F(InsulationShapeTest, APartCarriesItsInsulationUntilThatIsRemoved) {

@@ -18,6 +18,7 @@
 
 #include "host/authoring/Electrical.h"
 #include "host/authoring/Insulation.h"
+#include "host/authoring/Parts.h"
 #include "host/exchange/GlobalImport.h"
 #include "host/product/Product.h"
 #include "support/Domain.h"
@@ -401,6 +402,18 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        S_OK, "10"},
+      {"UpdateBranchConnection from 0, which sets no range whatever its end",
+       [](auto root, auto& out) {
+         const OccurrenceHandle source = Pipe(root);
+         AddBranchPort(source, {.point = {500, 0, 0}});
+         AddBranchPort(source, {.point = {1500, 0, 0}});
+         const OccurrenceHandle target = Pipe(root);
+         const HRESULT result =
+             Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 0, 2, true);
+         out << BranchPortCount(source) << BranchPortCount(target);
+         return result;
+       },
+       S_OK, "02"},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
@@ -461,6 +474,21 @@ TEST(FactoryEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
              ->CreateAxisSystemBetweenSupports(Plane(pipe), AddPoint(pipe, {}), Plane(pipe), nullptr, 0);
        },
        E_INVALIDARG, ""},
+      {"CreateAxisSystemFromTwoPoints towards a line, which gives no position",
+       [](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         const QOTISpecObject_var line =
+             QOTIPVQFactory_var(ContainerOf(pipe))->CreateLinePointPoint(AddPoint(pipe, {}), AddPoint(pipe, {0, 5, 0}));
+         const QOTISpecObject_var origin = AddPoint(pipe, {1, 2, 3});
+         const std::string before = DescribeModel(root);
+         QOTILinkableObject_var axis;
+         const HRESULT result =
+             QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+                 ->CreateAxisSystemFromTwoPoints(origin, line, axis.Put(), nullptr, pipe, 0, 0, false);
+         out << (axis == nullptr) << (DescribeModel(root) == before);
+         return result;
+       },
+       E_FAIL, "11"},
       {"CreatePoint without a set",
        [](auto root, auto& out) {
          QOTISpecObject_var point = AddPoint(root, {});
@@ -487,6 +515,17 @@ TEST(PortEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          const QOTISpecObject_var held = AddPoint(root, {});
          QOTISpecObject* element = held;
          const HRESULT result = endOf(root)->GetOriginElement(&element);
+         out << (element == held.Get());
+         return result;
+       },
+       E_INVALIDARG, "1"},
+      {"GetRoutePointOriginElement without an output",
+       [&](auto root, auto&) { return endOf(root)->GetRoutePointOriginElement(nullptr); }, E_INVALIDARG, ""},
+      {"GetRoutePointOriginElement into an output that holds one",
+       [&](auto root, auto& out) {
+         const QOTISpecObject_var held = AddPoint(root, {});
+         QOTISpecObject* element = held;
+         const HRESULT result = endOf(root)->GetRoutePointOriginElement(&element);
          out << (element == held.Get());
          return result;
        },
@@ -550,6 +589,17 @@ TEST(PartEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        E_FAIL, "(0, 0, 0)(0, 0, 0)(0, 0, 0)(0, 0, 0)(0, 0, 0)"},
+      {"GetCutElbowAngle of a parameter whose path has a step of one letter",
+       [](auto root, auto& out) {
+         const OccurrenceHandle elbow = PlacePart(root, {});
+         AddParameter(elbow, "TZ Fluidic Parameters", "E\\Cut_Elbow_Angle", Value::Angle(0.3));
+         bool found = false;
+         double angle = 9;
+         const HRESULT result = QOTIRvxPart_var(elbow)->GetCutElbowAngle(found, angle);
+         out << found << " " << angle;
+         return result;
+       },
+       S_OK, "1 0.3"},
       {"SetReferenceMode to -1, 0 and 4",
        [](auto root, auto& out) {
          const QOTIRvxPart_var part(PlacePart(root, {}));

@@ -148,6 +148,92 @@ std::string FrameText(QOTBaseUnknown* axisSystem) {
   return Texts(frame.origin, frame.first, frame.second, frame.third);
 }
 
+/// Lists what hangs on a route with a valve along it, a support at point 5 and an insulation from 5 to 6, giving the
+/// objects by name.
+void ListEverythingOnAValve(FaultCase& c) {
+  struct Listed {
+    QOTListPtrQOTBaseUnknown* objects = nullptr;
+    QOTRawCollint pointIndices{99};
+    QOTRawCollint supportNodes{99};
+    QOTRawCollPV connectors;
+  };
+  auto& listed = c.Hold(Listed());
+  listed.connectors.Append(nullptr);
+  const ValveOnPipe model(c.Root());
+  const OccurrenceHandle support = AddSupport(model.pipe, 5);
+  const OccurrenceHandle insulation = Insulate(model.pipe, {.start = 5, .end = 6});
+  SetPortType(model.valve, 1, QOTIWqmGeomPort::kByDirection);
+  SetPortType(model.valve, 2, QOTIWqmGeomPort::kByDirection);
+  const Names names{
+      {{"valve", model.valve}, {"support", support}, {"insulation", insulation}, {"port", PortOf(model.valve, 1)}}};
+  c.operation = [pipe = model.pipe, &listed] {
+    return Route(pipe)->ListConnectedObjects(true, true, true, listed.objects, &listed.pointIndices,
+                                             &listed.supportNodes, &listed.connectors, nullptr);
+  };
+  c.outputs = [names, &listed] {
+    std::string objects = "none";
+    if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{std::exchange(listed.objects, nullptr)}) {
+      QOTListValQOTBaseUnknown_var held;
+      for (QOTBaseUnknown* object : *owned) held.Append(QOTBaseUnknown_var::Adopt(object));
+      objects = names.OfAll(held);
+    }
+    QOTListValQOTBaseUnknown_var connectors;
+    for (void* entry : listed.connectors)
+      connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
+    listed.connectors.RemoveAll();
+    return Texts(objects, testing::PrintToString(listed.pointIndices), testing::PrintToString(listed.supportNodes),
+                 names.OfAll(connectors));
+  };
+}
+
+/// Imports a duct that bends twice into a part, and gives where the image's solid begins.
+void ImportARouteIntoAPart(FaultCase& c) {
+  auto& image = c.Hold(QOTIGipObject_var());
+  const OccurrenceHandle duct = AddRoute(c.Root(), {.discipline = kHvacDiscipline,
+                                                    .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}},
+                                                    .bendRadius = 300,
+                                                    .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200},
+                                                    .up = {0, 1, 0}});
+  InsertDirectionalPoint(duct, 4, 3, 300, QOTMathK);
+  const OccurrenceHandle target = PlacePart(c.Root(), {});
+  c.operation = [duct, target, &image] {
+    return QOTMake<GlobalImport>(ReferenceOf(duct)->Shape(), ReferenceOf(target)->Shape())->ImportRoute(image);
+  };
+  c.outputs = [&image] {
+    if (!image) return std::string("none");
+    try {
+      return Texts(testing::PrintToString(GlobalSolid(image->GetRelatedComponent())->Bounds().low));
+    } catch (const QOTRaisedError&) {
+      return std::string("a solid without a result");
+    }
+  };
+  c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
+}
+
+/// An axis system between two planes through a point, whose third plane's normal runs against X, so that axis 3 is
+/// reversed to run along it.
+void AxisSystemBetweenTwoPlanes(FaultCase& c) {
+  auto& axis = c.Hold(QOTILinkableObject_var());
+  const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
+  const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
+  const QOTIPVQFactory_var shapes(factory);
+  // The third plane's normal runs against X, so axis 3 is reversed to run along it.
+  const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
+  const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
+  const QOTISpecObject_var origin = AddPoint(pipe, {});
+  c.operation = [factory, first, third, origin, &axis] {
+    return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
+  };
+  c.outputs = [&axis] { return FrameText(axis); };
+  c.given = [&axis] {
+    rvx::UpdateFeature(QOTISpecObject_var(axis));
+    return FrameText(axis);
+  };
+  c.kept = [pipe, first, third] {
+    return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() + third->GetDisplayName().Utf8();
+  };
+}
+
 class RouteFailureTest : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(RouteFailureTest, FailsWithResetOutputsOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
@@ -245,44 +331,7 @@ const FaultRow kRouteRows[] = {
      .failureOutputs = {"\"\" "},
      .sweep = kReadsAndLookups},
     {.name = "ListConnectedObjects of parts, supports and insulations",
-     .build =
-         [](FaultCase& c) {
-           struct Listed {
-             QOTListPtrQOTBaseUnknown* objects = nullptr;
-             QOTRawCollint pointIndices{99};
-             QOTRawCollint supportNodes{99};
-             QOTRawCollPV connectors;
-           };
-           auto& listed = c.Hold(Listed());
-           listed.connectors.Append(nullptr);
-           const ValveOnPipe model(c.Root());
-           const OccurrenceHandle support = AddSupport(model.pipe, 5);
-           const OccurrenceHandle insulation = Insulate(model.pipe, {.start = 5, .end = 6});
-           SetPortType(model.valve, 1, QOTIWqmGeomPort::kByDirection);
-           SetPortType(model.valve, 2, QOTIWqmGeomPort::kByDirection);
-           const Names names{{{"valve", model.valve},
-                              {"support", support},
-                              {"insulation", insulation},
-                              {"port", PortOf(model.valve, 1)}}};
-           c.operation = [pipe = model.pipe, &listed] {
-             return Route(pipe)->ListConnectedObjects(true, true, true, listed.objects, &listed.pointIndices,
-                                                      &listed.supportNodes, &listed.connectors, nullptr);
-           };
-           c.outputs = [names, &listed] {
-             std::string objects = "none";
-             if (const std::unique_ptr<QOTListPtrQOTBaseUnknown> owned{std::exchange(listed.objects, nullptr)}) {
-               QOTListValQOTBaseUnknown_var held;
-               for (QOTBaseUnknown* object : *owned) held.Append(QOTBaseUnknown_var::Adopt(object));
-               objects = names.OfAll(held);
-             }
-             QOTListValQOTBaseUnknown_var connectors;
-             for (void* entry : listed.connectors)
-               connectors.Append(QOTBaseUnknown_var::Adopt(static_cast<QOTBaseUnknown*>(entry)));
-             listed.connectors.RemoveAll();
-             return Texts(objects, testing::PrintToString(listed.pointIndices),
-                          testing::PrintToString(listed.supportNodes), names.OfAll(connectors));
-           };
-         },
+     .build = ListEverythingOnAValve,
      // A failure leaves in the list what it had listed.
      .failureOutputs = {"none {} {}  ", "insulation  {} {}  ", "insulation valve  {} {}  "},
      .passesOver = "a list of insulations, of connections or of a node's support that cannot be read",
@@ -706,29 +755,7 @@ const FaultRow kRouteRows[] = {
      .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
     {.name = "CreateAxisSystemBetweenSupports of two planes through a point",
-     .build =
-         [](FaultCase& c) {
-           auto& axis = c.Hold(QOTILinkableObject_var());
-           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(2));
-           const QOTIRvxAxisSystemFactory_var factory(ContainerOf(pipe));
-           const QOTIPVQFactory_var shapes(factory);
-           // The third plane's normal runs against X, so axis 3 is reversed to run along it.
-           const QOTISpecObject_var first = shapes->CreatePlaneFromPointAndVectors({}, {1, 0, 0}, {0, 1, 0});
-           const QOTISpecObject_var third = shapes->CreatePlaneFromPointAndVectors({}, {0, 0, 1}, {0, 1, 0});
-           const QOTISpecObject_var origin = AddPoint(pipe, {});
-           c.operation = [factory, first, third, origin, &axis] {
-             return factory->CreateAxisSystemBetweenSupports(first, origin, third, axis.Put(), 0);
-           };
-           c.outputs = [&axis] { return FrameText(axis); };
-           c.given = [&axis] {
-             rvx::UpdateFeature(QOTISpecObject_var(axis));
-             return FrameText(axis);
-           };
-           c.kept = [pipe, first, third] {
-             return testing::PrintToString(GlobalPoints(pipe)) + first->GetDisplayName().Utf8() +
-                    third->GetDisplayName().Utf8();
-           };
-         },
+     .build = AxisSystemBetweenTwoPlanes,
      .failureOutputs = {"null"},
      // Without the set, the axis system lies in the part itself. Without its last update, it keeps the frame that it
      // had before axis 2 was reversed, until it is updated.
@@ -738,6 +765,16 @@ const FaultRow kRouteRows[] = {
      // Edits only: a frame whose handedness cannot be read counts as right-handed, and a support whose orientation
      // cannot be looked up as consistent, so either leaves an axis unreversed.
      .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
+    {.name = "CreateAxisSystemBetweenSupports of two planes through a point, over failing lookups",
+     .build = AxisSystemBetweenTwoPlanes,
+     .failureOutputs = {"null"},
+     // A support that cannot be found as a plane, or whose orientation or indicator cannot be, counts as consistent,
+     // and axis 3 is then left running against X.
+     .passesOver = "a support that cannot be looked up as an oriented plane",
+     .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) ", "(0, 0, 0) (0, 0, 1) (0, 1, 0) (-1, 0, 0) "},
+     .passedOverBy = {host::ArmedFault::kLookup},
+     .passingOverChangesModel = true,
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
          [](FaultCase& c) {
@@ -967,36 +1004,24 @@ const FaultRow kRouteRows[] = {
      .gives = {"0.06 "},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
-    {.name = "The global import of a route",
-     .build =
-         [](FaultCase& c) {
-           auto& image = c.Hold(QOTIGipObject_var());
-           const OccurrenceHandle duct =
-               AddRoute(c.Root(), {.discipline = kHvacDiscipline,
-                                   .points = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 800}},
-                                   .bendRadius = 300,
-                                   .profile = QOTWqmProfile{.firstDim = 400, .secondDim = 200},
-                                   .up = {0, 1, 0}});
-           InsertDirectionalPoint(duct, 4, 3, 300, QOTMathK);
-           const OccurrenceHandle target = PlacePart(c.Root(), {});
-           c.operation = [duct, target, &image] {
-             return QOTMake<GlobalImport>(ReferenceOf(duct)->Shape(), ReferenceOf(target)->Shape())->ImportRoute(image);
-           };
-           c.outputs = [&image] {
-             if (!image) return std::string("none");
-             try {
-               return Texts(testing::PrintToString(GlobalSolid(image->GetRelatedComponent())->Bounds().low));
-             } catch (const QOTRaisedError&) {
-               return std::string("a solid without a result");
-             }
-           };
-           c.kept = [duct] { return testing::PrintToString(GlobalPoints(duct)); };
-         },
+    {.name = "The global import of a route, over failing edits",
+     .build = ImportARouteIntoAPart,
      .failureOutputs = {"none"},
-     .passesOver = "the removal of the profile that was dumped to be pasted",
+     .passesOver = "the removal of the profile that was dumped to be pasted, of its body and of its feature",
      .gives = {"(0, -100, -200) "},
+     .passedOverCalls = 2,
      .passingOverChangesModel = true,
-     .sweep = kUnguarded},
+     .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
+    {.name = "The global import of a route, over failing reads and lookups",
+     .build = ImportARouteIntoAPart,
+     .failureOutputs = {"none"},
+     // Then the route's geometry is the one that its physical reference holds.
+     .passesOver = "a discipline that cannot be read, or whose route cannot be found",
+     .gives = {"(0, -100, -200) "},
+     .passedOverBy = {host::ArmedFault::kRead, host::ArmedFault::kLookup},
+     .passedOverCalls = 1,
+     .passingOverChangesModel = true,
+     .sweep = {.kinds = {host::ArmedFault::kRead, host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
     {.name = "The paste of a route into a part",
      .build =
          [](FaultCase& c) {
@@ -1077,10 +1102,13 @@ const FaultRow kRouteRows[] = {
                     testing::PrintToString(Updated(riser)[0]);
            };
          },
+     // A point at which the insulations that end cannot be listed stays, with what counts from it.
      .passesOver =
-         "the correction of the references, the listing of parallel routes, the removal of the points and the "
-         "updates of the branches",
-     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
+         "the correction of the references, the listing of parallel routes, the lookup of the insulations that end "
+         "at a point, the removal of the points and the updates of the branches",
+     .gives = {"{ (0, 0, 0), (1000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
+               "{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
@@ -1276,6 +1304,8 @@ const FaultRow kRouteRows[] = {
      // Without it the port is laid on the target as it was at its last update.
      .passesOver = "the update of the target",
      .gives = {"(2040, 730, 0)", "(2049.19, 740.616, 0)"},
+     // Only an update that fails leaves the target as it was; whatever else fails, the port is laid on it as it is.
+     .passedOverBy = {host::ArmedFault::kEdit},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
@@ -1347,6 +1377,113 @@ const FaultRow kRouteRows[] = {
              return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
            };
          },
+     .sweep = kUnguarded},
+
+    {.name = "GetAbsPosition with a placed root",
+     .build =
+         [](FaultCase& c) {
+           auto& position = c.Hold(QOTMathTransformation::Translation({1, 2, 3}));
+           const ValveInSkid model(c.Root());
+           As<Occurrence>(c.Root())->RootPosition() = QOTMathTransformation::Translation({7, 0, 0});
+           c.operation = [valve = model.valve, &position] {
+             return QOTIFluMovable_var(valve)->GetAbsPosition(position, true);
+           };
+           c.outputs = [&position] { return Texts(position * QOTMathPoint{}, position * QOTMathI); };
+         },
+     .failureOutputs = {"(0, 0, 0) (1, 0, 0) "},
+     // A valve that does not answer as an occurrence, or a root that does not answer as a placed one, is not
+     // composed with the root: those two lookups alone.
+     .passesOver = "an occurrence or a placed root that cannot be found as one",
+     .gives = {"(793, 0, 0) (-1, 0, 0) ", "(800, 0, 0) (-1, 0, 0) "},
+     .passedOverBy = {host::ArmedFault::kLookup},
+     .passedOverCalls = 2,
+     .sweep = kReadsAndLookups},
+    {.name = "UpdateBranchConnection from point 2, with a branch before it",
+     .build =
+         [](FaultCase& c) {
+           const OccurrenceHandle source = AddRoute(c.Root(), Straight(4));
+           const OccurrenceHandle target = AddRoute(c.Root(), Straight(4));
+           AddBranchPort(source, {.point = {500, 0, 0}});
+           AddBranchPort(source, {.point = {2500, 0, 0}});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), 2, -1,
+                                                          false);
+           };
+           // The branch outside the range stays on the source, where it was.
+           c.kept = [source] { return Texts(BranchPortCount(source) >= 1, PointText(PortGeometryOf(source, 3))); };
+         },
+     .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a branch at a bend, made along its second leg though nearer to the first",
+     .build =
+         [](FaultCase& c) {
+           const Points bent{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}};
+           const OccurrenceHandle source = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           AddBranchPort(source,
+                         {.mode = kBranchAtNode, .index = 3, .direction = {0.8, 0, 0.6}, .alongSecondLeg = true});
+           const OccurrenceHandle target = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           // The port that is tried first, on the first leg, faces another way, and is removed again.
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
+           };
+         },
+     .sweep = kUnguarded},
+    {.name = "ListConnectedObjects of parts, supports and insulations, over failing lookups",
+     .build = ListEverythingOnAValve,
+     .failureOutputs = {"none {} {}  ", "insulation  {} {}  ", "insulation valve  {} {}  "},
+     // A route that cannot be found as one with connections fails; one whose connections are there lists the valve.
+     .passesOver = "a list of insulations or of a node's support that cannot be found, and a port whose type cannot be",
+     .gives = {"insulation valve support  { 2 } { 5 } port  ", "valve support  { 2 } { 5 } port  ",
+               "insulation valve  { 2 } {} port  ", "insulation valve support  { 3 } { 5 } other  "},
+     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
+    {.name = "RemoveMaterial of a part with a material",
+     .build =
+         [](FaultCase& c) {
+           auto& library = c.Hold(std::make_shared<MaterialLibrary>());
+           const OccurrenceHandle part = PlacePart(c.Root(), {});
+           ApplyMaterial(part, library->Add("Steel"));
+           c.operation = [part] { return QOTIRvxPart_var(part)->RemoveMaterial(); };
+           c.outputs = [part] {
+             QOTUnicodeString name;
+             QOTIRvxPart_var(part)->GetMaterialName(name);
+             return name.Utf8();
+           };
+           c.kept = [] { return std::string(); };
+         },
+     // The material stays removed when the name cannot be cleared after it.
+     .failureOutputs = {"Steel", ""},
+     .sweep = kUnguarded},
+    {.name = "UpdateBranchConnection of a branch at a bend, set along the bend and off it",
+     .build =
+         [](FaultCase& c) {
+           const Points bent{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}};
+           const OccurrenceHandle source = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           const int number = AddBranchPort(source, {.mode = kBranchAtNode, .index = 3, .direction = QOTMathI});
+           QOTISpecObject_var set;
+           QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(GeomRouteFeatureOf(source),
+                                                                            PortGeometryOf(source, number), set);
+           QOTIOrzAttribute_var(set)->SetAttribute(kBranchCurveOffsetLength, rvx::Volatile()->CreateLength("", 0.01));
+           QOTIOrzAttribute_var(set)->SetAttribute(kBranchLateralOffsetLength, rvx::Volatile()->CreateLength("", 0.02));
+           Update(source);
+           const OccurrenceHandle target = AddRoute(c.Root(), {.points = bent, .bendRadius = 100});
+           c.operation = [source, target] {
+             return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                          true);
+           };
+           c.kept = [source, target] {
+             return testing::PrintToString(GlobalPoints(source)) + testing::PrintToString(GlobalPoints(target));
+           };
+           c.given = [target] { return Texts(BranchPortCount(target)); };
+         },
+     // Its place comes from the parameters, which must all be found and read on the new port and written back. Only
+     // an edit is passed over, such as a value that cannot be set, which leaves the port where its own value puts it.
+     .passesOver = "a value that cannot be set on a parameter of the new port",
+     .gives = {"1 "},
+     .passedOverBy = {host::ArmedFault::kEdit},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 };
 

@@ -1,8 +1,6 @@
 // Random layouts under random edits. SEQUENCE_SEEDS=17 runs one seed, and SEQUENCE_SEEDS=1-10000 a range.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <random>
 
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxMerge.h>
@@ -12,36 +10,16 @@
 #include "host/authoring/Branches.h"
 #include "host/math/Math.h"
 #include "support/ParallelRoutes.h"
+#include "tests/support/Dice.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/support/InsulationFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace test {
 namespace {
 
 constexpr double kBendRadius = 150;
 constexpr double kStayed = 0.001;  // What the module takes for the same place.
-
-/// Gives the same numbers with every standard library, which the distributions do not.
-class Dice {
- public:
-  explicit Dice(unsigned seed) : engine_(seed) {}
-
-  int Roll(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
-  bool Toss() { return Roll(0, 1) == 1; }
-  QOTMathVector Shift(int reach) {
-    return {1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach), 1.0 * Roll(-reach, reach)};
-  }
-
-  QOTMathTransformation Placement() {
-    if (Roll(1, 4) == 1) return {};
-    const QOTMathVector axis = Shift(9) + QOTMathVector{0.5, 0, 0};
-    const QOTMathTransformation turn = QOTMathTransformation::Rotation(axis, Roll(0, 359) * QOTPI / 180);
-    return QOTMathTransformation::Translation(Shift(5000)) * turn;
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 /// What an edit is to leave of one pipe.
 struct Run {
@@ -100,6 +78,16 @@ HRESULT WithoutFault(const std::function<HRESULT()>& operation) {
   const HRESULT result = operation();
   EXPECT_EQ(result, S_OK);
   return result;
+}
+
+constexpr double kStraight = 0.001;  // The angle, in radians, that the module takes for none.
+
+/// Whether the last segment of one run and the first of the next, which starts where it ends, lie in one line.
+bool RunsStraightThrough(const Run& head, const Run& tail) {
+  const QOTMathVector before = head.points.end()[-1] - head.points.end()[-2];
+  const QOTMathVector after = tail.points[1] - tail.points[0];
+  const double angle = before.GetAngleTo(after);
+  return angle <= kStraight || QOTPI - angle <= kStraight;
 }
 
 bool RunsForward(const Points& points) { return points.front().x < points.back().x; }
@@ -275,11 +263,28 @@ class Line {
     // a fault has kept from being cleaned.
     const Run merged = atStart1 ? RunOf(kept).Reversed() : RunOf(kept);
     const bool gap = !touch || (join && underFault && merged.Count() == head.Count() + tail.Count());
+    const bool straight = join && !gap && RunsStraightThrough(head, tail) &&
+                          !(underFault && merged.Count() == head.Count() + tail.Count() - 1);
     if (gap) head.layers.push_back(transfer || touch ? merged.layers.at(head.layers.size()) : 0);
     head.points.insert(head.points.end(), tail.points.begin() + (gap ? 0 : 1), tail.points.end());
     head.layers.insert(head.layers.end(), tail.layers.begin(), tail.layers.end());
+    // Kept junction points where the route runs straight through go, and the segments on either side become one. Where
+    // an insulation ends at the junction, one point stays there for it. A transfer joins the layers that end there
+    // when there are as many on either side, and then none ends there.
+    double straightened = 0;
+    if (straight) {
+      const std::size_t junction = head.layers.size() - tail.layers.size();
+      const int before = head.layers[junction - 1];
+      const int after = tail.layers.front();
+      if (before == after && (before == 0 || transfer)) {
+        // What hangs on the segment that now runs past the junction moves with it, by as much as its turn allows.
+        straightened = kStraight * head.points[junction - 1].DistanceTo(head.points[junction + 1]);
+        head.points.erase(head.points.begin() + static_cast<std::ptrdiff_t>(junction));
+        head.layers.erase(head.layers.begin() + static_cast<std::ptrdiff_t>(junction));
+      }
+    }
     ExpectRun(kept, atStart1 ? head.Reversed() : head);
-    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed));
+    EXPECT_TRUE(AreAt(FollowerPoints(), followers, kStayed + straightened));
   }
 
   /// Everything updates, and each branch starts on the one pipe that lists it.
@@ -333,18 +338,18 @@ class Line {
   std::string story_;
 };
 
-std::pair<unsigned, unsigned> Seeds(unsigned byDefault) {
-  const char* text = std::getenv("SEQUENCE_SEEDS");
-  if (!text) return {1, byDefault};
-  char* end = nullptr;
-  const unsigned first = std::strtoul(text, &end, 10);
-  return {first, *end == '-' ? std::strtoul(end + 1, nullptr, 10) : first};
+TEST(SequenceTest, TakesOneSeedOrARangeAndNothingElse) {
+  EXPECT_EQ(ReadSeeds("17"), std::pair(17U, 17U));
+  EXPECT_EQ(ReadSeeds("1-10000"), std::pair(1U, 10000U));
+  for (const char* text : {"", "17-", "-17", "1-x", "x", "1--2", "10-1", "1-2-3", " 1", "99999999999"}) {
+    EXPECT_EQ(ReadSeeds(text), std::nullopt) << '"' << text << '"';
+  }
 }
 
 TEST(SequenceTest, EditsKeepWhatTheyAreNotAskedToChange) {
   constexpr int kEdits = 10;
   TheModule();
-  for (auto [seed, last] = Seeds(300); seed <= last; ++seed) {
+  for (auto [seed, last] = Seeds("SEQUENCE_SEEDS", 300); seed <= last; ++seed) {
     SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
     Line line(seed);
     for (int edit = 0; edit < kEdits; ++edit) {
@@ -360,7 +365,7 @@ TEST(SequenceTest, AMergeOrSplitThatMeetsAFaultFailsOrIsComplete) {
   constexpr int kFullySwept = 3;
   TheModule();
   int fullySwept = 0;
-  for (auto [seed, last] = Seeds(30); seed <= last; ++seed) {
+  for (auto [seed, last] = Seeds("SEQUENCE_SEEDS", 30); seed <= last; ++seed) {
     SCOPED_TRACE("SEQUENCE_SEEDS=" + std::to_string(seed));
     const bool full = fullySwept < kFullySwept && !Line(seed).HasParallelRoutes();
     if (full) ++fullySwept;

@@ -49,7 +49,11 @@ class Ladder {
     if (First()) return true;
     if (solve_.version < kPointDataVersion) return false;
     if (Afresh()) return true;
-    return WithObstacles() && (Damped() || InStepsByLength() || InFineSteps() || WithoutContact());
+    if (!WithObstacles()) return false;
+    if (Damped() || InStepsByLength() || InFineSteps()) return true;
+    // The last try lets the cable pass through what it should go around: what it solves is no way past them.
+    WithoutContact();
+    return false;
   }
 
  private:

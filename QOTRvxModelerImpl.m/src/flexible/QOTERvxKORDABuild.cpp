@@ -59,7 +59,10 @@ HRESULT QOTERvxKORDABuild::Unsolved() const { return reveal_ ? E_FAIL : preparat
 bool QOTERvxKORDABuild::Solve(CableSolve& solve) {
   solve.simulation = QOTMake<QOTObject>(kCableSimulationType);
   if (!solve.simulation) return false;
-  solve.obstacles = PrepareObstacles();
+  // A cable solved without the obstacles that it should go around may run through them.
+  std::optional<Obstacles> obstacles = PrepareObstacles();
+  if (!obstacles) return false;
+  solve.obstacles = std::move(*obstacles);
 
   int spanCount = 0;
   solve.definition->GetElementCount(&spanCount);
@@ -93,22 +96,29 @@ bool QOTERvxKORDABuild::SetBoundaryConditions(QOTIKRDCableSimulation& simulation
       NewArray(ToFlags(initial.relaxed)), NewArray(ToFlags(final.relaxed))));
 }
 
-Obstacles QOTERvxKORDABuild::PrepareObstacles() {
+/// None where the obstacles could not be seen.
+std::optional<Obstacles> QOTERvxKORDABuild::PrepareObstacles() {
   Obstacles obstacles{ObstacleProvider()};
-  if (!obstacles.provider) return {};
+  if (!obstacles.provider) return Obstacles{};
   QOTIFluKRDObstacles& provider = *obstacles.provider;
 
   std::printf("Testing if obstacles\n");
-  if (FAILED(provider.GetObstacleDefinition(obstacles.definition)) || !obstacles.definition) {
+  if (const HRESULT result = provider.GetObstacleDefinition(obstacles.definition); FAILED(result)) {
     std::printf("No obstacles defined\n");
-    return {};
+    preparation_ = result;
+    return std::nullopt;
+  }
+  if (!obstacles.definition) {
+    std::printf("No obstacles defined\n");
+    return Obstacles{};
   }
   std::printf("Obstacles defined\n");
 
   ObstacleBodies bodies;
-  if (FAILED(provider.ListObstacleBodies(bodies))) {
+  if (const HRESULT result = provider.ListObstacleBodies(bodies); FAILED(result)) {
     provider.ResetObstacleData();
-    return obstacles;
+    preparation_ = result;
+    return std::nullopt;
   }
   const QOTOmxArray<QOTMathPoint> path = FindPath(provider, bodies);
   obstacles.hasPath = !path.empty();

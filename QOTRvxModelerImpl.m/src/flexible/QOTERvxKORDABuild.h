@@ -49,7 +49,7 @@ class QOTERvxKORDABuild final : public Extension<QOTERvxKORDABuild, QOTImplement
 
   HRESULT Unsolved() const;
   bool Solve(CableSolve& solve);
-  Obstacles PrepareObstacles();
+  std::optional<Obstacles> PrepareObstacles();
   QOTOmxArray<QOTMathPoint> FindPath(QOTIFluKRDObstacles& provider, const QOTRawCollPV& bodies);
   void HandOverPointData(QOTIFluKRDObstacles& provider, const QOTOmxArray<QOTMathPoint>& path);
   bool SetBoundaryConditions(QOTIKRDCableSimulation& simulation, int pointCount);
@@ -91,7 +91,7 @@ class QOTERvxKORDABuild final : public Extension<QOTERvxKORDABuild, QOTImplement
   short version_ = kUnknownVersion;
   bool reveal_ = false;
   bool obstaclesSwitchedOn_ = false;
-  /// Of the last step that prepared the solve. None of them stops it.
+  /// Of the last step that prepared the solve. None of them stops it but a failed look at the obstacles.
   HRESULT preparation_ = S_OK;
 };
 

@@ -84,9 +84,8 @@ HRESULT QOTERvxKORDABuild::WriteOutputs() {
   const int last = PassingPointCountOf(this);
   if (!PassingPointOf(this, 1) || !PassingPointOf(this, last)) return S_OK;
 
-  QOTUnicodeString method;
-  parameters->GetBuildMethod(method);
-  if (const auto length = method == QOTKib::kByLength ? std::nullopt : LengthBetween(this, 1, last)) {
+  // A curve built to a length has the length of the cable that was solved, which a retry may have let out.
+  if (const auto length = LengthBetween(this, 1, last)) {
     parameters->SetOutputLength(ToMetres(*length));
     if (const QOTIFlexCurveBuild_var computation{this}) computation->ReservedOperation2();
   }

@@ -5,6 +5,7 @@
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
 
+#include "insulation/QOTERvxInsulatedPart.h"
 #include "support/Domain.h"
 #include "support/Insulations.h"
 #include "support/Products.h"
@@ -87,9 +88,7 @@ HRESULT QOTERvxInsulatedOcc::ComputeInsulationPorts(int& count, QOTListValQOTBas
                                                     QOTRawCollPV& groups, QOTListValQOTUnicodeString& sizes) {
   const QOTIRvxInsulatedPart_var part = AsPart();
   if (part) return part->ComputeInsulationPorts(count, ports, groups, sizes);
-  count = 0;
-  ports.RemoveAll();
-  sizes.RemoveAll();
+  ResetPortAnalysis(count, ports, groups, sizes);
   return E_FAIL;
 }
 

@@ -29,6 +29,14 @@ Ports PairOf(const QOTRawCollint& group, const Ports& ports) {
 
 }  // namespace
 
+void ResetPortAnalysis(int& count, QOTListValQOTBaseUnknown_var& ports, QOTRawCollPV& groups,
+                       QOTListValQOTUnicodeString& sizes) {
+  count = 0;
+  ports.RemoveAll();
+  groups.RemoveAll();
+  sizes.RemoveAll();
+}
+
 HRESULT QOTERvxInsulatedPart::CheckNotAlreadyInsulated(int /*option*/) {
   constexpr SourceLine kWhere{"QOTERvxInsulatedPart", 365};
   const QOTIOrzInsulatedPart_var carrier(this);
@@ -40,9 +48,8 @@ HRESULT QOTERvxInsulatedPart::CheckNotAlreadyInsulated(int /*option*/) {
 
 HRESULT QOTERvxInsulatedPart::ComputeInsulationPorts(int& count, QOTListValQOTBaseUnknown_var& ports,
                                                      QOTRawCollPV& groups, QOTListValQOTUnicodeString& sizes) {
-  count = 0;
-  ports.RemoveAll();
-  sizes.RemoveAll();
+  // Lists that held something before would mix with the analysis: the positions in the groups would name other ports.
+  ResetPortAnalysis(count, ports, groups, sizes);
   PortAnalysis analysis;
   if (FAILED(AnalysePorts(analysis))) return E_FAIL;
   count = analysis.count;

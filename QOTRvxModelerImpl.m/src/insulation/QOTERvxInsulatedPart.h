@@ -12,6 +12,11 @@ namespace rvx {
 
 class ShapeKit;
 
+/// Empties the outputs of an analysis of ports, which are filled only when it succeeds. The lists of the groups that
+/// were held are the caller's, who may still hold them elsewhere: they are let go, not deleted.
+void ResetPortAnalysis(int& count, QOTListValQOTBaseUnknown_var& ports, QOTRawCollPV& groups,
+                       QOTListValQOTUnicodeString& sizes);
+
 /// Fills the part of an insulation with a shape that is fitted to the ports of this part.
 class QOTERvxInsulatedPart final : public Extension<QOTERvxInsulatedPart, QOTImplements<QOTIRvxInsulatedPart>> {
  public:

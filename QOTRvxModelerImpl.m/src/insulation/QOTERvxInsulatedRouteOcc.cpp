@@ -71,31 +71,38 @@ QOTListValQOTBaseUnknown_var QOTERvxInsulatedRouteOcc::Insulations() {
 HRESULT QOTERvxInsulatedRouteOcc::InsulateSpan(QOTBaseUnknown* insulation, const int* start, const int* end,
                                                const QOTUnicodeString& type, const double* thickness,
                                                const double* setBack1, const double* setBack2) {
-  const QOTIRvxInsulated_var facade(this);
-  if (!insulation || !start || !end || !thickness || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
+  if (!start || !end || !thickness) return E_INVALIDARG;
+  // Each set-back given here leads into the span, whatever its sign.
+  const auto inward = [](const double* setBack) { return setBack ? std::abs(*setBack) : 0.0; };
+  return Insulate(insulation, {{*start, *end}, inward(setBack1), inward(setBack2)}, type, *thickness);
+}
 
+HRESULT QOTERvxInsulatedRouteOcc::Insulate(QOTBaseUnknown* insulation, const Extent& extent,
+                                           const QOTUnicodeString& type, double thickness,
+                                           std::optional<double> below) {
+  const QOTIRvxInsulated_var facade(this);
+  if (!insulation || !facade || !QOTIFluRouteOcc_var(this)) return E_INVALIDARG;
   return Guarded([&] {
     if (!IsEmptySpanInsulation(insulation)) return E_INVALIDARG;
-    const Span span{*start, *end};
+    const Span& span = extent.span;
     if (!span.IsProper() || span.Low() < 1 || span.High() > NodeCountOf(this)) return E_INVALIDARG;
 
     facade->SetInsulationType(insulation, type);
-    facade->SetInsulationThickness(insulation, *thickness);
-    const std::optional<double> beneath = ThicknessBeneath(span);
+    facade->SetInsulationThickness(insulation, thickness);
+    const std::optional<double> beneath = ThicknessBeneath(span, below);
     if (!beneath) return E_FAIL;
-    const Extent extent{span, setBack1 ? *setBack1 : 0.0, setBack2 ? *setBack2 : 0.0};
-    return BuildInsulation(insulation, extent, *beneath + *thickness, *thickness);
+    return BuildInsulation(insulation, extent, *beneath + thickness, thickness);
   });
 }
 
-std::optional<double> QOTERvxInsulatedRouteOcc::ThicknessBeneath(const Span& span) {
+std::optional<double> QOTERvxInsulatedRouteOcc::ThicknessBeneath(const Span& span, std::optional<double> below) {
   const auto insulations = InsulationsOf(this);
   if (!insulations) return std::nullopt;
   double beneath = 0.0;
   for (QOTBaseUnknown* insulation : *insulations) {
     const std::optional<Layer> layer = ReadLayer(insulation);
     if (!layer) return std::nullopt;
-    if (layer->span.Contains(span)) beneath += layer->thickness;
+    if (layer->span.Contains(span) && (!below || layer->outerSize < *below)) beneath += layer->thickness;
   }
   return beneath;
 }

@@ -61,7 +61,7 @@ class QOTERvxInsulatedRouteOcc final
  private:
   // Lengths are in metres. An offset is an insulation's own thickness plus that of the layers beneath it.
 
-  /// Where an insulation lies on the route.
+  /// Where an insulation lies on the route. Each set-back leads from its node into the span; a negative one leads out.
   struct Extent {
     Span span;
     double setBack1 = 0.0;
@@ -74,7 +74,7 @@ class QOTERvxInsulatedRouteOcc final
     QOTUnicodeString type;
     double thickness = 0.0;
     int end = 0;
-    double endSetBack = 0.0;
+    double endSetBack = 0.0;  ///< As in an extent.
   };
 
   struct Cut;
@@ -87,8 +87,13 @@ class QOTERvxInsulatedRouteOcc final
 
   /// Empty when they cannot be listed.
   QOTListValQOTBaseUnknown_var Insulations();
-  /// Of the insulations that the new one would lie on; nothing when the size of one of them cannot be read.
-  std::optional<double> ThicknessBeneath(const Span& span);
+  /// As InsulateSpan, with set-backs that keep their signs. With `below`, the outer size of an insulation that the new
+  /// one continues, it lies on only those of the layers there that are smaller, as that one did.
+  HRESULT Insulate(QOTBaseUnknown* insulation, const Extent& extent, const QOTUnicodeString& type, double thickness,
+                   std::optional<double> below = std::nullopt);
+  /// Of the insulations that the new one would lie on, of those smaller than `below` when it is given; nothing when the
+  /// size of one of them cannot be read.
+  std::optional<double> ThicknessBeneath(const Span& span, std::optional<double> below = std::nullopt);
 
   // Lookups.
   /// In millimetres along an insulation's curve, from a point of the route to one of the insulation's end points.

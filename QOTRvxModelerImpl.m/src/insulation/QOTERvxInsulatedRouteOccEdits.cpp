@@ -193,6 +193,13 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   const InsulationEnd& higher = ends->Higher();
   const std::optional<double> setBack = SetBackLengthOf(higher, insulation);
   if (!setBack) return E_FAIL;
+  // The route's curve leads out of the span at its higher end: a set-back that follows it lies outside. Without its
+  // node, the distance would be measured from the start of the curve.
+  const QOTISpecObject_var ownNode(higher.node);
+  std::optional<double> beyondOwnNode = 0.0;
+  if (*setBack > 0.0) beyondOwnNode = ownNode ? DistanceFromNode(ownNode, insulation, higher.point) : std::nullopt;
+  if (!beyondOwnNode) return E_FAIL;
+  const double intoSpan = *beyondOwnNode > 0.0 ? -*setBack : *setBack;
 
   // Without its node, a distance would be measured from the start of the curve.
   const QOTIRvxRoute_var route(this);
@@ -218,7 +225,7 @@ HRESULT QOTERvxInsulatedRouteOcc::PlanCut(QOTBaseUnknown* insulation, int nodeA,
   };
   if (startsBefore && higher.index >= nodeA) {
     cut = {insulation, higher.point, nodeA, shortOf(atA, higher, -1)};
-    if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, -*setBack};
+    if (goesOn) cut.continuation = {insulation, TextOf(type), *thickness, higher.index, intoSpan};
   } else if (lower.index < nodeB && goesOn) {
     cut = {insulation, lower.point, nodeB, shortOf(atB, lower, 1)};
   }

@@ -143,12 +143,13 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationGeometry(const QOTIWqmGeomRout
     Rename(end, "InsulationEndTwo");
     Rename(curve, "InsulationPipeCurve");
 
-    // Each set-back leads into the span, also when that runs against the route.
+    // Each set-back leads into the span, also when that runs against the route, and out of it when it is negative.
+    const auto alongTheRoute = [](bool along) { return along ? kSameOrientation : kInvertedOrientation; };
     const bool ascends = span.start < span.end;
     const QOTISpecObject_var from =
-        CreatePointAtLength(curve, start, extent.setBack1, ascends ? kSameOrientation : kInvertedOrientation);
+        CreatePointAtLength(curve, start, extent.setBack1, alongTheRoute(ascends == (extent.setBack1 >= 0.0)));
     const QOTISpecObject_var to =
-        CreatePointAtLength(curve, end, extent.setBack2, ascends ? kInvertedOrientation : kSameOrientation);
+        CreatePointAtLength(curve, end, extent.setBack2, alongTheRoute(ascends != (extent.setBack2 >= 0.0)));
     if (!from || !to || AreCrossed(curve, from, to, ascends)) return E_FAIL;
     const QOTISpecObject_var split = CreateSplit(curve, from, to, geometry);
     if (!split || FAILED(SetGuide(geometry, split))) return E_FAIL;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <product/QOTOrzProdServices.h>
 #include <routing/QOTIOrzGroup.h>
 #include <routing/QOTIOrzSpecification.h>
@@ -91,15 +94,36 @@ HRESULT QOTERvxInsulatedRouteOcc::CreateInsulationInstance(QOTBaseUnknown* sourc
 
 HRESULT QOTERvxInsulatedRouteOcc::CreateInsulations(const std::vector<Continuation>& continuations, int start,
                                                     QOTListPtrQOTBaseUnknown& created) {
-  for (const auto& [source, type, thickness, end, endSetBack] : continuations) {
-    if (!source || end <= start || !(thickness > 0.0)) return E_FAIL;
-    QOTBaseUnknown_var insulation;
-    if (FAILED(CreateInsulationInstance(source, insulation))) return E_FAIL;
-    CopyInsulationAttributes(source, insulation);
-    if (FAILED(InsulateSpan(insulation, &start, &end, type, &thickness, nullptr, &endSetBack))) return E_FAIL;
-    QOTAppendCounted(created, insulation);
+  // Each new insulation lies on the layers there that are smaller than its source, as its source did, and so on the
+  // new ones made before it: they are made from the innermost source out, whatever order they are listed in. They are
+  // handed out in the order of the list.
+  std::vector<std::pair<double, std::size_t>> byOuterSize;
+  for (std::size_t i = 0; i < continuations.size(); ++i) {
+    const QOTIRvxInsulationRoute_var source(continuations[i].source);
+    double size = 0.0;
+    if (!source || FAILED(source->GetSectionOuterSize(size))) return E_FAIL;
+    byOuterSize.emplace_back(size, i);
   }
-  return S_OK;
+  std::ranges::stable_sort(byOuterSize, {}, &std::pair<double, std::size_t>::first);
+
+  std::vector<QOTBaseUnknown_var> made(continuations.size());
+  const auto make = [&](const Continuation& continuation, double size, QOTBaseUnknown_var& insulation) {
+    const auto& [source, type, thickness, end, endSetBack] = continuation;
+    if (end <= start || !(thickness > 0.0) || FAILED(CreateInsulationInstance(source, insulation))) return E_FAIL;
+    CopyInsulationAttributes(source, insulation);
+    return Insulate(insulation, {{start, end}, 0.0, endSetBack}, type, thickness, size);
+  };
+  HRESULT result = S_OK;
+  for (const auto& [size, i] : byOuterSize) {
+    QOTBaseUnknown_var insulation;
+    result = make(continuations[i], size, insulation);
+    if (FAILED(result)) break;
+    made[i] = insulation;
+  }
+  for (const QOTBaseUnknown_var& insulation : made) {
+    if (insulation) QOTAppendCounted(created, insulation);
+  }
+  return SUCCEEDED(result) ? S_OK : E_FAIL;
 }
 
 }  // namespace rvx

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <optional>
 
 #include <features/QOTICutAndPastable.h>
 #include <routing/QOTIOrzObject.h>
+#include <routing/QOTRvxGeometryServices.h>
 #include <runtime/QOTIAlias.h>
 
 #include "insulation/QOTERvxInsulationRouteOcc.h"
@@ -39,6 +41,51 @@ void TryToUpdate(const QOTISpecObject_var& split, const QOTISpecObject_var& part
   UpdateFeature(part);
 }
 
+/// In millimetres from the start of the curve; nothing when it cannot be read.
+std::optional<double> AlongCurve(const QOTISpecObject_var& point, const QOTISpecObject_var& curve) {
+  double along = 0.0;
+  if (FAILED(QOTRvxGeometryServices::GetPointPositionOnCurve(point, curve, along, nullptr, nullptr, nullptr))) {
+    return std::nullopt;
+  }
+  return along;
+}
+
+/// Whether an end set `length` metres from `node` lies on the curve and short of the other end, which it must not meet
+/// or pass. An end keeps the side of the other end that it has. Where the node does not lie on the insulation's curve,
+/// as while the insulation is moved to another route before it takes that route's curve, nothing can be told yet, and
+/// the end may go there. Any read that fails refuses it.
+bool MayLieAt(const QOTIPVQPointOnCurve_var& end, const QOTISpecObject_var& otherEnd, const QOTISpecObject_var& curve,
+              const QOTISpecObject_var& node, double length) {
+  QOTPVQOrientation orientation = kSameOrientation;
+  QOTMathPoint curveEnd;
+  QOTMathPoint nodePosition;
+  QOTMathPoint onCurve;
+  if (!curve || FAILED(end->GetOrientation(orientation)) ||
+      FAILED(QOTRvxGeometryServices::GetMathPointOnCurveFromLength(curve, 1.0, curveEnd)) ||
+      FAILED(QOTRvxGeometryServices::GetMathPoint(node, nodePosition))) {
+    return false;
+  }
+  double curveLength = 0.0;
+  const std::optional<double> nodeAlong = AlongCurve(node, curve);
+  if (!nodeAlong || FAILED(QOTRvxGeometryServices::GetPointPositionOnCurve(curveEnd, curve, curveLength, nullptr)) ||
+      !(curveLength > kGeometricTolerance) ||
+      FAILED(QOTRvxGeometryServices::GetMathPointOnCurveFromLength(curve, *nodeAlong / curveLength, onCurve))) {
+    return false;
+  }
+  if (onCurve.DistanceTo(nodePosition) > kGeometricTolerance) return true;
+
+  const bool backward = length < 0.0 || orientation == kInvertedOrientation;
+  const double along = *nodeAlong + (backward ? -1.0 : 1.0) * ToMillimetres(std::abs(length));
+  if (along < -kGeometricTolerance || along > curveLength + kGeometricTolerance) return false;
+  const std::optional<double> ownAlong = AlongCurve(end, curve);
+  const std::optional<double> otherAlong = AlongCurve(otherEnd, curve);
+  if (!ownAlong || !otherAlong) return false;
+  const double before = *ownAlong - *otherAlong;
+  const double after = along - *otherAlong;
+  return std::abs(after) > kGeometricTolerance &&
+         (std::abs(before) <= kGeometricTolerance || (before > 0) == (after > 0));
+}
+
 QOTISpecObject_var CreateLimitPointOnCurve(const QOTISpecObject_var& curve, const QOTISpecObject_var& referencePoint) {
   return CreatePointAtLength(curve, referencePoint, 0.0, kSameOrientation);
 }
@@ -59,8 +106,19 @@ HRESULT QOTERvxInsulationRouteOcc::RelinkEnd(QOTBaseUnknown* endPoint, QOTBaseUn
   const QOTISpecObject_var node = source ? ImportInto(part, source, route, this) : nullptr;
   if (!node) return E_FAIL;
 
+  // A length that puts the end off the route, or onto or past the other end, leaves the insulation as it was; so does
+  // one for an end that is its node itself, which holds no distance from it.
+  const QOTIPVQPointOnCurve_var onCurve(endPoint);
+  const bool refused =
+      length && (onCurve ? !MayLieAt(onCurve, isFirst ? guide.second : guide.first, guide.Curve(), node, *length)
+                         : ToMillimetres(std::abs(*length)) > kGeometricTolerance);
+  if (refused) {
+    RemoveIfUnused(node);
+    return E_FAIL;
+  }
+
   QOTISpecObject_var oldNode;
-  if (const QOTIPVQPointOnCurve_var onCurve{endPoint}) {
+  if (onCurve) {
     onCurve->GetReferencePoint(oldNode);
     if (FAILED(onCurve->SetReferencePoint(node)) || (length && FAILED(SetDistance(onCurve, *length)))) return E_FAIL;
   } else {

@@ -149,9 +149,15 @@ HRESULT QOTERvxPartPrd::ApplyMaterial(QOTBaseUnknown* target, bool loaded) {
 HRESULT QOTERvxPartPrd::RemoveMaterial() {
   const QOTIPrdObject_var reference = ReferenceProductOf(this);
   const QOTOmbObjectInContext_var object = InContext(reference);
-  QOTIMatNewMaterialInstance_var applied;
-  if (!object || FAILED(GetCore(object, applied))) return E_FAIL;
-  if (!applied) return S_FALSE;
+  QOTBaseUnknown_var core;
+  if (!object ||
+      FAILED(QOTMatAppliedAccess::GetMaterialCore(object, core.Put(), QOTIMatNewMaterialInstance::ClassName()))) {
+    return E_FAIL;
+  }
+  if (!core) return S_FALSE;
+  // A core that cannot be found as an applied material is there all the same, and cannot be removed.
+  const QOTIMatNewMaterialInstance_var applied(core);
+  if (!applied) return E_FAIL;
 
   if (FAILED(QOTMatAppliedAccess::RemoveAppliedMaterial(applied))) return E_FAIL;
   return OkOrFail(WriteAttribute(reference, TextParameter(kMaterialAttribute, "")));

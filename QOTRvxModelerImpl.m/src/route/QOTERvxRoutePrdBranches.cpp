@@ -424,8 +424,13 @@ HRESULT QOTERvxRoutePrd::UpdateBranchConnection(QOTIPrdObject* target, QOTIPrdOb
                                                 int toIndex, bool updateTargetFirst) {
   if (!target || !source || target->IsReference() || source->IsReference()) return E_INVALIDARG;
   const Side from(source);
-  if (!from.route || (fromIndex > 0 && PointCountOf(from.route) < 2)) return E_FAIL;
-  if (fromIndex > PointCountOf(from.route)) return E_INVALIDARG;
+  if (!from.route) return E_FAIL;
+  if (fromIndex > 0) {
+    // Read once: a count that cannot be read is no index out of range.
+    const int count = PointCountOf(from.route);
+    if (count < 2) return E_FAIL;
+    if (fromIndex > count) return E_INVALIDARG;
+  }
 
   std::vector<Branch> branches;
   if (FAILED(ListBranches(from, branches))) return E_FAIL;

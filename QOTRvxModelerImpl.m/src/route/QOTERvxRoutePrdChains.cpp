@@ -51,30 +51,29 @@ HRESULT MoveAbeam(QOTIWqmParallelPoint& point, const QOTISpecObject_var& first, 
   return point.SetCoordinates(abeam.x, abeam.y, abeam.z);
 }
 
-QOTIWqmParallelPoint_var FindParallelPointOn(const QOTISpecObject_var& reference,
-                                             const QOTListValQOTISpecObject_var& points) {
-  for (const QOTIWqmParallelPoint_var point : points) {
-    if (FirstReferenceOf(point) == reference) return point;
-  }
-  return nullptr;
-}
-
-/// Makes the parallel point that rests on `old`, if there is one, rest on `newPoint` of `master`.
-HRESULT RelinkParallelPoint(const ConnectedImports::Import& old, QOTBaseUnknown* master,
-                            const QOTISpecObject_var& newPoint) {
+/// Makes every parallel point of the route that rests on `old`, or takes its direction from it, rest on `newPoint` of
+/// `master`. A point whose neighbour has left the route may hold the old point as its second reference alone.
+HRESULT RelinkParallelPoints(const ConnectedImports::Import& old, QOTBaseUnknown* master,
+                             const QOTISpecObject_var& newPoint) {
   const QOTIRvxRoute_var route(old.product);
   if (!route) return S_OK;
   const std::optional<QOTListValQOTISpecObject_var> points = PointsOf(route);
   if (!points || points->IsEmpty()) return E_FAIL;
-  const QOTIWqmParallelPoint_var point = FindParallelPointOn(old.feature, *points);
-  if (!point) return S_OK;
 
-  const QOTISpecObject_var previous = PreviousPointOf(point);
-  if (previous || SourceOf(SecondReferenceOf(point), master)) {
-    const QOTISpecObject_var import = ImportInto(PartOf(route), newPoint, master, route);
-    if (!import || FAILED(point->SetFirstReference(import))) return E_FAIL;
-    const QOTIWqmParallelPoint_var before(previous);
-    if (before && FAILED(before->SetSecondReference(import))) return E_FAIL;
+  QOTISpecObject_var import;
+  const auto relink = [&](QOTIWqmParallelPoint& point,
+                          HRESULT (QOTIWqmParallelPoint::*set)(const QOTISpecObject_var&)) {
+    if (!import) import = ImportInto(PartOf(route), newPoint, master, route);
+    return import ? (point.*set)(import) : E_FAIL;
+  };
+  for (const QOTIWqmParallelPoint_var point : *points) {
+    if (!point) continue;
+    if (FirstReferenceOf(point) == old.feature && FAILED(relink(*point, &QOTIWqmParallelPoint::SetFirstReference))) {
+      return E_FAIL;
+    }
+    if (SecondReferenceOf(point) == old.feature && FAILED(relink(*point, &QOTIWqmParallelPoint::SetSecondReference))) {
+      return E_FAIL;
+    }
   }
   return OkOrFail(QOTRvxPortServices::BreakLink(old.feature));
 }
@@ -121,7 +120,7 @@ HRESULT QOTERvxRoutePrd::RelinkParallelPointsToNewPoint(const QOTISpecObject_var
   if (!oldPoint || !newPoint || ListConnections(this, connections) != S_OK) return E_FAIL;
 
   for (const ConnectedImports::Import& import : ConnectedImports(this, connections).Of(*oldPoint)) {
-    if (FAILED(RelinkParallelPoint(import, this, newPoint))) return E_FAIL;
+    if (FAILED(RelinkParallelPoints(import, this, newPoint))) return E_FAIL;
   }
   return S_OK;
 }

@@ -1,5 +1,9 @@
-// Clears a route of its plain points, after moving what rests on them to points that stay.
+// Clears a route of its plain points. What counts its place along the route from any of its points keeps that place
+// where the route still runs through it, else comes as near to it as the route then allows, and counts from a point
+// that stays on the side that it did. The platform re-references a branch on the route as it stands, so the lengths
+// are measured here, on the route that the points that stay leave.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <utility>
@@ -14,6 +18,7 @@
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "route/QOTERvxRoutePrd.h"
+#include "support/Domain.h"
 #include "support/Features.h"
 #include "support/ListIndex.h"
 #include "support/ParallelRoutes.h"
@@ -28,22 +33,10 @@ namespace {
 using Components = QOTListValQOTBaseUnknown_var;
 using Features = QOTListValQOTISpecObject_var;
 
-enum Search { kDownward = -1, kUpward = 1 };
-
 /// The points that are to go, of a route of `pointCount` points.
 struct Candidates {
   std::set<int> indices;
   int pointCount = 0;
-
-  /// The nearest point that stays.
-  std::optional<int> ReplacementOf(int index, Search search) const {
-    while (indices.contains(index)) index += search;
-    return index >= 1 && index <= pointCount ? std::optional(index) : std::nullopt;
-  }
-  /// Keeps the point unless it or a point beyond it, in the direction of the search, stays.
-  void KeepUnlessPassed(int index, Search search) {
-    if (!ReplacementOf(index, search)) indices.erase(index);
-  }
 };
 
 /// Whether the point is built on nothing that the route must keep to. Nothing when that cannot be told.
@@ -72,7 +65,8 @@ std::optional<Candidates> FindCandidates(QOTIRvxRoute* route) {
 
   const ListIndex auxiliary(auxiliaryPoints);
   Candidates candidates{.pointCount = points->Size()};
-  for (int index = 1; index <= points->Size(); ++index) {
+  // The route keeps its ends: what runs past its last fixed point to a free end is the route's as well.
+  for (int index = 2; index < points->Size(); ++index) {
     const QOTISpecObject_var& point = (*points)[index];
     if (auxiliary.Contains(point)) continue;
     const std::optional<bool> plain = point ? IsPlain(route, point, index) : std::nullopt;
@@ -82,215 +76,454 @@ std::optional<Candidates> FindCandidates(QOTIRvxRoute* route) {
   return candidates;
 }
 
-/// What counts from a point of the route.
-struct Riders {
-  Components branchPoints;  ///< Of several branch routes.
-  Components branches;
-  Components portPoints;  ///< Point k is that of the branch port of route k.
-  Components portRoutes;
+/// A piece of a route's curve: a straight leg, or the arc of a bend.
+struct Piece {
+  QOTMathPoint start;
+  QOTMathVector tangent;
+  QOTMathVector inward;    ///< Toward the centre of an arc.
+  double curvature = 0.0;  ///< Nought on a straight leg.
+  double length = 0.0;
 
-  bool IsEmpty() const { return branchPoints.IsEmpty() && portPoints.IsEmpty(); }
+  QOTMathPoint PointAt(double along) const {
+    if (curvature == 0.0) return start + along * tangent;
+    const double angle = along * curvature;
+    const double halfSine = std::sin(angle / 2.0);
+    return start + (1.0 / curvature) * (std::sin(angle) * tangent + 2.0 * halfSine * halfSine * inward);
+  }
+  /// How far along the piece lies the place on it nearest to the point.
+  double Closest(const QOTMathPoint& point) const {
+    const QOTMathVector offset = point - start;
+    if (curvature == 0.0) return std::clamp(Dot(offset, tangent), 0.0, length);
+    double angle = std::atan2(curvature * Dot(offset, tangent), 1.0 - curvature * Dot(offset, inward));
+    if (angle < length * curvature / 2.0 - QOTPI) angle += 2.0 * QOTPI;
+    return std::clamp(angle / curvature, 0.0, length);
+  }
 };
 
-/// Nothing on failure.
-std::optional<Riders> RidersOf(QOTIRvxRoute* route, const QOTISpecObject_var& point) {
-  const QOTRvxUpdateManager manager;
-  Riders riders;
-  bool onBranches = false;
-  bool onPorts = false;
-  if (FAILED(manager.CheckIfPtIsReferredByBranch(route, point, onBranches, riders.branchPoints, riders.branches)) ||
-      FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, onPorts, riders.portPoints, riders.portRoutes))) {
+/// A point of a route, as its curve bends there.
+struct Node {
+  QOTMathPoint position;
+  double radius = 0.0;
+  bool computed = false;
+};
+
+constexpr double kSamePlace = 1e-6;  ///< Millimetres.
+
+/// The curve that a route through the nodes has: straight legs, and an arc at each corner where a bend fits. A node
+/// lies where it counts from, in the middle of its bend.
+class Path {
+ public:
+  /// Nothing when a bend does not fit between its neighbours.
+  static std::optional<Path> Through(const std::vector<Node>& nodes) {
+    Path path;
+    double setBackBefore = 0.0;
+    std::optional<int> previous;
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+      const QOTMathPoint& corner = nodes[i].position;
+      // A point on the one before it adds nothing to the curve.
+      if (!previous || corner.DistanceTo(nodes[*previous].position) <= kSamePlace) {
+        path.nodes_.push_back(previous ? path.nodes_[*previous] : 0.0);
+        if (!previous) previous = i;
+        continue;
+      }
+      const QOTMathPoint& from = nodes[*previous].position;
+      const QOTMathVector in = Normalized(corner - from);
+      const std::optional<int> next = NextApart(nodes, i);
+      QOTMathPoint bendStart = corner;
+      QOTMathPoint bendEnd = corner;
+      double arcLength = 0.0;
+      if (next) {
+        QOTMathLine before;
+        QOTMathLine after;
+        if (FAILED(before.Set(from, corner)) || FAILED(after.Set(corner, nodes[*next].position))) return std::nullopt;
+        const QOTRvxMathServices::TurnStatus status = QOTRvxMathServices::CheckTurnRadius(
+            before, after, nodes[i].radius, bendStart, bendEnd, nodes[i].computed, arcLength);
+        if (status == QOTRvxMathServices::kBendDoesNotFit) return std::nullopt;
+        if (status == QOTRvxMathServices::kNoBend || !(nodes[i].radius > 0.0)) arcLength = 0.0;
+      }
+      const double setBack = corner.DistanceTo(bendStart);
+      const double straight = corner.DistanceTo(from) - setBackBefore - setBack;
+      if (straight < -kSamePlace) return std::nullopt;
+      path.Append({.start = from + setBackBefore * in, .tangent = in, .length = std::max(straight, 0.0)});
+      if (arcLength > 0.0) {
+        const QOTMathVector out = Normalized(nodes[*next].position - corner);
+        path.nodes_.push_back(path.length_ + arcLength / 2.0);
+        path.Append({bendStart, in, Normalized(out - Dot(out, in) * in), 1.0 / nodes[i].radius, arcLength});
+      } else {
+        path.nodes_.push_back(path.length_);
+      }
+      setBackBefore = bendEnd.DistanceTo(corner);
+      previous = i;
+    }
+    return path;
+  }
+
+  /// How far along the path the node at the position in the list lies.
+  double At(int position) const { return nodes_[position]; }
+  double Length() const { return length_; }
+
+  /// How far along the path lies the place between `from` and `to` that is nearest to the point.
+  double Closest(const QOTMathPoint& point, double from, double to) const {
+    double nearest = from;
+    double least = std::numeric_limits<double>::infinity();
+    double start = 0.0;
+    for (const Piece& piece : pieces_) {
+      const double end = start + piece.length;
+      if (end >= from && start <= to) {
+        const double along = std::clamp(start + piece.Closest(point), std::max(from, start), std::min(to, end));
+        if (const double distance = point.DistanceTo(piece.PointAt(along - start)); distance < least) {
+          least = distance;
+          nearest = along;
+        }
+      }
+      start = end;
+    }
+    return nearest;
+  }
+
+ private:
+  static std::optional<int> NextApart(const std::vector<Node>& nodes, int index) {
+    for (int next = index + 1; next < static_cast<int>(nodes.size()); ++next) {
+      if (nodes[next].position.DistanceTo(nodes[index].position) > kSamePlace) return next;
+    }
     return std::nullopt;
   }
-  if (!onBranches || riders.branches.IsEmpty()) riders.branchPoints.RemoveAll();
-  if (!onPorts || riders.portPoints.Size() != riders.portRoutes.Size()) riders.portPoints.RemoveAll();
-  return riders;
-}
+  void Append(const Piece& piece) {
+    pieces_.push_back(piece);
+    length_ += piece.length;
+  }
 
-/// Two neighbouring points of the route.
-struct Stretch {
-  int first = 0;
-  int last = 0;
+  std::vector<Piece> pieces_;
+  std::vector<double> nodes_;
+  double length_ = 0.0;
 };
 
-/// The stretch of the route through the nodes that lies nearest to the position; the first of several as near.
-/// Nothing for a route of fewer than two nodes.
-std::optional<Stretch> StretchAt(const std::vector<QOTMathPoint>& nodes, const QOTMathPoint& position) {
-  std::optional<Stretch> nearest;
-  double least = std::numeric_limits<double>::infinity();
-  for (int last = 2; last <= static_cast<int>(nodes.size()); ++last) {
-    const QOTMathPoint& start = nodes[last - 2];
-    const QOTMathVector leg = nodes[last - 1] - start;
-    const double squared = leg.SquareNorm();
-    const double ratio = squared > 0.0 ? std::clamp(Dot(position - start, leg) / squared, 0.0, 1.0) : 0.0;
-    if (const double distance = position.DistanceTo(start + ratio * leg); distance < least) {
-      least = distance;
-      nearest = Stretch{last - 1, last};
-    }
-  }
-  return nearest;
-}
-
-/// In global coordinates; nothing when a point cannot be read.
-std::optional<std::vector<QOTMathPoint>> NodesOf(QOTIRvxRoute* route, int pointCount) {
-  std::vector<QOTMathPoint> nodes;
+/// In global coordinates, with the bend that each has. Nothing when a point or its bend cannot be read.
+std::optional<std::vector<Node>> NodesOf(QOTIRvxRoute* route, int pointCount) {
+  std::vector<Node> nodes;
   for (int index = 1; index <= pointCount; ++index) {
-    const std::optional<QOTMathPoint> position = PositionOf(PointAt(route, index), route);
-    if (!position) return std::nullopt;
-    nodes.push_back(*position);
+    const QOTISpecObject_var point = PointAt(route, index);
+    const std::optional<QOTMathPoint> position = PositionOf(point, route);
+    double radius = 0.0;
+    if (!position ||
+        (FAILED(route->GetBendRadiusAtPoint(&index, &radius)) && FAILED(route->GetDefaultBendRadius(&radius)))) {
+      return std::nullopt;
+    }
+    nodes.push_back({*position, radius, QOTIWqmGeomComputedPoint_var(point) != nullptr});
   }
   return nodes;
 }
 
-/// Keeps on the route what counts from the point at the index, whichever way it counts: a point must stay at or below
-/// both its place and that point, and one at or above its place. Where none does, the end of its stretch on that side
-/// stays. This holds for what counts from a point that stays as well, since a plain point beyond its place may go.
-/// It keeps a rider on the route, and in place on a straight stretch, but not every corner that bounds it: the
-/// correction is there to clear the route of its plain points. On a bent route, a rider whose corner goes keeps its
-/// length along the route, and so moves with the route as it straightens.
-void KeepPlacesOf(QOTIRvxRoute* route, const Riders& riders, int index,
-                  const std::optional<std::vector<QOTMathPoint>>& nodes, Candidates& candidates) {
-  // A place that cannot be told may lie on either side of the point that it counts from.
-  const Stretch around{std::max(index - 1, 1), std::min(index + 1, candidates.pointCount)};
-  Components points = riders.branchPoints;
-  points.AppendList(riders.portPoints);
-  for (const QOTIPVQPointOnCurve_var point : points) {
-    const std::optional<QOTMathPoint> position = nodes ? GlobalPositionOf(point, route) : std::nullopt;
-    const Stretch stretch = (position ? StretchAt(*nodes, *position) : std::nullopt).value_or(around);
-    candidates.KeepUnlessPassed(std::min(index, stretch.first), kDownward);
-    candidates.KeepUnlessPassed(stretch.last, kUpward);
-  }
+std::vector<Node> WithoutBends(std::vector<Node> nodes) {
+  for (Node& node : nodes) node.radius = 0.0;
+  return nodes;
 }
 
-HRESULT MoveOrdinaryBranches(QOTIRvxRoute* route, const Riders& riders, int node) {
-  if (riders.branchPoints.IsEmpty()) return S_OK;
-  Components branches = riders.branches;
-  branches.RemoveDuplicates();
-  for (const QOTIRvxRoute_var branch : branches) {
-    const std::optional<Features> points = PointsOf(branch);
-    if (!points) return E_FAIL;
-    Features own;
-    for (const QOTISpecObject_var branchPoint : riders.branchPoints) {
-      if (!branchPoint) return E_FAIL;
-      if (points->Locate(branchPoint) > 0) own.Append(branchPoint);
-    }
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branch, route, node, own, false, false))) return E_FAIL;
+/// Something that counts its place along the route from one of the route's points: a branch point, the point of a
+/// branch port, an insulation end.
+struct Rider {
+  enum Kind { kBranch, kBranchPort, kInsulationEnd };
+  Kind kind = kBranch;
+  int node = 0;
+  QOTBaseUnknown_var holder;  ///< The branch route, or the insulation.
+  QOTBaseUnknown_var element;
+  QOTIPVQPointOnCurve_var onCurve;  ///< Null for an end that is its node's own copy.
+  std::optional<QOTMathPoint> place;
+  QOTPVQOrientation orientation = kSameOrientation;
+  double length = 0.0;  ///< Millimetres, with its sign.
+  double along = 0.0;   ///< Along the route's path.
+  int stretch = 0;      ///< The point before its place, or on it.
+
+  double newAlong = 0.0;  ///< Along the path that the points that stay leave.
+  int newNode = 0;
+  double newLength = 0.0;
+
+  /// Along the route, or against it.
+  int Direction() const { return (length < 0.0) == (orientation == kSameOrientation) ? -1 : 1; }
+  /// Where it lies from its point, along the route.
+  double Offset() const { return orientation == kSameOrientation ? length : -length; }
+  /// An insulation end cannot be turned to face along the route by a length.
+  bool CanMove() const {
+    return onCurve && place && (kind != kInsulationEnd || Direction() < 0 || orientation == kSameOrientation);
   }
-  return S_OK;
-}
+};
 
-HRESULT MoveRigidBranches(QOTIRvxRoute* route, const Riders& riders, int node) {
-  for (int i = 1; i <= riders.portPoints.Size(); ++i) {
-    const Features own{riders.portPoints[i]};
-    if (FAILED(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(riders.portRoutes[i], route, node, own, true, true))) {
-      return E_FAIL;
-    }
-  }
-  return S_OK;
-}
+/// What counts from a point of the route.
+struct Counted {
+  Components branchPoints;  ///< Of several branch routes.
+  Components branches;
+  Components portPoints;  ///< Point k is that of the branch port of route k.
+  Components portRoutes;
+};
 
-/// Whatever counts from a point that goes then counts from the nearest point below that stays. What counts from any
-/// point is kept on the route first, so that the points that it needs are known before anything moves.
-HRESULT MoveBranches(QOTIRvxRoute* route, Candidates& candidates) {
-  const std::optional<std::vector<QOTMathPoint>> nodes = NodesOf(route, candidates.pointCount);
-  std::vector<std::pair<int, Riders>> ridden;
-  for (int index = 1; index <= candidates.pointCount; ++index) {
-    const QOTISpecObject_var point = PointAt(route, index);
-    std::optional<Riders> riders = point ? RidersOf(route, point) : std::nullopt;
-    if (!riders) return E_FAIL;
-    if (riders->IsEmpty()) continue;
-    KeepPlacesOf(route, *riders, index, nodes, candidates);
-    ridden.emplace_back(index, std::move(*riders));
-  }
-
-  for (const auto& [index, riders] : ridden) {
-    if (!candidates.indices.contains(index)) continue;
-    // A point below this one stays, as its riders were kept in place.
-    const int node = *candidates.ReplacementOf(index, kDownward);
-    if (FAILED(MoveOrdinaryBranches(route, riders, node)) || FAILED(MoveRigidBranches(route, riders, node))) {
-      return E_FAIL;
-    }
-  }
-  return S_OK;
-}
-
-/// How far along the route `position` lies from the node, which `search` led to. A bend counts from its middle.
-std::optional<double> DistanceFromNode(QOTIRvxRoute* route, int node, Search search, const QOTMathPoint& position) {
-  const QOTISpecObject_var point = PointAt(route, node);
-  const std::optional<QOTMathPoint> corner = PositionOf(point);
-  if (!corner) return std::nullopt;
-  if (!PointAt(route, node + search)) return position.DistanceTo(*corner);
-
-  const std::optional<QOTMathPoint> before = PositionOf(PointAt(route, node - 1));
-  const std::optional<QOTMathPoint> after = PositionOf(PointAt(route, node + 1));
-  QOTMathLine in;
-  QOTMathLine out;
-  double radius = 0.0;
-  if (!before || !after || FAILED(in.Set(*before, *corner)) || FAILED(out.Set(*corner, *after))) return std::nullopt;
-  if (FAILED(route->GetBendRadiusAtPoint(&node, &radius)) && FAILED(route->GetDefaultBendRadius(&radius))) {
+/// Nothing on failure.
+std::optional<Counted> CountedFrom(QOTIRvxRoute* route, const QOTISpecObject_var& point) {
+  const QOTRvxUpdateManager manager;
+  Counted counted;
+  bool onBranches = false;
+  bool onPorts = false;
+  if (FAILED(manager.CheckIfPtIsReferredByBranch(route, point, onBranches, counted.branchPoints, counted.branches)) ||
+      FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, onPorts, counted.portPoints, counted.portRoutes))) {
     return std::nullopt;
   }
-
-  QOTMathPoint bendStart;
-  QOTMathPoint bendEnd;
-  double arcLength = 0.0;
-  const bool computed = QOTIWqmGeomComputedPoint_var(point) != nullptr;
-  switch (QOTRvxMathServices::CheckTurnRadius(in, out, radius, bendStart, bendEnd, computed, arcLength)) {
-    case QOTRvxMathServices::kBendFits:
-      return position.DistanceTo(search == kDownward ? bendEnd : bendStart) + arcLength / 2.0;
-    case QOTRvxMathServices::kNoBend:
-      return position.DistanceTo(*corner);
-    default:
-      return std::nullopt;
-  }
+  if (!onBranches || counted.branches.IsEmpty()) counted.branchPoints.RemoveAll();
+  if (!onPorts || counted.portPoints.Size() != counted.portRoutes.Size()) counted.portPoints.RemoveAll();
+  return counted;
 }
 
-HRESULT MoveInsulationEndsAt(const QOTIRvxInsulatedRoute_var& insulated, int index, const Candidates& candidates) {
+/// Its orientation and signed length, when it has them.
+void ReadLength(Rider& rider) {
+  QOTILmvParm_var parameter;
+  const bool read = rider.onCurve && SUCCEEDED(rider.onCurve->GetOrientation(rider.orientation)) &&
+                    SUCCEEDED(rider.onCurve->GetLength(parameter));
+  const std::optional<double> metres = read ? RealOf(parameter) : std::nullopt;
+  if (!metres) {
+    rider.onCurve = nullptr;
+    return;
+  }
+  rider.length = ToMillimetres(*metres);
+}
+
+HRESULT AddBranches(QOTIRvxRoute* route, int index, std::vector<Rider>& riders) {
+  const QOTISpecObject_var point = PointAt(route, index);
+  const std::optional<Counted> counted = point ? CountedFrom(route, point) : std::nullopt;
+  if (!counted) return E_FAIL;
+  for (const QOTISpecObject_var branchPoint : counted->branchPoints) {
+    if (!branchPoint) return E_FAIL;
+    for (const QOTIRvxRoute_var branch : counted->branches) {
+      const std::optional<Features> points = branch ? PointsOf(branch) : std::nullopt;
+      if (!points) return E_FAIL;
+      if (points->Locate(branchPoint) == 0) continue;
+      Rider& rider = riders.emplace_back(Rider{.node = index, .holder = branch, .element = branchPoint});
+      rider.onCurve = branchPoint;
+      rider.place = GlobalPositionOf(rider.onCurve, route);
+      ReadLength(rider);
+      break;
+    }
+  }
+  for (int i = 1; i <= counted->portPoints.Size(); ++i) {
+    Rider& rider = riders.emplace_back(Rider{.kind = Rider::kBranchPort,
+                                             .node = index,
+                                             .holder = counted->portRoutes[i],
+                                             .element = counted->portPoints[i]});
+    rider.onCurve = rider.element;
+    rider.place = GlobalPositionOf(rider.onCurve, route);
+    ReadLength(rider);
+  }
+  return S_OK;
+}
+
+/// A lookup that fails may have listed some of the insulations that end at the point: none of them moves then, so
+/// that the point stays for all of them.
+HRESULT AddInsulationEnds(const QOTIRvxInsulatedRoute_var& insulated, int index, std::vector<Rider>& riders,
+                          std::set<int>& staying) {
   const QOTIRvxRoute_var route(insulated);
   bool found = false;
   QOTCountedList insulations;
   QOTCountedList ends;
   QOTRawCollint atFirstEnd;
-  // A lookup that fails may have listed some of the insulations that end here: none of them moves then, so that the
-  // point stays for all of them.
   const bool listed =
       SUCCEEDED(insulated->GetInsulationsEndingAtNode(&index, route, &found, &insulations, &ends, &atFirstEnd));
   if (ends.Size() != insulations.Size() || atFirstEnd.Size() != insulations.Size()) return E_FAIL;
-
+  if (!listed) staying.insert(index);
   for (int i = 1; listed && found && i <= insulations.Size(); ++i) {
     const QOTIRvxInsulationRoute_var insulation(insulations[i]);
-    std::optional<QOTMathPoint> position = insulation ? PositionOf(ends[i], insulation) : std::nullopt;
-    if (!position || FAILED(QOTRvxGeometryServices::ConvertGlobalToLocal(*position, route))) return E_FAIL;
-    int start = 0;
-    int end = 0;
-    if (FAILED(insulation->GetSpan(start, end))) return E_FAIL;
-    // An end counts into its span, so its new node lies outside, also when the span runs against the route.
-    const Search search = (atFirstEnd[i] == 1) == (start < end) ? kDownward : kUpward;
-    const std::optional<int> node = candidates.ReplacementOf(index, search);
-    if (!node) continue;
+    if (!insulation || !ends[i]) return E_FAIL;
+    Rider& rider = riders.emplace_back(
+        Rider{.kind = Rider::kInsulationEnd, .node = index, .holder = insulation, .element = ends[i]});
+    rider.onCurve = rider.element;
+    rider.place = PositionOf(QOTISpecObject_var(ends[i]), insulation);
+    if (!rider.place) return E_FAIL;
+    ReadLength(rider);
+  }
+  return S_OK;
+}
 
-    const std::optional<double> distance = DistanceFromNode(route, *node, search, *position);
-    if (!distance) return E_FAIL;
-    const double length = ToMetres(*distance);
-    if (FAILED(insulation->RelinkEnd(ends[i], PointAt(route, *node), route, &length))) return E_FAIL;
+/// Everything that counts from a point of the route. The points of those that cannot be moved go to `staying`.
+HRESULT ListRiders(QOTIRvxRoute* self, int pointCount, std::vector<Rider>& riders, std::set<int>& staying) {
+  // Insulations lie on occurrences only. One that cannot be asked for them would lose them with its points.
+  const QOTIRvxInsulatedRoute_var insulated(self);
+  if (!insulated && QOTIPLMNavOccurrence_var(self)) return E_FAIL;
+  for (int index = 1; index <= pointCount; ++index) {
+    if (FAILED(AddBranches(self, index, riders))) return E_FAIL;
+    if (insulated && FAILED(AddInsulationEnds(insulated, index, riders, staying))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+/// The route that the points that stay leave.
+struct Remaining {
+  std::vector<int> indices;
+  Path path;
+
+  /// How far along the path the point that stays at the index lies.
+  double At(int index) const {
+    return path.At(static_cast<int>(std::ranges::lower_bound(indices, index) - indices.begin()));
+  }
+  /// The nearest point that stays at or below the index, and at or above it. The route's ends stay.
+  int Below(int index) const { return *std::prev(std::ranges::upper_bound(indices, index)); }
+  int Above(int index) const { return *std::ranges::lower_bound(indices, index); }
+  /// The nearest point that stays at or before the place along the path, or at or after it.
+  int Before(double along) const {
+    return *std::prev(std::ranges::upper_bound(indices, along + kSamePlace, {}, [&](int i) { return At(i); }));
+  }
+  int After(double along) const {
+    return *std::ranges::lower_bound(indices, along - kSamePlace, {}, [&](int i) { return At(i); });
+  }
+};
+
+std::optional<Remaining> RemainingOf(const std::vector<Node>& nodes, const Candidates& candidates) {
+  std::vector<int> indices;
+  std::vector<Node> kept;
+  for (int index = 1; index <= candidates.pointCount; ++index) {
+    if (candidates.indices.contains(index)) continue;
+    indices.push_back(index);
+    kept.push_back(nodes[index - 1]);
+  }
+  std::optional<Path> path = Path::Through(kept);
+  if (!path) return std::nullopt;
+  return Remaining{std::move(indices), std::move(*path)};
+}
+
+/// Where along the route's path the rider lies, and so between which of its points.
+void Locate(Rider& rider, const Path& path, int pointCount) {
+  rider.along = path.Closest(*rider.place, 0.0, path.Length());
+  rider.stretch = 1;
+  while (rider.stretch < pointCount && path.At(rider.stretch) <= rider.along + kSamePlace) ++rider.stretch;
+}
+
+/// A rider stays between the points that stay on either side of it, as near to its place as the route then runs.
+/// One that counts from a point that goes counts next from the nearest point that stays on the side that its length
+/// leads from, so that its length keeps its sign.
+void Place(Rider& rider, const Remaining& remaining, const Candidates& candidates) {
+  const double from = remaining.At(remaining.Below(rider.stretch));
+  const double to = remaining.At(remaining.Above(std::min(rider.stretch + 1, candidates.pointCount)));
+  rider.newAlong = remaining.path.Closest(*rider.place, from, to);
+  rider.newNode = rider.node;
+  if (candidates.indices.contains(rider.node)) {
+    rider.newNode = rider.Direction() > 0 ? remaining.Before(rider.newAlong) : remaining.After(rider.newAlong);
+  }
+  const double offset = rider.newAlong - remaining.At(rider.newNode);
+  const double signedOffset = rider.Direction() > 0 ? std::max(offset, 0.0) : std::min(offset, 0.0);
+  rider.newLength = rider.orientation == kSameOrientation ? signedOffset : -signedOffset;
+}
+
+/// The other end of the same insulation; null when it is not listed.
+const Rider* OtherEndOf(const Rider& end, const std::vector<Rider>& riders) {
+  const auto other = std::ranges::find_if(riders, [&](const Rider& rider) {
+    return &rider != &end && rider.kind == Rider::kInsulationEnd && rider.holder == end.holder;
+  });
+  return other == riders.end() ? nullptr : &*other;
+}
+
+/// The points without which a rider would leave the route, or an insulation fail: its two ends must count from two
+/// points, and keep their order along the route and a length between them.
+std::set<int> PointsNeeded(const std::vector<Rider>& riders, const Candidates& candidates) {
+  std::set<int> needed;
+  for (const Rider& rider : riders) {
+    if (!rider.CanMove()) {
+      needed.insert(rider.node);
+      continue;
+    }
+    const Rider* other = rider.kind == Rider::kInsulationEnd ? OtherEndOf(rider, riders) : nullptr;
+    if (!other || !other->CanMove()) continue;
+    const bool sameNode = rider.newNode == other->newNode;
+    const bool turned = (other->newAlong - rider.newAlong) * (other->along - rider.along) <= 0.0 ||
+                        std::abs(other->newAlong - rider.newAlong) <= kSamePlace;
+    if (sameNode) needed.insert(rider.node);
+    if (turned) needed.insert({rider.node, rider.stretch, rider.stretch + 1});
+  }
+  std::erase_if(needed, [&](int index) { return !candidates.indices.contains(index); });
+  return needed;
+}
+
+/// Finds where each rider goes, and from which point it counts then. Where that cannot be, the points that it needs
+/// stay.
+HRESULT PlanRiders(QOTIRvxRoute* route, Candidates& candidates, std::vector<Rider>& riders) {
+  const std::optional<std::vector<Node>> nodes = NodesOf(route, candidates.pointCount);
+  if (!nodes) return E_FAIL;
+  // A route that its last edit left with bends that do not fit is told by its corners.
+  std::optional<Path> before = Path::Through(*nodes);
+  if (!before) before = Path::Through(WithoutBends(*nodes));
+  if (!before) return E_FAIL;
+  for (Rider& rider : riders) {
+    if (rider.place) Locate(rider, *before, candidates.pointCount);
+  }
+
+  for (;;) {
+    const std::optional<Remaining> remaining = RemainingOf(*nodes, candidates);
+    if (!remaining) return E_FAIL;
+    for (Rider& rider : riders) {
+      if (rider.CanMove()) Place(rider, *remaining, candidates);
+    }
+    const std::set<int> needed = PointsNeeded(riders, candidates);
+    if (needed.empty()) return S_OK;
+    for (const int index : needed) candidates.indices.erase(index);
+  }
+}
+
+HRESULT MoveBranches(QOTIRvxRoute* route, const std::vector<Rider>& riders) {
+  std::vector<bool> moved(riders.size(), false);
+  for (std::size_t i = 0; i < riders.size(); ++i) {
+    const Rider& rider = riders[i];
+    if (rider.kind == Rider::kInsulationEnd || rider.newNode == rider.node || moved[i]) continue;
+    // A branch route's points that go to one point go together; a branch port's each on its own.
+    Features own;
+    for (std::size_t k = i; k < riders.size(); ++k) {
+      const Rider& other = riders[k];
+      const bool together = other.kind == Rider::kBranch && other.holder == rider.holder && other.node == rider.node &&
+                            other.newNode == rider.newNode;
+      if (k == i || (rider.kind == Rider::kBranch && together)) {
+        own.Append(QOTISpecObject_var(other.element));
+        moved[k] = true;
+      }
+    }
+    const bool onPort = rider.kind == Rider::kBranchPort;
+    if (FAILED(
+            QOTRvxUpdatePartServices::ChangeExtRefOfBranch(rider.holder, route, rider.newNode, own, onPort, onPort))) {
+      return E_FAIL;
+    }
+  }
+
+  // The platform keeps the place that a branch has on the route as it is; its length must lead to the place that it
+  // has on the route without the points that go.
+  constexpr double kSameLengthInMetres = 1e-9;
+  for (const Rider& rider : riders) {
+    if (rider.kind == Rider::kInsulationEnd || !rider.CanMove()) continue;
+    QOTILmvParm_var length;
+    const std::optional<double> metres = SUCCEEDED(rider.onCurve->GetLength(length)) ? RealOf(length) : std::nullopt;
+    if (!metres) return E_FAIL;
+    const double wanted = ToMetres(rider.newLength);
+    if (std::abs(*metres - wanted) > kSameLengthInMetres && FAILED(length->SetRealValue(wanted))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+/// An end is relinked with the length that leads from its point along the route, which turns it to face back when
+/// that is negative.
+HRESULT MoveInsulationEnds(QOTIRvxRoute* route, const std::vector<Rider>& riders) {
+  for (const Rider& rider : riders) {
+    if (rider.kind != Rider::kInsulationEnd || !rider.CanMove()) continue;
+    const double offset = rider.orientation == kSameOrientation ? rider.newLength : -rider.newLength;
+    if (rider.newNode == rider.node && std::abs(offset - rider.Offset()) <= kSamePlace) continue;
+    const double length = ToMetres(offset);
+    if (FAILED(QOTIRvxInsulationRoute_var(rider.holder)
+                   ->RelinkEnd(rider.element, PointAt(route, rider.newNode), route, &length))) {
+      return E_FAIL;
+    }
   }
   return S_OK;
 }
 
 /// A candidate at which an insulation ends even then is a candidate no more: the insulation would lose its node.
-HRESULT MoveInsulationEnds(QOTIRvxRoute* self, Candidates& candidates) {
-  // Insulations lie on occurrences only. One that cannot be asked for them would lose them with its points.
+void KeepWhereInsulationsEnd(QOTIRvxRoute* self, Candidates& candidates) {
   const QOTIRvxInsulatedRoute_var route(self);
-  if (!route) return QOTIPLMNavOccurrence_var(self) ? E_FAIL : S_OK;
-  for (const int index : candidates.indices) {
-    if (FAILED(MoveInsulationEndsAt(route, index, candidates))) return E_FAIL;
-  }
+  if (!route) return;
   std::erase_if(candidates.indices, [&](int index) {
     bool found = false;
     route->GetInsulationsEndingAtNode(&index, nullptr, &found, nullptr, nullptr, nullptr);
     return found;
   });
-  return S_OK;
 }
 
 HRESULT UpdateEach(const QOTListPtrQOTBaseUnknown& routes) {
@@ -325,9 +558,16 @@ HRESULT QOTERvxRoutePrd::CorrectReferencesAfterEdit() {
   QOTRvxUpdatePartServices::CorrectInsulationReferencePoints(this);
 
   std::optional<Candidates> candidates = FindCandidates(this);
-  if (!candidates || FAILED(MoveBranches(this, *candidates)) || FAILED(MoveInsulationEnds(this, *candidates))) {
+  if (!candidates) return E_FAIL;
+  std::vector<Rider> riders;
+  std::set<int> staying;
+  if (FAILED(ListRiders(this, candidates->pointCount, riders, staying))) return E_FAIL;
+  for (const int index : staying) candidates->indices.erase(index);
+  if (FAILED(PlanRiders(this, *candidates, riders)) || FAILED(MoveBranches(this, riders)) ||
+      FAILED(MoveInsulationEnds(this, riders))) {
     return E_FAIL;
   }
+  KeepWhereInsulationsEnd(this, *candidates);
 
   QOTRawCollint indices;
   for (const int index : candidates->indices) indices.Append(index);

@@ -8,6 +8,7 @@
 #include <routing/QOTIWqmRoutePoints.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxPortData.h>
+#include <routing/QOTRvxUpdateServices.h>
 #include <runtime/QOTError.h>
 
 #include "route/ExternalReferences.h"
@@ -31,6 +32,7 @@ struct QOTERvxRoutePrd::OutgoingPoints {
 namespace {
 
 using Features = QOTListValQOTISpecObject_var;
+using Components = QOTListValQOTBaseUnknown_var;
 
 QOTISpecObject_var PortReferenceOf(const QOTIWqmGeomPortPoint_var& point) {
   QOTBaseUnknown_var port;
@@ -137,19 +139,67 @@ std::optional<Features> SourcesOfReferencePoints(QOTBaseUnknown* route, const st
   return sources;
 }
 
-/// The ports that the points of a route sit on, or leave from.
-Features PortsInUse(QOTIRvxRoute* route) {
-  Features ports;
-  for (const QOTISpecObject_var& point : PointsOf(route).value_or(Features())) {
-    if (const QOTISpecObject_var port = PortReferenceOf(point)) ports.Append(port);
-    if (const QOTISpecObject_var port = PortLeftBy(point)) ports.Append(port);
+/// The ports that the points of a route sit on, or leave from; nothing when that cannot be told. A point leaves from a
+/// port through the port's vertex, which it holds.
+std::optional<Components> PortsUsedBy(const Features& points) {
+  Components ports;
+  for (const QOTISpecObject_var& point : points) {
+    if (const QOTIWqmGeomPortPoint_var onPort{point}) {
+      QOTBaseUnknown_var port;
+      if (FAILED(onPort->GetPortReference(port.Put()))) return std::nullopt;
+      ports.Append(port);
+    }
+    QOTBoolean holdsItsReference = 0;
+    if (FAILED(QOTRvxGeometryServices::CheckIfRefPtOfDirPtIsAggregatedInItself(point, holdsItsReference))) {
+      return std::nullopt;
+    }
+    if (holdsItsReference == 0) continue;
+    const QOTISpecObject_var port = PortLeftBy(point);
+    if (!port) return std::nullopt;
+    ports.Append(port);
   }
   return ports;
 }
 
-/// A port that a remaining point is built on is only unlinked: without it the route could not be updated.
-HRESULT DisposeOfPort(const QOTISpecObject_var& port, const Features& portsInUse) {
-  return portsInUse.Locate(port) > 0 ? QOTRvxPortServices::BreakLink(port) : DeleteFeature(port);
+/// Whether a point that stays may be built on the port.
+bool IsInUse(QOTBaseUnknown* port, const std::optional<Components>& portsInUse) {
+  return port && (!portsInUse || ListIndex(*portsInUse).Contains(port));
+}
+
+/// The branch points that count from a point along the route, with their routes, ordinary and rigid.
+struct CountingFrom {
+  Components branchPoints;
+  Components branches;
+  Components portPoints;
+  Components portRoutes;
+};
+
+/// Nothing when that cannot be told.
+std::optional<CountingFrom> ListCountingFrom(QOTBaseUnknown* route, QOTBaseUnknown* point) {
+  const QOTRvxUpdateManager manager;
+  CountingFrom counting;
+  bool referred = false;
+  if (!point ||
+      FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, counting.branchPoints, counting.branches)) ||
+      FAILED(
+          manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, counting.portPoints, counting.portRoutes))) {
+    return std::nullopt;
+  }
+  return counting;
+}
+
+/// Makes what counted from a point that another took the place of count from that one, where it stands.
+HRESULT CountFromSuccessor(const QOTIRvxRoute_var& route, const CountingFrom& counting, int index) {
+  FirstFailure outcome;
+  for (const bool rigid : {false, true}) {
+    const Components& points = rigid ? counting.portPoints : counting.branchPoints;
+    const Components& branches = rigid ? counting.portRoutes : counting.branches;
+    for (int i = 1; i <= points.Size() && i <= branches.Size(); ++i) {
+      const Features own{QOTISpecObject_var(points[i])};
+      outcome.Note(QOTRvxUpdatePartServices::ChangeExtRefOfBranch(branches[i], route, index, own, rigid, rigid));
+    }
+  }
+  return outcome.Result();
 }
 
 HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, const Features& portReferences,
@@ -162,14 +212,24 @@ HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, 
 
   const ListIndex outgoing(points);
   const ConnectedImports imports(route, connections);
-  const Features portsInUse = PortsInUse(route);
+  const std::optional<Features> staying = PointsOf(route);
+  const std::optional<Components> portsInUse = staying ? PortsUsedBy(*staying) : std::nullopt;
   for (int i = 1; i <= points.Size(); ++i) {
     const QOTISpecObject_var& point = points[i];
     const bool repeated = outgoing.Locate(point) != i;
     if (repeated || IsStillUsed(point, outgoing) || countedFrom->Locate(point) > 0) continue;
-    if (HoldsItsReferencePoint(point) && onRemovedPorts.Locate(point) == 0) continue;
+    if (HoldsItsReferencePoint(point) && onRemovedPorts.Locate(point) == 0) {
+      // It stays in the model, but the route no longer follows the port that it left from unless another point does.
+      if (const QOTISpecObject_var port = PortLeftBy(point); port && !IsInUse(port, portsInUse)) {
+        QOTRvxPortServices::BreakLink(port);
+      }
+      continue;
+    }
 
-    if (portReferences[i] && FAILED(DisposeOfPort(portReferences[i], portsInUse))) return E_FAIL;
+    // A port that a point which stays is built on keeps its link: without it that point could not follow the port.
+    if (portReferences[i] && !IsInUse(portReferences[i], portsInUse) && FAILED(DeleteFeature(portReferences[i]))) {
+      return E_FAIL;
+    }
     // The imports come first: one that still followed the deleted point could never be updated again.
     for (const ConnectedImports::Import& import : imports.Of(*point)) {
       if (FAILED(QOTRvxPortServices::BreakLink(import.feature))) return E_FAIL;
@@ -251,6 +311,7 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
     directionalPoints.Append(PointAt(delegate, directional));
   }
   const QOTISpecObject_var oldPoint = PointAt(delegate, index);
+  const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
   OutgoingPoints outgoing;
   outgoing.Add(oldPoint);
   const Features onRemovedPorts = CollectDirectionalPointsOnRemovedPorts(outgoing.points, outgoing.portReferences);
@@ -258,6 +319,7 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
   UpdateNextParallelPointOnReplace(newPoint, delegate, index);
   HRESULT result = delegate->ReplacePoint(newPoint, index, own, markDirty, kPointOnly);
   if (SUCCEEDED(result)) {
+    if (counting) CountFromSuccessor(this, *counting, index);
     RelinkParallelPointsToNewPoint(oldPoint, index);
     DeleteRemovedPointFeatures(this, outgoing.points, outgoing.portReferences, onRemovedPorts);
     result = RemoveIsolatedExternalReferences();
@@ -277,8 +339,11 @@ HRESULT QOTERvxRoutePrd::IsolatePoint(const int* index) {
   if (!index) return E_INVALIDARG;
 
   const QOTISpecObject_var oldPoint = PointAt(delegate, *index);
+  const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
   const HRESULT result = delegate->IsolatePoint(index);
-  if (SUCCEEDED(result)) RelinkParallelPointsToNewPoint(oldPoint, *index);
+  if (FAILED(result)) return result;
+  if (counting) CountFromSuccessor(this, *counting, *index);
+  RelinkParallelPointsToNewPoint(oldPoint, *index);
   return result;
 }
 
@@ -295,10 +360,17 @@ HRESULT QOTERvxRoutePrd::RemoveIsolatedExternalReferences() {
 /// Mending a chain may put other points in the place of those that are to go, so they are collected afterwards.
 QOTERvxRoutePrd::OutgoingPoints QOTERvxRoutePrd::Detach(QOTIRvxRoute* delegate, const QOTRawCollint& indices) {
   const int count = PointCountOf(delegate);
+  std::optional<Features> staying = PointsOf(delegate);
+  for (int i = staying ? staying->Size() : 0; i >= 1; --i) {
+    if (indices.Locate(i) > 0) staying->RemovePosition(i);
+  }
+  const std::optional<Components> portsInUse = staying ? PortsUsedBy(*staying) : std::nullopt;
+
   for (int i = indices.Size(); i >= 1; --i) {
     const QOTISpecObject_var point = indices[i] <= count ? PointAt(delegate, indices[i]) : nullptr;
     if (!point) continue;
-    QOTRvxPortServices::BreakLink(point);
+    // The port of a point that goes may still be left by one that stays.
+    if (!IsInUse(PortReferenceOf(point), portsInUse)) QOTRvxPortServices::BreakLink(point);
     if (const QOTIWqmParallelPoint_var parallel{point}) DeleteRemovedParallelPoint(parallel);
     Hide(point);
   }
