@@ -7,6 +7,11 @@
 
 #include "host/authoring/Products.h"
 #include "host/authoring/Require.h"
+#include "host/features/BuiltFeature.h"
+#include "host/features/FeatureAttributes.h"
+#include "host/product/Materials.h"
+#include "host/routing/Groups.h"
+#include "host/routing/ProductRecords.h"
 
 namespace host {
 namespace {
@@ -50,7 +55,13 @@ std::string Text(Body* body) {
   if (auto* frame = As<FrameBody>(body)) return Text(frame->Get());
   if (auto* plane = As<PlaneBody>(body)) return Text(plane->Get().GetOrigin()) + Text(plane->Get().GetNormal());
   if (auto* curve = As<Curve>(body)) {
-    return Text(curve->PointAt(0.0)) + Text(curve->PointAt(curve->Length())) + " " + Number(curve->Length());
+    // Piece by piece, so that two curves between the same ends, of the same length, read apart.
+    std::string text;
+    for (const Curve::Piece& piece : curve->Pieces()) {
+      text += "[" + Text(piece.start) + Text(piece.tangent) + " " + Number(piece.curvature) + " " +
+              Number(piece.length) + "]";
+    }
+    return text + Text(curve->PointAt(curve->Length()));
   }
   if (auto* solid = As<Solid>(body)) return Text(solid->Bounds().low) + Text(solid->Bounds().high);
   return body->IsA();
@@ -87,32 +98,69 @@ class ModelText {
   void Write(Occurrence& occurrence, const std::string& indent) {
     Reference& reference = occurrence.Definition();
     out_ << indent << LabelOf(&occurrence) << (occurrence.IsDeleted() ? " deleted" : "") << " at "
-         << Text(occurrence.Absolute().GetFrame()) << "\n";
-    if (Instance* instance = occurrence.GetInstance()) WriteAttributes(instance->Attributes(), indent + "  ");
+         << Text(occurrence.Absolute().GetFrame());
+    for (QOTBaseUnknown* group : GroupsOf(occurrence)) out_ << " in " << GroupLabel(group);
+    out_ << "\n";
+    if (Instance* instance = occurrence.GetInstance()) {
+      if (const QOTUnicodeString effectivity = EffectivityOf(*instance); !effectivity.IsEmpty()) {
+        out_ << indent << "  effective " << effectivity.Utf8() << "\n";
+      }
+      WriteAttributes(instance->Attributes(), indent + "  ");
+    }
     WriteAttributes(reference.Attributes(), indent + "  ");
     if (written_.insert(&reference).second) {
+      if (const Material* material = CoreMaterialOf(reference)) {
+        out_ << indent << "  material " << material->Name().Utf8() << "\n";
+      }
+      for (const std::string& specification : SpecificationsOf(reference)) {
+        out_ << indent << "  specification " << specification << "\n";
+      }
       for (const Ref<Node>& node : reference.GetContainer().Contents()) Write(*node, indent + "  ");
     }
     for (const Ref<Occurrence>& child : occurrence.Children()) Write(*child, indent + "  ");
   }
 
-  void WriteAttributes(const AttributeSet& attributes, const std::string& indent) {
+  void WriteAttributes(const AttributeSet& attributes, const std::string& indent, const std::string& prefix = "") {
     for (const Ref<Parameter>& attribute : attributes.All()) {
-      out_ << indent << attribute->Name().Utf8() << " = " << attribute->Content().ToText() << "\n";
+      out_ << indent << prefix << attribute->Name().Utf8() << " = " << attribute->Content().ToText() << "\n";
     }
+  }
+
+  /// A group or a logical line, which is no node, by the order in which the text first meets it.
+  std::string GroupLabel(const QOTBaseUnknown* group) {
+    const auto [found, added] = labels_.try_emplace(group, "G" + std::to_string(groups_ + 1));
+    groups_ += added ? 1 : 0;
+    return found->second;
   }
 
   void Write(Node& node, const std::string& indent) {
     out_ << indent << LabelOf(&node) << " " << node.IsA() << (node.IsDeleted() ? " deleted" : "");
-    if (auto* feature = As<Feature>(&node)) {
-      out_ << " '" << feature->Name().Utf8() << "' " << (feature->IsShown() ? "shown " : "hidden ")
-           << Text(feature->Result());
+    auto* feature = As<Feature>(&node);
+    if (feature) {
+      out_ << " '" << feature->Name().Utf8() << "' " << (feature->IsShown() ? "shown" : "hidden");
+      const QOTVisPropertiesValues& appearance = feature->Appearance();
+      if (!(appearance.GetColor() == QOTVisPropertiesValues::Color{}) || appearance.GetOpacity() != 255) {
+        const QOTVisPropertiesValues::Color& color = appearance.GetColor();
+        out_ << " (" << color.red << " " << color.green << " " << color.blue << " " << appearance.GetOpacity() << ")";
+      }
+      out_ << " " << Text(feature->Result());
+      if (const QOTSoftwareConfiguration* configuration = StoredConfigurationOf(*feature)) {
+        out_ << " configured";
+        for (const QOTUnicodeString& modification : configuration->GetModifications()) {
+          out_ << " " << modification.Utf8();
+        }
+      }
     }
     if (auto* parameter = As<Parameter>(&node)) {
       out_ << " '" << parameter->Name().Utf8() << "' = " << parameter->Content().ToText();
     }
     for (const Link* link : node.OutgoingLinks()) out_ << " " << int{link->GetKind()} << ">" << LabelOf(link->Target());
     out_ << "\n";
+    if (feature) {
+      for (const auto& [application, attributes] : StoredAttributesOf(*feature)) {
+        WriteAttributes(*attributes, indent + "  ", application.empty() ? "" : application + ".");
+      }
+    }
   }
 
   std::ostringstream out_;
@@ -120,6 +168,7 @@ class ModelText {
   std::set<const void*> written_;
   std::map<const void*, std::string> labels_;
   int occurrences_ = 0;
+  int groups_ = 0;
 };
 
 }  // namespace

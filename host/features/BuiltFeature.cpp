@@ -12,6 +12,11 @@ struct StoredConfiguration final : Class<StoredConfiguration, Object> {
 
 }  // namespace
 
+const QOTSoftwareConfiguration* StoredConfigurationOf(const QOTBaseUnknown& feature) {
+  const auto* stored = As<StoredConfiguration>(Lifetime::FindAttachment(feature, StoredConfiguration::ClassId()));
+  return stored ? stored->configuration.Get() : nullptr;
+}
+
 Body* BuiltFeature::Result() {
   if (IsDeleted()) return nullptr;
   if (!built_) EnsureResult();

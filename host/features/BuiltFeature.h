@@ -26,4 +26,7 @@ class BuiltFeature : public Class<BuiltFeature, Feature, QOTIUpdateError> {
   bool built_ = false;
 };
 
+/// The modifications stored with the algorithms of a feature, or null where none are stored.
+const QOTSoftwareConfiguration* StoredConfigurationOf(const QOTBaseUnknown& feature);
+
 }  // namespace host

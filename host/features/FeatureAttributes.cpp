@@ -6,6 +6,7 @@
 
 #include "host/runtime/Dictionary.h"
 #include "host/runtime/FaultPoint.h"
+#include "host/runtime/Lifetime.h"
 
 namespace host {
 namespace {
@@ -55,6 +56,15 @@ Parameter* ValueIn(QOTBaseUnknown* extension, const QOTUnicodeString& name) {
 }  // namespace
 
 AttributeSet& AttributesOf(Feature& feature) { return AttachmentOf<FeatureAttributes>(feature).own; }
+
+std::vector<std::pair<std::string, const AttributeSet*>> StoredAttributesOf(const QOTBaseUnknown& object) {
+  std::vector<std::pair<std::string, const AttributeSet*>> stored;
+  const auto* attributes = As<FeatureAttributes>(Lifetime::FindAttachment(object, FeatureAttributes::ClassId()));
+  if (!attributes) return stored;
+  stored.emplace_back("", &attributes->own);
+  for (const auto& [name, extension] : attributes->extensions) stored.emplace_back(name, &extension->values);
+  return stored;
+}
 
 AttributeSet& ExtensionOf(Feature& feature, const QOTUnicodeString& name) {
   Ref<ApplicationExtension>& extension = AttachmentOf<FeatureAttributes>(feature).extensions[name.Utf8()];

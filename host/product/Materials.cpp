@@ -5,6 +5,7 @@
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
 #include "host/runtime/FaultPoint.h"
+#include "host/runtime/Lifetime.h"
 
 namespace host {
 namespace {
@@ -110,6 +111,11 @@ std::vector<Material*> MaterialLibrary::Find(const QOTUnicodeString& name) {
 }
 
 void ApplyCoreMaterial(Reference& reference, Material& material) { CoreMaterial::Of(reference).material = &material; }
+
+const Material* CoreMaterialOf(const Reference& reference) {
+  const auto* core = As<CoreMaterial>(Lifetime::FindAttachment(reference, CoreMaterial::ClassId()));
+  return core ? core->material.Get() : nullptr;
+}
 
 }  // namespace host
 

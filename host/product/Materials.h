@@ -52,5 +52,7 @@ class Reference;
 
 /// Replaces the core material of a reference. This is the host's own way, which cannot fail.
 void ApplyCoreMaterial(Reference& reference, Material& material);
+/// The core material applied to a reference, loaded or not; null where none is.
+const Material* CoreMaterialOf(const Reference& reference);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include "host/product/Product.h"
 #include "host/runtime/Dictionary.h"
 #include "host/runtime/FaultPoint.h"
+#include "host/runtime/Lifetime.h"
 
 namespace host {
 namespace {
@@ -61,5 +62,14 @@ const Offer<Member> kMember;
 
 QOTIOrzGroup_var MakeGroup() { return QOTMake<Group>(); }
 QOTIOrzLogicalLine_var MakeLogicalLine() { return QOTMake<LogicalLine>(); }
+
+std::vector<QOTBaseUnknown*> GroupsOf(const Occurrence& occurrence) {
+  std::vector<QOTBaseUnknown*> groups;
+  const auto* memberships = As<Memberships>(Lifetime::FindAttachment(occurrence, Memberships::ClassId()));
+  if (!memberships) return groups;
+  if (memberships->owner) groups.push_back(memberships->owner);
+  for (const QOTBaseUnknown_var& line : memberships->lines) groups.push_back(line);
+  return groups;
+}
 
 }  // namespace host

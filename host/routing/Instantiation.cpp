@@ -2,8 +2,10 @@
 #include <routing/QOTOrzPLMServices.h>
 
 #include "host/routing/Disciplines.h"
+#include "host/routing/ProductRecords.h"
 #include "host/runtime/Dictionary.h"
 #include "host/runtime/FaultPoint.h"
+#include "host/runtime/Lifetime.h"
 
 // What it takes to make a new product like another.
 namespace host {
@@ -35,6 +37,11 @@ class ApplicationObject final : public View<Product, QOTIOrzAppObject> {
 const Offer<ApplicationObject> kApplicationObject;
 
 }  // namespace
+
+QOTUnicodeString EffectivityOf(const Instance& instance) {
+  const auto* effectivity = As<Effectivity>(Lifetime::FindAttachment(instance, Effectivity::ClassId()));
+  return effectivity ? effectivity->expression : "";
+}
 }  // namespace host
 
 using host::As;

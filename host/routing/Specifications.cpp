@@ -4,8 +4,10 @@
 
 #include "host/product/Import.h"
 #include "host/routing/Disciplines.h"
+#include "host/routing/ProductRecords.h"
 #include "host/runtime/Dictionary.h"
 #include "host/runtime/FaultPoint.h"
+#include "host/runtime/Lifetime.h"
 
 namespace host {
 namespace {
@@ -72,4 +74,16 @@ const Offer<Physical> kPhysical;
 const Offer<Resources> kResources;
 
 }  // namespace
+
+std::vector<std::string> SpecificationsOf(const Reference& reference) {
+  std::vector<std::string> texts;
+  const auto* stored = As<Specifications>(Lifetime::FindAttachment(reference, Specifications::ClassId()));
+  if (!stored) return texts;
+  for (const auto& [resource, entry] : stored->byResource) {
+    // A read of a resource that was never set leaves an empty entry behind, which is no specification.
+    if (entry.name.IsEmpty() && entry.status == QOTIOrzPhysical::kNoSpecification) continue;
+    texts.push_back(resource + " " + entry.name.Utf8() + " " + std::to_string(static_cast<int>(entry.status)));
+  }
+  return texts;
+}
 }  // namespace host

@@ -252,7 +252,7 @@ TEST_F(FlexibleFaultsTest, EachOperationFailsWithItsCodeOrPassesTheFaultOver) {
               // A point without a body has no tangent, and keeps the whole curve from its second pass and its
               // orientations; without its place it repeats the one before, and has no position.
               {S_OK, data(kTypes, kNone, kNone, kCoordinates, "330.609 340.609 630.609 ")},
-              // A body that cannot be read is none, where the point still has its place.
+              // So does a body that cannot be read, but the point keeps its place and its position.
               {S_OK, data(kTypes, kNone, kNone, kCoordinates, kPositions)},
               {S_OK, data(kTypes, kFirstAlone, kNone, kCoordinates, kPositions)},
               {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 300 0 0 600 0 0 ", "0 330.609 630.609 ")},

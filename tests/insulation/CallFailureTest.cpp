@@ -729,6 +729,29 @@ std::vector<Row> Rows() {
              return IsOneOf(given, {"old node gone", "old node kept"}) &&
                     IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB, aToN5Text()});
            }},
+      {.name = "RelinkEndAtALength",
+       .prepare =
+           [](Scene& s) {
+             s.points = {EndPointOf(s.a, 2)};
+             QOTIPVQPointOnCurve_var(s.points[1])->GetReferencePoint(s.feature);
+           },
+       .operation =
+           [](Scene& s, std::ostream&) {
+             const double length = 0.5;
+             return ViewOf(s.a)->RelinkEnd(s.points[1], RoutePoint(s.pipe, 5), s.pipe, &length);
+           },
+       .effect = [](Scene& s) { return IsDeleted(s.feature) ? "old node gone" : "old node kept"; },
+       .expected = "old node gone",
+       .pipe = std::string(kRoute) + " | 1-5 (100 0 0) (3500 0 0) 140 | " + kB,
+       .touched = "A",
+       .letsRaisedErrorsThrough = true,
+       // As without a length.
+       .passedOver =
+           [](HRESULT, const std::string& given, const std::string& pipe) {
+             return IsOneOf(given, {"old node gone", "old node kept"}) &&
+                    IsOneOf(pipe, {std::string(kRoute) + " | 1-5 (100 0 0) (3000 0 0) 140 | " + kB,
+                                   std::string(kRoute) + " | 1-5 (100 0 0) (3500 0 0) 140 | " + kB});
+           }},
       {.name = "RelinkAPlainEnd",
        .prepare =
            [](Scene& s) {

@@ -97,8 +97,13 @@ TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
       {{5, 6}, 1, 5, 1.5, E_FAIL, 5000, 6000},   // past the other end
       {{2, 4}, 1, 4, 0.0, E_FAIL, 2000, 4000},   // onto it
       {{2, 4}, 2, 3, -1.0, E_FAIL, 2000, 4000},  // from the end's side, counted back onto it
-      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},    {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
-      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},   {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
+      {{5, 6}, 1, 5, 0.5, S_OK, 5500, 6000},
+      {{1, 3}, 1, 2, -0.3, S_OK, 1700, 3000},
+      {{2, 4}, 2, 3, -0.5, S_OK, 2000, 2500},
+      {{6, 8}, 1, 8, -1.5, S_OK, 6500, 8000},
+      // Half a millimetre short of the other end, from either side.
+      {{2, 4}, 1, 3, 0.9995, S_OK, 3999.5, 4000},
+      {{2, 4}, 2, 3, 0.9995, S_OK, 2000, 2000.5},
   };
   for (const auto& [span, end, node, length, result, from, to] : cases) {
     SCOPED_TRACE(testing::Message() << "end " << end << " of " << span.first << " to " << span.second << ", " << length
@@ -115,6 +120,19 @@ TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
       EXPECT_EQ(ContentCount(insulation), contents);
     }
   }
+
+  // An end that is its node itself holds no distance from it.
+  const QOTIRvxInsulationRoute_var plain = Insulate(pipe_, {2, 4});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(plain, 1))->ListUsers("QOTIPVQSplit", users);
+  QOTIPVQSplit_var(users[1])->SetLimit(NodeOf(EndPointOf(plain, 1)), QOTIPVQSplit::kFirstLimit);
+  const std::string before = PictureOf(pipe_);
+  const double away = 0.5;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &away), E_FAIL);
+  EXPECT_EQ(PictureOf(pipe_), before);
+  const double none = 0.0;
+  EXPECT_EQ(plain->RelinkEnd(EndPointOf(plain, 1), RoutePoint(pipe_, 3), pipe_, &none), S_OK);
+  EXPECT_TRUE(Covers(plain, 3000, 4000));
 }
 
 TEST_F(SpanEditTest, EndsThatArePlainNodes) {

@@ -5,7 +5,9 @@
 #include <routing/QOTIOrzRoute.h>
 #include <runtime/QOTIAlias.h>
 
+#include "host/authoring/Products.h"
 #include "host/knowledge/Preferences.h"
+#include "host/product/Import.h"
 #include "host/product/Product.h"
 #include "tests/merge/MergeFixture.h"
 #include "tests/support/FaultSweep.h"
@@ -346,6 +348,25 @@ TEST_F(MergeOutcomeTest, ARouteAtTheFarEndFollowsTheSurvivorWhateverReadIsPassed
         MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
         Update(model.Root());
         EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
+      },
+      {.kinds = {host::ArmedFault::kRead}});
+}
+
+/// The branch's part keeps no import of what the merge deleted, whatever read it passes over.
+TEST_F(MergeOutcomeTest, ABranchLeavesNoImportOfTheAbsorbedRouteBehind) {
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-2000, 0, 0}, {0, 0, 0}}});
+        const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
+        const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+        BranchFrom(tap, 1, absorbed, 1, 400);
+
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return;
+        for (const Ref<Node>& node : RequireReference(tap).GetContainer().Contents()) {
+          const auto* import = As<Import>(node);
+          EXPECT_TRUE(!import || import->IsDeleted() || import->Source()) << import->Name().Utf8();
+        }
       },
       {.kinds = {host::ArmedFault::kRead}});
 }

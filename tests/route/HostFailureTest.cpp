@@ -1213,6 +1213,7 @@ const FaultRow kRouteRows[] = {
      .passesOver = "a target that cannot be found as a part",
      .gives = {"Copper", ""},
      .passedOverBy = {host::ArmedFault::kLookup},
+     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "GetRoutePointOriginElement of a port that a route ends on",

@@ -35,6 +35,7 @@ struct LastFault {
   FaultKind kind = host::ArmedFault::kEdit;
   host::ArmedFault::Mode mode = host::ArmedFault::kFail;
   bool beforeAnyEdit = false;  ///< Whether it came before the operation had changed the model.
+  int call = 0;                ///< Which call of its kind it was, counted from 1.
 };
 
 inline LastFault& LastAttempt() {
@@ -75,7 +76,7 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
             result = kRaisedThrough;
           }
           fired = fault.HasFired();
-          LastAttempt() = {kind, mode, fault.FiredBeforeAnyEdit()};
+          LastAttempt() = {kind, mode, fault.FiredBeforeAnyEdit(), pass};
           EXPECT_TRUE(fired || (pass > 1 && SUCCEEDED(result))) << "without a fault, the result is " << result;
           return result;
         });

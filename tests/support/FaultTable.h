@@ -49,6 +49,25 @@ struct FaultCase {
   std::vector<std::shared_ptr<void>> held_;
 };
 
+/// A step of an operation whose failure the operation passes over, and still succeeds, as its description lets it: the
+/// calls into the host, of one kind and by their number, whose failure that step passes over, giving other than the run
+/// without a fault. Nowhere else may a success differ from that run, and at each of these calls it must.
+struct PassedOverStep {
+  const char* step;
+  FaultKind kind;
+  std::vector<int> calls;
+  /// The outputs that it may then give; none: those of the run without a fault.
+  std::vector<std::string> gives = {};
+};
+
+/// A step whose failure the operation reports, where passing it over would leave a success that looks like the run
+/// without a fault: the calls, of one kind and by their number, at which the operation must fail.
+struct FailingStep {
+  const char* step;
+  FaultKind kind;
+  std::vector<int> calls;
+};
+
 /// A row of a table of operations swept over the host's failing edits, reads and lookups.
 struct FaultRow {
   static constexpr int kAnyNumber = -1;
@@ -79,6 +98,11 @@ struct FaultRow {
   /// Whether the operation succeeds whatever fails below it, passing every failure over.
   bool neverFails = false;
   Sweep sweep;
+  /// The steps whose failure the operation passes over, leaving a model of its own: `kept` alone holds it then.
+  std::vector<PassedOverStep> steps = {};
+  /// Whether a failure at a fault that comes before the operation's first edit leaves the whole model as it was.
+  bool keepsModelOnEarlyFailure = false;
+  std::vector<FailingStep> failingSteps = {};
 };
 
 /// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
@@ -121,7 +145,8 @@ inline std::string FirstDifference(const std::string& actual, const std::string&
 /// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
 /// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
 /// run without a fault, or, where the row lets a failure pass, what the row says that it gives, and keeps what a
-/// failure keeps, and the model of the run without a fault unless passing over changes it.
+/// failure keeps, and the model of the run without a fault unless passing over changes it. At a step that the row
+/// names, a success may leave a model of its own, and must; at a step whose failure it reports, it fails.
 inline void PlayFaultRow(const FaultRow& row) {
   SCOPED_TRACE(row.name);
   std::string outputs;
@@ -146,16 +171,40 @@ inline void PlayFaultRow(const FaultRow& row) {
     sweep.kinds = {kind};
     int passedOver = 0;
     int failed = 0;
+    std::vector<std::vector<int>> passedOverAtStep(row.steps.size());
     SweepFaults(
         [&](const Attempt& attempt) {
           FaultCase faulted;
           row.build(faulted);
           const std::string kept = faulted.kept();
+          const std::string untouched = row.keepsModelOnEarlyFailure ? DescribeModel(faulted.model.Root()) : "";
           const HRESULT result = attempt(faulted.operation);
           const std::string given = faulted.outputs();
           const std::string after = DescribeModel(faulted.model.Root());
+          for (const FailingStep& step : row.failingSteps) {
+            if (step.kind == kind && std::ranges::find(step.calls, LastAttempt().call) != step.calls.end()) {
+              EXPECT_TRUE(FAILED(result)) << "a success, though " << step.step << " failed";
+            }
+          }
           if (SUCCEEDED(result)) {
             if (given == outputs && after == model) return;
+            const int call = LastAttempt().call;
+            const auto step = std::ranges::find_if(row.steps, [&](const PassedOverStep& each) {
+              return each.kind == kind && std::ranges::find(each.calls, call) != each.calls.end();
+            });
+            if (step != row.steps.end()) {
+              std::vector<int>& calls = passedOverAtStep[step - row.steps.begin()];
+              if (std::ranges::find(calls, call) == calls.end()) calls.push_back(call);
+              if (step->gives.empty()) {
+                EXPECT_EQ(given, outputs) << "when it passes over " << step->step;
+              } else {
+                EXPECT_NE(std::ranges::find(step->gives, given), step->gives.end())
+                    << given << " when it passes over " << step->step;
+              }
+              const std::string keptAfter = faulted.kept();
+              EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
+              return;
+            }
             ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
                                     << FirstDifference(given + "\n" + after, outputs + "\n" + model);
             ++passedOver;
@@ -175,6 +224,10 @@ inline void PlayFaultRow(const FaultRow& row) {
                         row.failureOutputs.end())
                   << given;
             }
+            if (row.keepsModelOnEarlyFailure && LastAttempt().beforeAnyEdit) {
+              EXPECT_EQ(after, untouched)
+                  << "the model, after a failure before any edit: " << FirstDifference(after, untouched);
+            }
           }
           const std::string keptAfter = faulted.kept();
           EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
@@ -187,6 +240,13 @@ inline void PlayFaultRow(const FaultRow& row) {
     }
     if (row.failingCalls != FaultRow::kAnyNumber) {
       EXPECT_EQ(failed, row.failingCalls) << "calls that fail it";
+    }
+    for (std::size_t index = 0; index < row.steps.size(); ++index) {
+      const PassedOverStep& step = row.steps[index];
+      if (step.kind != kind) continue;
+      std::vector<int> calls = passedOverAtStep[index];
+      std::ranges::sort(calls);
+      EXPECT_EQ(calls, step.calls) << "the calls passed over by " << step.step;
     }
   }
   if (!row.neverFails) {

@@ -15,7 +15,7 @@
 #include "host/authoring/Branches.h"
 #include "host/authoring/Electrical.h"
 #include "host/authoring/PointKinds.h"
-#include "tests/support/FaultSweep.h"
+#include "tests/support/FaultTable.h"
 #include "tests/support/InsulationFixture.h"
 
 namespace test {
@@ -215,12 +215,44 @@ std::string UpdateAll(QOTBaseUnknown* root) {
   }
 }
 
-Outcome PlayMerge(const Runner& run) {
-  const Model model;
-  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-2000, 0, 0}, {0, 0, 0}}});
-  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}});
-  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{1000, 1000, 0}, {1000, 2000, 0}}});
-  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+// What a merge, a split and the branch positions pass over when a call below them fails, as they may. Each leaves a
+// model other than that of the run without the fault, but what it keeps.
+constexpr const char* kCarriedPoint =
+    "the carrying of a point: one whose copy cannot be pasted, finished or told apart is made anew where it stood";
+constexpr const char* kBranchImports = "the deletion of an import that a branch point leaves, which stays if it must";
+constexpr const char* kEndConnection =
+    "the end connection: without the discipline the far end stays as it is, and an old port reference stays if it "
+    "cannot be deleted";
+constexpr const char* kJunction =
+    "the junction's clean-up, which leaves the junction as it is where its points cannot be read or its corner made";
+constexpr const char* kCompatibility = "the compatibility check, which refuses the merge where it cannot be made";
+constexpr const char* kLayers = "the resizing of the layers, which keeps a layer whose thickness cannot be read";
+constexpr const char* kRelinkedEnd =
+    "the relinking of an insulation's end, which names the end and removes the node that it leaves where it can";
+constexpr const char* kActivation = "the activation of the copy's geometric route, whose result is not asked";
+constexpr const char* kRemoval = "the clean-up of what hung on the points that leave a half, whose result is not asked";
+constexpr const char* kCarriedBranchImports =
+    "the deletion of the imports that a carried branch point leaves, which stay if they must";
+constexpr const char* kSplitEndConnection = "the end connection's old port reference, which stays if it cannot go";
+constexpr const char* kStraddling = "the cut of the insulations at the split, whose result is not asked";
+constexpr const char* kReattachment = "the re-attachment of the copy's insulations, whose result is not asked";
+constexpr const char* kBranchQueries = "the query of the branch points, which gives none when it fails";
+constexpr const char* kBranchPosition = "a branch point whose position or length cannot be read, which stays as it is";
+
+/// Holds what an edit of the topology may not lose, whatever fails: the points of the routes of the scene, and the
+/// insulations named to it, but what a failure may lose all the same. It updates the model, also after a failure.
+void Keep(FaultCase& c, const Scene& scene, const std::string& mayLose = "") {
+  c.kept = [scene, before = scene.AllPoints(), mayLose] {
+    const std::string lost = scene.LostSince(before);
+    return lost == mayLose ? std::string() : lost;
+  };
+}
+
+void BuildMerge(FaultCase& c) {
+  const OccurrenceHandle survivor = AddRoute(c.Root(), {.points = {{-2000, 0, 0}, {0, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}}});
+  const OccurrenceHandle next = AddRoute(c.Root(), {.points = {{1000, 1000, 0}, {1000, 2000, 0}}});
+  const OccurrenceHandle tap = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
   ConnectToPort(next, 1, absorbed, 2);
   const QOTISpecObject_var branch = BranchFrom(tap, 1, absorbed, 2, 400);
   Insulate(survivor, {});
@@ -228,65 +260,61 @@ Outcome PlayMerge(const Runner& run) {
   Scene scene;
   for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get(), next.Get()}) scene.AddRoute(route);
   scene.AddPoint(branch);
-  const Points before = scene.AllPoints();
+  Keep(c, scene);
 
-  QOTBoolean incompatible = 9;
-  QOTBoolean warning = 9;
-  const HRESULT result = run([&] {
-    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 1, 1, 1, nullptr, &incompatible,
-                                             &warning);
-  });
-  const std::string updated = UpdateAll(model.Root());
-  return {result, std::to_string(incompatible) + " " + std::to_string(warning), updated + scene.Describe(),
-          scene.LostSince(before)};
+  auto& flags = c.Hold(std::pair<QOTBoolean, QOTBoolean>(9, 9));
+  c.operation = [survivor, absorbed, &flags] {
+    return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 1, 1, 1, nullptr, &flags.first,
+                                             &flags.second);
+  };
+  c.outputs = [&flags, root = c.Root()] {
+    return std::to_string(flags.first) + " " + std::to_string(flags.second) + UpdateAll(root);
+  };
 }
 
 /// The surviving route's junction point follows a point of another route, and a third route its junction port.
-Outcome PlayMergeAtImportedJunction(const Runner& run) {
-  const Model model;
-  const OccurrenceHandle frame = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 1000, 0}}});
-  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}}});
-  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {2000, 0, 1000}}});
-  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{2000, 0, 0}, {3000, 0, 0}}});
+void BuildMergeAtImportedJunction(FaultCase& c) {
+  const OccurrenceHandle frame = AddRoute(c.Root(), {.points = {{2000, 0, 0}, {2000, 1000, 0}}});
+  const OccurrenceHandle survivor = AddRoute(c.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(c.Root(), {.points = {{2000, 0, 0}, {2000, 0, 1000}}});
+  const OccurrenceHandle next = AddRoute(c.Root(), {.points = {{2000, 0, 0}, {3000, 0, 0}}});
   BuildRoutePoint(survivor, 2, PointConstruction::kImported, {frame, RoutePoint(frame, 1)});
   ConnectToPort(next, 1, survivor, 2);
   Scene scene;
   for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get(), frame.Get(), next.Get()}) scene.AddRoute(route);
-  const Points before = scene.AllPoints();
+  Keep(c, scene);
 
-  const HRESULT result = run([&] {
+  c.operation = [survivor, absorbed] {
     return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
-  });
-  const std::string updated = UpdateAll(model.Root());
-  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+  };
+  c.outputs = [root = c.Root()] { return UpdateAll(root); };
 }
 
-/// An insulation ends at a computed point of the absorbed route, which is not carried as it is.
-Outcome PlayMergeAtComputedPoint(const Runner& run) {
-  const Model model;
-  const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
-  const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}}});
+/// An insulation ends at a computed point of the absorbed route, which is not carried as it is. The point is freed
+/// before the insulation can be carried onto it, and the move reads what only the freed point gives. A move that then
+/// fails leaves the insulation without its node: what was done before stays.
+void BuildMergeAtComputedPoint(FaultCase& c) {
+  const OccurrenceHandle survivor = AddRoute(c.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
+  const OccurrenceHandle absorbed = AddRoute(c.Root(), {.points = {{0, 0, 0}, {2000, 1000, 0}, {2000, 2000, 0}}});
   InsertComputedPoint(absorbed, 2, QOTMathI);
   Scene scene;
   for (QOTBaseUnknown* route : {survivor.Get(), absorbed.Get()}) scene.AddRoute(route);
   scene.AddInsulation(Insulate(absorbed, {.start = 2, .end = 4}));
-  const Points before = scene.AllPoints();
+  Keep(c, scene, "an insulation's nodes ");
 
-  const HRESULT result = run([&] {
+  c.operation = [survivor, absorbed] {
     return QOTIRvxMerge_var(survivor)->Merge(QOTIOrzRoute_var(absorbed), 0, 1, 0, 0, 0, nullptr, nullptr, nullptr);
-  });
-  const std::string updated = UpdateAll(model.Root());
-  return {result, "", updated + scene.Describe(), scene.LostSince(before)};
+  };
+  c.outputs = [root = c.Root()] { return UpdateAll(root); };
 }
 
 /// With a cut between the split point and the copy's first, into which an insulation reaches.
-Outcome PlaySplit(const Runner& run) {
-  const Model model;
+void BuildSplit(FaultCase& c) {
   RouteSpec spec;
   for (int node = 0; node < 6; ++node) spec.points.push_back({1000.0 * node, 0, 0});
-  const OccurrenceHandle route = AddRoute(model.Root(), spec);
-  const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{5000, 0, 0}, {5000, 1000, 0}}});
-  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  const OccurrenceHandle route = AddRoute(c.Root(), spec);
+  const OccurrenceHandle next = AddRoute(c.Root(), {.points = {{5000, 0, 0}, {5000, 1000, 0}}});
+  const OccurrenceHandle tap = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
   ConnectToPort(next, 1, route, 2);
   const QOTISpecObject_var branch = BranchFrom(tap, 1, route, 5, 500);
   Insulate(route, {.start = 2, .end = 6});
@@ -296,83 +324,180 @@ Outcome PlaySplit(const Runner& run) {
   Scene scene;
   for (QOTBaseUnknown* each : {route.Get(), copy.Get(), next.Get()}) scene.AddRoute(each);
   scene.AddPoint(branch);
-  const Points before = scene.AllPoints();
 
-  const HRESULT result = run([&] { return QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 5); });
-  const std::string updated = UpdateAll(model.Root());
-  std::string lost = scene.LostSince(before);
+  auto& result = c.Hold(S_OK);
+  c.operation = [route, copy, &result] { return result = QOTIRvxSplit_var(route)->SplitRoute(copy, 3, 5); };
+  c.outputs = [root = c.Root()] { return UpdateAll(root); };
   // A copy that has given up the source's points while the source keeps them as well lies over it. Only an edit of the
   // source's points that is refused or raises may leave that, for what was done before stays: a read that fails is
   // known before the first point goes.
-  const LastFault& fault = LastAttempt();
-  if (FAILED(result) && fault.kind != host::ArmedFault::kEdit && fault.mode == host::ArmedFault::kFail &&
-      GlobalPoints(route).size() == 6 && GlobalPoints(copy).size() < 6) {
-    lost += "the source's share ";
-  }
-  return {result, "", updated + scene.Describe(), lost};
+  c.kept = [scene, before = scene.AllPoints(), route, copy, &result] {
+    std::string lost = scene.LostSince(before);
+    const LastFault& fault = LastAttempt();
+    if (FAILED(result) && fault.kind != host::ArmedFault::kEdit && fault.mode == host::ArmedFault::kFail &&
+        GlobalPoints(route).size() == 6 && GlobalPoints(copy).size() < 6) {
+      lost += "the source's share ";
+    }
+    return lost;
+  };
 }
 
-Outcome PlayBranchPositions(const Runner& run) {
-  const Model model;
-  const OccurrenceHandle pipe = AddRoute(model.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
-  const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
-  const QOTISpecObject_var branch = BranchFrom(tap, 1, pipe, 1, 500);
-  const QOTIRvxManageBranchPosition_var manager(QOTMake<QOTObject>("ManageBranchPos"));
+void BuildBranchPositions(FaultCase& c) {
+  const OccurrenceHandle pipe = AddRoute(c.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+  const OccurrenceHandle tap = AddRoute(c.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  BranchFrom(tap, 1, pipe, 1, 500);
   MovePoint(RoutePoint(pipe, 1), {-10, 0, 0});
-  Scene scene;
-  scene.AddPoint(branch);
-
-  const QOTBaseUnknown_var route(pipe);
-  const int index = 1;
-  const QOTMathPoint from;
-  const QOTMathPoint to{-10, 0, 0};
-  const HRESULT result = run([&] { return manager->UpdateBranchPointsAfterMove(&route, &index, &from, &to); });
-  const std::string updated = UpdateAll(model.Root());
-  return {result, "", updated + scene.Describe()};
+  const QOTBaseUnknown_var& route = c.Hold(QOTBaseUnknown_var(pipe));
+  c.operation = [&route] {
+    const QOTIRvxManageBranchPosition_var manager(QOTMake<QOTObject>("ManageBranchPos"));
+    const int index = 1;
+    const QOTMathPoint from;
+    const QOTMathPoint to{-10, 0, 0};
+    return manager->UpdateBranchPointsAfterMove(&route, &index, &from, &to);
+  };
+  c.outputs = [root = c.Root()] { return UpdateAll(root); };
+  // What it changes is the branch point's length alone.
+  c.kept = [] { return std::string(); };
 }
+
+const FaultRow
+    kTopologyRows[] =
+        {
+            // Without the item preferences, the absorbed route cannot be deleted.
+            {.name = "Merge",
+             .build = BuildMerge,
+             .failureOutputs = {"0 0", "0 0not updated\n"},
+             .codes = {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+             .steps =
+                 {
+                     {.step = kBranchImports, .kind = host::ArmedFault::kEdit, .calls = {15, 16, 20}},
+                     {.step = kBranchImports, .kind = host::ArmedFault::kLookup, .calls = {151, 155}},
+                     {.step = kCarriedPoint, .kind = host::ArmedFault::kEdit, .calls = {4, 5, 7, 8, 10, 11}},
+                     {.step = kCarriedPoint,
+                      .kind = host::ArmedFault::kRead,
+                      .calls = {98, 99, 100, 101, 105, 106, 107, 108, 112, 113, 114, 115}},
+                     {.step = kCompatibility, .kind = host::ArmedFault::kRead, .calls = {41}, .gives = {"1 1"}},
+                     {.step = kEndConnection, .kind = host::ArmedFault::kEdit, .calls = {25, 26}},
+                     {.step = kEndConnection, .kind = host::ArmedFault::kRead, .calls = {68, 69, 125}},
+                     {.step = kEndConnection, .kind = host::ArmedFault::kLookup, .calls = {176}},
+                     {.step = kJunction,
+                      .kind = host::ArmedFault::kEdit,
+                      .calls = {37, 38, 39, 40, 41, 42, 43, 44, 45, 48, 49}},
+                     {.step = kJunction,
+                      .kind = host::ArmedFault::kRead,
+                      .calls = {202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218,
+                                219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                                237, 238, 239, 260, 262, 264, 266, 268, 270, 299, 302, 304, 306, 308, 310, 312}},
+                     {.step = kJunction,
+                      .kind = host::ArmedFault::kLookup,
+                      .calls = {258, 259, 260, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
+                                274, 276, 277, 278, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290,
+                                291, 292, 295, 297, 299, 301, 302, 303, 304, 305, 306, 311, 335, 337, 339,
+                                341, 343, 345, 348, 370, 386, 389, 391, 393, 395, 397, 399, 402, 423}},
+                     {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {351}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {31, 32}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kRead, .calls = {190}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {236, 238, 239}},
+                 },
+             // A reference whose place on the absorbed route cannot be read is not one that stands nowhere.
+             .failingSteps = {{.step = "the reading of the points that a branch point may count from",
+                               .kind = host::ArmedFault::kRead,
+                               .calls = {59, 60, 61, 62, 63}}}},
+            {.name = "Merge at an imported junction point",
+             .build = BuildMergeAtImportedJunction,
+             .failureOutputs = {"", "not updated\n"},
+             .codes = {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+             .steps =
+                 {
+                     {.step = kCarriedPoint, .kind = host::ArmedFault::kEdit, .calls = {6, 7}},
+                     {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {52, 53, 54, 55}},
+                 }},
+            {.name = "Merge at a computed point",
+             .build = BuildMergeAtComputedPoint,
+             .failureOutputs = {"", "not updated\n"},
+             .codes = {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
+             .steps =
+                 {
+                     {.step = kCarriedPoint, .kind = host::ArmedFault::kEdit, .calls = {12, 13, 15, 16, 18, 19}},
+                     {.step = kCarriedPoint,
+                      .kind = host::ArmedFault::kRead,
+                      .calls = {99, 100, 101, 102, 106, 107, 108, 109, 113, 114, 115, 116}},
+                     {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {240}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {7, 8, 23, 24, 29, 30, 34, 38}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kRead, .calls = {62, 158, 167}},
+                     {.step = kRelinkedEnd,
+                      .kind = host::ArmedFault::kLookup,
+                      .calls = {80, 81, 210, 211, 227, 228, 243, 244}},
+                 }},
+            // A copy that does not answer as a product object gives what that query gave, and its end connection the
+            // code for
+            // a copy whose points cannot be counted.
+            {.name = "SplitRoute",
+             .build = BuildSplit,
+             .failureOutputs = {"", "not updated\n"},
+             .codes = {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
+             .steps =
+                 {
+                     {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
+                     {.step = kCarriedBranchImports, .kind = host::ArmedFault::kEdit, .calls = {85, 86}},
+                     {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {697, 698}},
+                     {.step = kReattachment,
+                      .kind = host::ArmedFault::kEdit,
+                      .calls = {96, 97, 102,
+                                103, 107, 111, 116, 117, 122, 123, 127, 131, 136, 137, 142, 143, 147, 151}},
+                     {.step = kReattachment,
+                      .kind = host::ArmedFault::kRead,
+                      .calls = {614, 623, 650, 659, 686, 695, 707, 708, 709, 710, 711, 712, 713, 714, 715, 716,
+                                717, 720, 737, 741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 754}},
+                     {.step = kReattachment,
+                      .kind = host::ArmedFault::kLookup,
+                      .calls = {148, 749, 750, 766, 767, 782, 783, 809, 810, 826, 827, 842, 843, 869, 870,
+                                886, 887, 902, 903, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919,
+                                920, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956, 957, 958}},
+                     {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {78}},
+                     {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {550, 551, 552, 569, 570}},
+                     {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {649, 651, 653, 682, 684}},
+                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {90, 91}},
+                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kRead, .calls = {583}},
+                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {701, 702, 721}},
+                     {.step = kStraddling,
+                      .kind = host::ArmedFault::kEdit,
+                      .calls = {7, 8, 17, 18, 24, 25, 26, 40, 55, 56}},
+                     {.step = kStraddling, .kind = host::ArmedFault::kRead, .calls = {179, 344}},
+                     {.step = kStraddling,
+                      .kind = host::ArmedFault::kLookup,
+                      .calls = {220, 223, 224, 323, 343, 344, 345, 420, 421}},
+                 },
+             .keepsModelOnEarlyFailure = true,
+             // A half whose points cannot be told apart is not trimmed, and the split does not report a success.
+             .failingSteps = {{.step = "the check of the points that leave a half for a reference held inside itself",
+                               .kind = host::ArmedFault::kRead,
+                               .calls = {503, 504, 538, 539, 540, 541}}}},
+            {.name = "UpdateBranchPointsAfterMove",
+             .build = BuildBranchPositions,
+             .failureOutputs = {""},
+             .sweep = kUnguarded,
+             .steps =
+                 {
+                     {.step = kBranchPosition, .kind = host::ArmedFault::kRead, .calls = {7, 10}},
+                     {.step = kBranchPosition, .kind = host::ArmedFault::kLookup, .calls = {4, 6}},
+                     {.step = kBranchQueries, .kind = host::ArmedFault::kRead, .calls = {6}},
+                 }},
+};
+
+class TopologyFaultsTest : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(TopologyFaultsTest, FailsWithItsCodeOrGivesTheModelWithoutTheFault) { PlayFaultRow(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(EveryEdit, TopologyFaultsTest, testing::ValuesIn(kTopologyRows),
+                         [](const testing::TestParamInfo<FaultRow>& param) {
+                           std::string name = param.param.name;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
 
 const Row kRows[] = {
-    // Without the item preferences, the absorbed route cannot be deleted.
-    {"Merge",
-     PlayMerge,
-     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
-     {"0 0"},
-     true,
-     // A check that cannot be made refuses the merge, and a junction that cannot be read is left as it is.
-     {{"1 1", ""},
-      {"0 0",
-       "route (-2000.00 0.00 0.00) (0.00 0.00 0.00) (0.00 0.00 0.00) (0.00 1000.00 0.00) (1000.00 1000.00 0.00) [1-5]\n"
-       "route deleted\n"
-       "route (1000.00 1000.00 0.00) (1000.00 2000.00 0.00)\n"
-       "point (400.00 1000.00 0.00)\n"}}},
-    {"Merge at an imported junction point",
-     PlayMergeAtImportedJunction,
-     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
-     {""},
-     true},
-    // The point is freed before the insulation can be carried onto it, and the move reads what only the freed point
-    // gives. A move that then fails leaves the insulation without its node: what was done before stays.
-    {"Merge at a computed point",
-     PlayMergeAtComputedPoint,
-     {E_FAIL, E_INVALIDARG, E_UNEXPECTED},
-     {""},
-     true,
-     {},
-     {},
-     "an insulation's nodes "},
-    // A copy that does not answer as a product object gives what that query gave, and its end connection the code for
-    // a copy whose points cannot be counted.
-    {"SplitRoute",
-     PlaySplit,
-     {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
-     {""},
-     true,
-     {},
-     {},
-     "",
-     /*keepsModelOnEarlyFailure=*/true},
-    // A branch point whose length or position cannot be read is passed over.
-    {"UpdateBranchPointsAfterMove", PlayBranchPositions, {E_FAIL}, {""}, true, {{"", ""}}, kThroughSweep},
     {"electrical RestrictToSegmentRun",
      [](const Runner& run) {
        Masters masters;

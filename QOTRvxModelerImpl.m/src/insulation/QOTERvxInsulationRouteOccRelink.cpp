@@ -106,13 +106,19 @@ HRESULT QOTERvxInsulationRouteOcc::RelinkEnd(QOTBaseUnknown* endPoint, QOTBaseUn
   const QOTISpecObject_var node = source ? ImportInto(part, source, route, this) : nullptr;
   if (!node) return E_FAIL;
 
+  // A length that puts the end off the route, or onto or past the other end, leaves the insulation as it was; so does
+  // one for an end that is its node itself, which holds no distance from it.
+  const QOTIPVQPointOnCurve_var onCurve(endPoint);
+  const bool refused =
+      length && (onCurve ? !MayLieAt(onCurve, isFirst ? guide.second : guide.first, guide.Curve(), node, *length)
+                         : ToMillimetres(std::abs(*length)) > kGeometricTolerance);
+  if (refused) {
+    RemoveIfUnused(node);
+    return E_FAIL;
+  }
+
   QOTISpecObject_var oldNode;
-  if (const QOTIPVQPointOnCurve_var onCurve{endPoint}) {
-    // A length that puts the end off the route, or onto or past the other end, leaves the insulation as it was.
-    if (length && !MayLieAt(onCurve, isFirst ? guide.second : guide.first, guide.Curve(), node, *length)) {
-      RemoveIfUnused(node);
-      return E_FAIL;
-    }
+  if (onCurve) {
     onCurve->GetReferencePoint(oldNode);
     if (FAILED(onCurve->SetReferencePoint(node)) || (length && FAILED(SetDistance(onCurve, *length)))) return E_FAIL;
   } else {

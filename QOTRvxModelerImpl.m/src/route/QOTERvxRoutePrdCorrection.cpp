@@ -1,4 +1,7 @@
-// Clears a route of its plain points, after moving what rests on them to points that stay.
+// Clears a route of its plain points. What counts its place along the route from any of its points keeps that place
+// where the route still runs through it, else comes as near to it as the route then allows, and counts from a point
+// that stays on the side that it did. The platform re-references a branch on the route as it stands, so the lengths
+// are measured here, on the route that the points that stay leave.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -271,9 +274,10 @@ std::optional<Counted> CountedFrom(QOTIRvxRoute* route, const QOTISpecObject_var
 /// Its orientation and signed length, when it has them.
 void ReadLength(Rider& rider) {
   QOTILmvParm_var parameter;
-  std::optional<double> metres;
-  if (!rider.onCurve || FAILED(rider.onCurve->GetOrientation(rider.orientation)) ||
-      FAILED(rider.onCurve->GetLength(parameter)) || !(metres = RealOf(parameter))) {
+  const bool read = rider.onCurve && SUCCEEDED(rider.onCurve->GetOrientation(rider.orientation)) &&
+                    SUCCEEDED(rider.onCurve->GetLength(parameter));
+  const std::optional<double> metres = read ? RealOf(parameter) : std::nullopt;
+  if (!metres) {
     rider.onCurve = nullptr;
     return;
   }

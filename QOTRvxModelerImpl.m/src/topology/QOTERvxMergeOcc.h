@@ -62,9 +62,11 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
 
   struct BranchPoint {
     QOTIPVQPointOnCurve_var point;
-    QOTIRvxRoute_var holder;  ///< The branch; for the point of a branch port, the surviving route itself.
-    QOTMathPoint position;    ///< Global, and from before the merge.
-    int oldReference = 0;     ///< For a point on the absorbed route: the index that it counted from, if any.
+    QOTIRvxRoute_var holder;       ///< The branch; for the point of a branch port, the surviving route itself.
+    QOTMathPoint position;         ///< Global, and from before the merge.
+    int oldReference = 0;          ///< For a point on the absorbed route: the index that it counted from, if any.
+    QOTISpecObject_var curve;      ///< For a point on the absorbed route: the import of the curve that it lies on.
+    QOTISpecObject_var reference;  ///< The import of the point that it counts from, if any.
   };
   using BranchPoints = std::vector<BranchPoint>;
 

@@ -68,6 +68,13 @@ void DeleteVacated(const QOTIStructureAnalyse_var& import) {
   DeleteFeature(import);
 }
 
+/// The point that a branch point counts from, null for none; nothing when that cannot be read.
+std::optional<QOTISpecObject_var> ReadReferenceOf(const QOTIPVQPointOnCurve_var& point) {
+  QOTISpecObject_var reference;
+  if (!point || FAILED(point->GetReferencePoint(reference))) return std::nullopt;
+  return reference;
+}
+
 bool CountsFromPointOf(QOTIWqmGeomRoute& route, const QOTIPVQPointOnCurve_var& point) {
   const QOTISpecObject_var reference = ReferencePointOf(point);
   QOTRawCollint indices;
@@ -98,12 +105,15 @@ std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::ListBranchPoints(c
     if (!branchPoints) return std::nullopt;
     bool onCurve = false;
     for (const QOTISpecObject_var& point : *branchPoints) {
-      if (FollowedBy(CurveOf(point)) != curve) continue;
+      const QOTISpecObject_var pointCurve = CurveOf(point);
+      if (FollowedBy(pointCurve) != curve) continue;
       onCurve = true;
       UpdateFeature(point);
       const std::optional<QOTMathPoint> position = PositionOf(point, holder);
-      if (!position) return std::nullopt;
-      points.push_back({point, holder, *position});
+      const std::optional<QOTISpecObject_var> reference = ReadReferenceOf(point);
+      if (!position || !reference) return std::nullopt;
+      points.push_back(
+          {.point = point, .holder = holder, .position = *position, .curve = pointCurve, .reference = *reference});
     }
     if (!onCurve) return std::nullopt;
   }
@@ -114,8 +124,11 @@ std::optional<QOTERvxMergeOcc::BranchPoints> QOTERvxMergeOcc::CollectBranchPoint
   std::optional<BranchPoints> points = ListBranchPoints(job.absorbed, job.survivor);
   if (!points) return std::nullopt;
   for (BranchPoint& branch : *points) {
+    // A reference whose source cannot be found is not one that the point lacks.
+    const std::optional<ImportSource> source = SourceOf(branch.reference);
+    if (branch.reference && !source) return std::nullopt;
     const std::optional<int> reference =
-        IndexAtPlaceOf(FollowedBy(ReferencePointOf(branch.point)), *job.absorbed.geometry, job.layout.count2);
+        IndexAtPlaceOf(source ? source->feature : nullptr, *job.absorbed.geometry, job.layout.count2);
     if (!reference) return std::nullopt;
     branch.oldReference = *reference;
   }
@@ -141,8 +154,9 @@ bool QOTERvxMergeOcc::CollectBranchPortPoints(const Side& side, int index, Branc
   }
   for (const QOTBaseUnknown_var& point : found) {
     const std::optional<QOTMathPoint> position = PositionOf(point, side.occurrence);
-    if (!position) return false;
-    points.push_back({point, side.route, *position});
+    const std::optional<QOTISpecObject_var> reference = ReadReferenceOf(point);
+    if (!position || !reference) return false;
+    points.push_back({.point = point, .holder = side.route, .position = *position, .reference = *reference});
   }
   return true;
 }
@@ -169,11 +183,12 @@ HRESULT QOTERvxMergeOcc::RebaseBranchPoints(const Job& job, const BranchPoints& 
   const Side& main = job.survivor;
   HRESULT result = S_OK;
   for (const BranchPoint& branch : points) {
-    const QOTISpecObject_var oldCurve = CurveOf(branch.point);
+    // The import that the point lay on is the one that it was collected by: read again, it might not be found, and
+    // would stay behind in the branch's part after the absorbed route has gone.
     const QOTISpecObject_var curve =
         ImportInto(PartHolding(branch.point), RouteCurveOf(main.geometry), main.occurrence, branch.holder);
     if (curve && SUCCEEDED(branch.point->SetCurve(curve))) {
-      DeleteVacated(oldCurve);
+      DeleteVacated(branch.curve);
       CountFrom(main, BranchReferenceIndex(job.layout, job.map, branch.oldReference), branch);
     } else {
       DeleteVacated(curve);
@@ -187,17 +202,16 @@ HRESULT QOTERvxMergeOcc::RebaseBranchPoints(const Job& job, const BranchPoints& 
 void QOTERvxMergeOcc::RebaseOwnBranchPoints(const Job& job, const BranchPoints& points) {
   if (!job.layout.junctionAtStart1) return;
   for (const BranchPoint& branch : points) {
-    if (!ReferencePointOf(branch.point)) CountFrom(job.survivor, 1, branch);
+    if (!branch.reference) CountFrom(job.survivor, 1, branch);
   }
 }
 
 /// This may fail while the curve cannot be built around the two junction points. The repair then makes up for it.
 void QOTERvxMergeOcc::CountFrom(const Side& main, int index, const BranchPoint& branch) {
   const QOTISpecObject_var node = PointAt(main.geometry, index);
-  const QOTISpecObject_var oldReference = ReferencePointOf(branch.point);
   const QOTISpecObject_var reference = ImportInto(PartHolding(branch.point), node, main.occurrence, branch.holder);
   if (!reference || FAILED(branch.point->SetReferencePoint(reference))) return DeleteVacated(reference);
-  DeleteVacated(oldReference);
+  DeleteVacated(branch.reference);
   MeasureFrom(node, main.route, branch.position, branch.point);
 }
 

@@ -76,11 +76,13 @@ std::optional<CarriedBranch> CollectPointsOfBranch(const RouteSplit& split, QOTB
       continue;
     }
     const std::optional<int> referenceIndex = ReferenceIndexFor(split, point, route);
-    if (!referenceIndex) return std::nullopt;
+    // The point's reference gives way to one of the copy's points, and goes once nothing else uses it: whether it is an
+    // import need not be asked, and one that could not be told would stay behind in the branch's part.
+    QOTISpecObject_var reference;
+    if (!referenceIndex || FAILED(point->GetReferencePoint(reference))) return std::nullopt;
     branch.points.push_back({point, *referenceIndex});
     branch.obsoleteImports.Append(curve);
-    if (const QOTISpecObject_var reference = ReferencePointOf(point); SourceOf(reference))
-      branch.obsoleteImports.Append(reference);
+    if (reference) branch.obsoleteImports.Append(reference);
   }
   if (!onSource) return std::nullopt;
   if (anyStays) branch.obsoleteImports.RemoveAll();
