@@ -229,6 +229,8 @@ constexpr const char* kCompatibility = "the compatibility check, which refuses t
 constexpr const char* kLayers = "the resizing of the layers, which keeps a layer whose thickness cannot be read";
 constexpr const char* kRelinkedEnd =
     "the relinking of an insulation's end, which names the end and removes the node that it leaves where it can";
+/// Not passed over: a relink whose old node cannot be read would leave that node behind under the end's name.
+constexpr const char* kOldEndNode = "the reading of the node that a relinked insulation end leaves";
 constexpr const char* kActivation = "the activation of the copy's geometric route, whose result is not asked";
 constexpr const char* kRemoval = "the clean-up of what hung on the points that leave a half, whose result is not asked";
 constexpr const char* kCarriedBranchImports =
@@ -396,13 +398,13 @@ const FaultRow
                                 341, 343, 345, 348, 370, 386, 389, 391, 393, 395, 397, 399, 402, 423}},
                      {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {351}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {31, 32}},
-                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kRead, .calls = {190}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {236, 238, 239}},
                  },
              // A reference whose place on the absorbed route cannot be read is not one that stands nowhere.
              .failingSteps = {{.step = "the reading of the points that a branch point may count from",
                                .kind = host::ArmedFault::kRead,
-                               .calls = {59, 60, 61, 62, 63}}}},
+                               .calls = {59, 60, 61, 62, 63}},
+                              {.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {190}}}},
             {.name = "Merge at an imported junction point",
              .build = BuildMergeAtImportedJunction,
              .failureOutputs = {"", "not updated\n"},
@@ -424,11 +426,11 @@ const FaultRow
                       .calls = {99, 100, 101, 102, 106, 107, 108, 109, 113, 114, 115, 116}},
                      {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {240}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {7, 8, 23, 24, 29, 30, 34, 38}},
-                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kRead, .calls = {62, 158, 167}},
                      {.step = kRelinkedEnd,
                       .kind = host::ArmedFault::kLookup,
                       .calls = {80, 81, 210, 211, 227, 228, 243, 244}},
-                 }},
+                 },
+             .failingSteps = {{.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {62, 158, 167}}}},
             // A copy that does not answer as a product object gives what that query gave, and its end connection the
             // code for
             // a copy whose points cannot be counted.
@@ -447,8 +449,8 @@ const FaultRow
                                 103, 107, 111, 116, 117, 122, 123, 127, 131, 136, 137, 142, 143, 147, 151}},
                      {.step = kReattachment,
                       .kind = host::ArmedFault::kRead,
-                      .calls = {614, 623, 650, 659, 686, 695, 707, 708, 709, 710, 711, 712, 713, 714, 715, 716,
-                                717, 720, 737, 741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 754}},
+                      .calls = {707, 708, 709, 710, 711, 712, 713, 714, 715, 716, 717, 720, 737,
+                                741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 754}},
                      {.step = kReattachment,
                       .kind = host::ArmedFault::kLookup,
                       .calls = {148, 749, 750, 766, 767, 782, 783, 809, 810, 826, 827, 842, 843, 869, 870,
@@ -463,7 +465,6 @@ const FaultRow
                      {.step = kStraddling,
                       .kind = host::ArmedFault::kEdit,
                       .calls = {7, 8, 17, 18, 24, 25, 26, 40, 55, 56}},
-                     {.step = kStraddling, .kind = host::ArmedFault::kRead, .calls = {179, 344}},
                      {.step = kStraddling,
                       .kind = host::ArmedFault::kLookup,
                       .calls = {220, 223, 224, 323, 343, 344, 345, 420, 421}},

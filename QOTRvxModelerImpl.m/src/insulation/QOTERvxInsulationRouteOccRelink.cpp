@@ -119,8 +119,10 @@ HRESULT QOTERvxInsulationRouteOcc::RelinkEnd(QOTBaseUnknown* endPoint, QOTBaseUn
 
   QOTISpecObject_var oldNode;
   if (onCurve) {
-    onCurve->GetReferencePoint(oldNode);
-    if (FAILED(onCurve->SetReferencePoint(node)) || (length && FAILED(SetDistance(onCurve, *length)))) return E_FAIL;
+    if (FAILED(onCurve->GetReferencePoint(oldNode)) || FAILED(onCurve->SetReferencePoint(node)) ||
+        (length && FAILED(SetDistance(onCurve, *length)))) {
+      return E_FAIL;
+    }
   } else {
     oldNode = endPoint;
     if (FAILED(guide.split->SetLimit(node, isFirst ? QOTIPVQSplit::kFirstLimit : QOTIPVQSplit::kSecondLimit))) {
