@@ -229,6 +229,9 @@ constexpr const char* kCompatibility = "the compatibility check, which refuses t
 constexpr const char* kLayers = "the resizing of the layers, which keeps a layer whose thickness cannot be read";
 constexpr const char* kRelinkedEnd =
     "the relinking of an insulation's end, which names the end and removes the node that it leaves where it can";
+/// Not passed over: a query of the branch ports at the survivor's junction point that fails is not one that found none,
+/// as a branch port would then lose the point that it counts from.
+constexpr const char* kBranchPortQuery = "the query of the branch ports that count from the junction point";
 /// Not passed over: a relink whose old node cannot be read would leave that node behind under the end's name.
 constexpr const char* kOldEndNode = "the reading of the node that a relinked insulation end leaves";
 constexpr const char* kActivation = "the activation of the copy's geometric route, whose result is not asked";
@@ -404,6 +407,7 @@ const FaultRow
              .failingSteps = {{.step = "the reading of the points that a branch point may count from",
                                .kind = host::ArmedFault::kRead,
                                .calls = {59, 60, 61, 62, 63}},
+                              {.step = kBranchPortQuery, .kind = host::ArmedFault::kRead, .calls = {67}},
                               {.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {190}}}},
             {.name = "Merge at an imported junction point",
              .build = BuildMergeAtImportedJunction,
@@ -413,7 +417,8 @@ const FaultRow
                  {
                      {.step = kCarriedPoint, .kind = host::ArmedFault::kEdit, .calls = {6, 7}},
                      {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {52, 53, 54, 55}},
-                 }},
+                 },
+             .failingSteps = {{.step = kBranchPortQuery, .kind = host::ArmedFault::kRead, .calls = {19}}}},
             {.name = "Merge at a computed point",
              .build = BuildMergeAtComputedPoint,
              .failureOutputs = {"", "not updated\n"},
@@ -430,7 +435,8 @@ const FaultRow
                       .kind = host::ArmedFault::kLookup,
                       .calls = {80, 81, 210, 211, 227, 228, 243, 244}},
                  },
-             .failingSteps = {{.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {62, 158, 167}}}},
+             .failingSteps = {{.step = kBranchPortQuery, .kind = host::ArmedFault::kRead, .calls = {72}},
+                              {.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {62, 158, 167}}}},
             // A copy that does not answer as a product object gives what that query gave, and its end connection the
             // code for
             // a copy whose points cannot be counted.
