@@ -1,5 +1,7 @@
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <product/QOTIPrdObject.h>
 #include <routing/QOTIOrzRoute.h>
@@ -11,6 +13,8 @@
 #include "host/product/Product.h"
 #include "tests/merge/MergeFixture.h"
 #include "tests/support/FaultSweep.h"
+#include "tests/support/FaultTable.h"
+#include "tests/support/TopologySteps.h"
 
 namespace test {
 namespace {
@@ -294,6 +298,29 @@ TEST_F(MergeOutcomeTest, TheDisciplineMayDeleteTheAbsorbedRoute) {
   MergeAndUpdate(survivor_, inLine_);
 }
 
+/// Where the merge below may leave a model of its own, by the steps that pass a failure over and their calls.
+const std::vector<PassedOverStep> kPassedOverByTheMerge = {
+    {.step = kBranchImports, .kind = host::ArmedFault::kEdit, .calls = {15, 16, 20}},
+    {.step = kBranchImports, .kind = host::ArmedFault::kLookup, .calls = {104, 108}},
+    {.step = kCarriedPoint, .kind = host::ArmedFault::kEdit, .calls = {4, 5, 7, 8, 10, 11}},
+    {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {66, 67, 68, 69, 73, 74, 75, 76, 80, 81, 82, 83}},
+    {.step = kCompatibility, .kind = host::ArmedFault::kRead, .calls = {13}},
+    {.step = kJunction, .kind = host::ArmedFault::kEdit, .calls = {54, 55, 56, 57, 58, 59, 60, 61, 62, 71, 72}},
+    {.step = kJunction,
+     .kind = host::ArmedFault::kRead,
+     .calls = {202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218,
+               219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+               236, 237, 238, 240, 241, 243, 244, 259, 312, 315, 317, 319, 321, 323, 325}},
+    {.step = kJunction,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {253, 254, 255, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 271, 272, 273, 274,
+               275, 276, 277, 278, 279, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 296, 298,
+               300, 302, 303, 304, 305, 306, 307, 318, 319, 387, 403, 406, 408, 410, 412, 414, 416, 418, 435}},
+    {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {362}},
+    {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {30, 31, 36, 37, 41, 45, 65, 66}},
+    {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {166, 167, 183, 184, 199, 200, 388, 389}},
+};
+
 /// Neither junction point of the merge below goes without the corner in its place.
 bool HasTheCornerOrBothJunctionPoints(const Points& points) {
   const Points kept{{-2000, 0, 0}, {-500, 0, 0}, {0, 500, 0}, {0, 2000, 0}, {900, 2000, 0}};
@@ -303,71 +330,83 @@ bool HasTheCornerOrBothJunctionPoints(const Points& points) {
 }
 
 TEST_F(MergeOutcomeTest, NoRefusedEditLosesPointsOrIsHiddenBehindASuccess) {
-  SweepFaults([&](const Attempt& attempt) {
-    const Model model;
-    const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
-    const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
-    const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
-    const QOTISpecObject_var branch =
-        BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
+        const Model model;
+        const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = ownPoints_});
+        const OccurrenceHandle absorbed =
+            AddRoute(model.Root(), {.points = {{900, 2000, 0}, {0, 2000, 0}, {0, 500, 0}}});
+        const OccurrenceHandle insulation = Insulate(absorbed, {.start = 1, .end = 3});
+        const QOTISpecObject_var branch =
+            BranchFrom(AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}}), 1, absorbed, 2, 400);
 
-    const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
-    // A check that cannot be made refuses the merge, before anything changes.
-    if (SUCCEEDED(result) && incompatible_ == 1) {
-      EXPECT_TRUE(AreAt(GlobalPoints(survivor), ownPoints_));
-      EXPECT_EQ(SpanOf(insulation), Nodes(1, 3));
-      return;
-    }
-    if (IsDeleted(absorbed)) {
-      EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
-    } else {
-      EXPECT_TRUE(FAILED(result));
-    }
-    EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
-    if (FAILED(result)) return;
+        const HRESULT result = attempt([&] { return Merge(survivor, absorbed, {.atStart2 = 0, .joinMode = 1}); });
+        // A check that cannot be made refuses the merge, before anything changes.
+        if (SUCCEEDED(result) && incompatible_ == 1) {
+          EXPECT_TRUE(AreAt(GlobalPoints(survivor), ownPoints_));
+          EXPECT_EQ(SpanOf(insulation), Nodes(1, 3));
+          return DescribeModel(model.Root());
+        }
+        if (IsDeleted(absorbed)) {
+          EXPECT_TRUE(IsAt(GlobalPoints(survivor).back(), {900, 2000, 0}));
+        } else {
+          EXPECT_TRUE(FAILED(result));
+        }
+        EXPECT_TRUE(!IsDeleted(absorbed) || HasTheCornerOrBothJunctionPoints(GlobalPoints(survivor)));
+        if (FAILED(result)) return std::nullopt;
 
-    Update(model.Root());
-    EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
-    EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
-  });
+        Update(model.Root());
+        EXPECT_TRUE(IsAt(GlobalPosition(branch), {0, 1600, 0}));
+        EXPECT_EQ(SpanOf(insulation).second, std::ssize(GlobalPoints(survivor)));
+        return DescribeModel(model.Root());
+      },
+      kPassedOverByTheMerge);
 }
 
 /// The route at the far end follows whichever of the survivor's ports took the place of the absorbed route's, so a
 /// merge that cannot read the far end's discipline still carries it.
 TEST_F(MergeOutcomeTest, ARouteAtTheFarEndFollowsTheSurvivorWhateverReadIsPassedOver) {
-  SweepFaults(
-      [&](const Attempt& attempt) {
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
         const Model model;
         const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-1000, 0, 0}, {0, 0, 0}}});
         const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
         const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 1000, 0}, {1000, 1000, 0}}});
         ConnectToPort(next, 1, absorbed, 2);
 
-        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return;
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return std::nullopt;
         Update(model.Root());
+        const std::string merged = DescribeModel(model.Root());
         MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
         Update(model.Root());
         EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
+        return merged;
+      },
+      {
+          {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {50, 51, 52, 53}},
+          {.step = kEndConnection, .kind = host::ArmedFault::kRead, .calls = {20, 21, 54}},
       },
       {.kinds = {host::ArmedFault::kRead}});
 }
 
 /// The branch's part keeps no import of what the merge deleted, whatever read it passes over.
 TEST_F(MergeOutcomeTest, ABranchLeavesNoImportOfTheAbsorbedRouteBehind) {
-  SweepFaults(
-      [&](const Attempt& attempt) {
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
         const Model model;
         const OccurrenceHandle survivor = AddRoute(model.Root(), {.points = {{-2000, 0, 0}, {0, 0, 0}}});
         const OccurrenceHandle absorbed = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
         const OccurrenceHandle tap = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
         BranchFrom(tap, 1, absorbed, 1, 400);
 
-        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return;
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {.check = 0}); }))) return std::nullopt;
         for (const Ref<Node>& node : RequireReference(tap).GetContainer().Contents()) {
           const auto* import = As<Import>(node);
           EXPECT_TRUE(!import || import->IsDeleted() || import->Source()) << import->Name().Utf8();
         }
+        return DescribeModel(model.Root());
       },
+      {{.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {59, 60, 61, 62}}},
       {.kinds = {host::ArmedFault::kRead}});
 }
 

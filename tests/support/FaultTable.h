@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -279,6 +280,37 @@ struct SweptOperation {
 
 /// Runs the operation directly.
 inline HRESULT Unarmed(const std::function<HRESULT()>& operation) { return operation(); }
+
+/// Plays a scenario of a shape of its own once without a fault, then under each fault of the sweep. The scenario gives
+/// the model that a success leaves, or nothing after a failure. Each success under a fault leaves the model of the run
+/// without it, but at the calls of the steps named, at each of which it leaves a model of its own.
+inline void SweepAgainstCleanModel(const std::function<std::optional<std::string>(const Attempt&)>& scenario,
+                                   const std::vector<PassedOverStep>& steps = {}, const Sweep& sweep = {}) {
+  const std::optional<std::string> clean = scenario(Unarmed);
+  ASSERT_TRUE(clean) << "without a fault";
+  std::vector<std::vector<int>> passedOverAtStep(steps.size());
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const std::optional<std::string> model = scenario(attempt);
+        if (!model || *model == *clean) return;
+        const LastFault& fault = LastAttempt();
+        const auto step = std::ranges::find_if(steps, [&](const PassedOverStep& each) {
+          return each.kind == fault.kind && std::ranges::find(each.calls, fault.call) != each.calls.end();
+        });
+        ASSERT_NE(step, steps.end()) << "a success that differs from the run without a fault: "
+                                     << FirstDifference(*model, *clean);
+        std::vector<int>& calls = passedOverAtStep[step - steps.begin()];
+        if (std::ranges::find(calls, fault.call) == calls.end()) calls.push_back(fault.call);
+      },
+      sweep);
+  // A sweep stops at the first check that fails, and has then counted only part of the calls.
+  if (testing::Test::HasFailure()) return;
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    std::vector<int> calls = passedOverAtStep[index];
+    std::ranges::sort(calls);
+    EXPECT_EQ(calls, steps[index].calls) << "the calls passed over by " << steps[index].step;
+  }
+}
 
 /// Each operation succeeds without a fault, and under each fault gives the same outcome or one that it allows.
 inline void SweepEach(std::initializer_list<SweptOperation> operations) {
