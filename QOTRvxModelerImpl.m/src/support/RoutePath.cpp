@@ -71,6 +71,17 @@ std::optional<Path> Path::Through(const std::vector<Node>& nodes) {
   return path;
 }
 
+QOTMathPoint Path::PointAt(double along) const {
+  double start = 0.0;
+  for (const Piece& piece : pieces_) {
+    if (along <= start + piece.length || &piece == &pieces_.back()) {
+      return piece.PointAt(std::clamp(along - start, 0.0, piece.length));
+    }
+    start += piece.length;
+  }
+  return QOTMathPoint();
+}
+
 double Path::Closest(const QOTMathPoint& point, double from, double to) const {
   double nearest = from;
   double least = std::numeric_limits<double>::infinity();

@@ -41,7 +41,10 @@ class Path {
 
   /// How far along the path the node at the position in the list lies.
   double At(int position) const { return nodes_[position]; }
+  int NodeCount() const { return static_cast<int>(nodes_.size()); }
   double Length() const { return length_; }
+  /// The place that lies the distance along the path, within its ends.
+  QOTMathPoint PointAt(double along) const;
 
   /// How far along the path lies the place between `from` and `to` that is nearest to the point.
   double Closest(const QOTMathPoint& point, double from, double to) const;
