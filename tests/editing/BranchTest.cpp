@@ -281,27 +281,34 @@ TEST_F(BranchPositionTest, ABranchBeyondALegThatTheMoveTurnsKeepsItsPlace) {
   // turns its other leg and the bends at both ends of that leg, and so changes the length of the route between the
   // point and a branch beyond. On corners the branch counted back 1500 from point 3 lies at (500,0,0); round the bends
   // the route runs 957.08 between the middles of bends 2 and 3, and a branch 1500 from either lies 542.92 on from the
-  // middle of the next bend: 464.38 past the end of its arc.
+  // middle of the next bend: 464.38 past the end of its arc. A branch counted from another point lies as far from the
+  // moved point along the route, and so moves with it as well.
   const double past = 1500 - (800 + 100 * QOTPI / 2) - 100 * QOTPI / 4;
   const struct {
     double bendRadius;
     int from;
     double length;
+    int moved;
     QOTMathPoint movedTo;
     QOTMathPoint branchPoint;
   } cases[] = {
       // Along the leg after it: the leg from point 2 turns and grows to 1118.03.
-      {0, 3, -1500, {1500, 1000, 0}, {500, 0, 0}},
-      {100, 3, -1500, {1500, 1000, 0}, {900 - past, 0, 0}},
+      {0, 3, -1500, 3, {1500, 1000, 0}, {500, 0, 0}},
+      {100, 3, -1500, 3, {1500, 1000, 0}, {900 - past, 0, 0}},
       // Along the leg before it: the length to the branch grows by the move on corners, by more round the bends.
-      {100, 3, -1500, {1000, 1200, 0}, {900 - past, 0, 0}},
+      {100, 3, -1500, 3, {1000, 1200, 0}, {900 - past, 0, 0}},
       // Counted forward from point 2 onto the last leg, and point 2 moves back along the first one.
-      {0, 2, 1500, {500, 0, 0}, {1500, 1000, 0}},
-      {100, 2, 1500, {500, 0, 0}, {1100 + past, 1000, 0}},
+      {0, 2, 1500, 2, {500, 0, 0}, {1500, 1000, 0}},
+      {100, 2, 1500, 2, {500, 0, 0}, {1100 + past, 1000, 0}},
+      // The same branch counted from point 1: 2500 mm on corners, and 978.54 more than from point 2 round the bends.
+      {0, 1, 2500, 2, {500, 0, 0}, {1500, 1000, 0}},
+      {100, 1, 1500 + 900 + 100 * QOTPI / 4, 2, {500, 0, 0}, {1100 + past, 1000, 0}},
+      // Counted back from point 4 onto the first leg, and point 3 moves on along the last one.
+      {0, 4, -2500, 3, {1500, 1000, 0}, {500, 0, 0}},
   };
-  for (const auto& [bendRadius, from, length, movedTo, branchPoint] : cases) {
-    SCOPED_TRACE(testing::Message() << length << " from point " << from << " moved to " << movedTo << " with a bend of "
-                                    << bendRadius);
+  for (const auto& [bendRadius, from, length, moved, movedTo, branchPoint] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from << ", point " << moved << " moved to "
+                                    << movedTo << ", with a bend of " << bendRadius);
     const OccurrenceHandle pipe = AddRoute(
         Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}, .bendRadius = bendRadius});
     const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
@@ -309,9 +316,9 @@ TEST_F(BranchPositionTest, ABranchBeyondALegThatTheMoveTurnsKeepsItsPlace) {
     ASSERT_TRUE(IsAt(Updated(branch)[0], branchPoint));
 
     const QOTBaseUnknown_var route(pipe);
-    const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
-    MovePoint(RoutePoint(pipe, from), movedTo);
-    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[moved - 1];
+    MovePoint(RoutePoint(pipe, moved), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &moved, &oldPosition, &movedTo), S_OK);
     Update(pipe);
     EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
   }

@@ -1,6 +1,7 @@
 #include "topology/QOTERvxManageBranchPosition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,22 +55,42 @@ std::optional<Curves> CurvesOf(const QOTIRvxRoute_var& route, int index, const Q
   return Curves{std::move(*before), std::move(*after)};
 }
 
-/// The signed distance along the route from the moved point to the branch point after the move, in millimetres, for
-/// one that lay `offset` from it before. Where the stretch between the two points on either side of the branch point
-/// runs as it did, the branch point keeps its place; else it goes to the nearest place on that stretch. A stretch
-/// that ends at the moved point reaches on to the point beyond it, so that a point that passes the branch point
-/// leaves it on the other side, and one that the route's end passes stays at that end.
-double OffsetAfter(const Curves& curves, int index, double offset) {
-  const int moved = index - 1;
+/// The length, in metres, that leads from the point at `reference` to where a branch point of the length lay before
+/// the point at `moved` went. Where the stretch between the two points on either side of the branch point runs as it
+/// did, the branch point keeps its place; else it goes to the nearest place on that stretch. A stretch that ends at the
+/// moved point reaches on to the point beyond it, so that a point that passes the branch point leaves it on the other
+/// side, and one that the route's end passes stays at that end.
+double LengthAfter(const Curves& curves, int reference, int moved, double length, QOTPVQOrientation orientation) {
+  const double sign = orientation == kSameOrientation ? 1.0 : -1.0;
+  const int from = reference - 1;
+  const int turned = moved - 1;
   const int last = curves.before.NodeCount() - 1;
-  const double along = std::clamp(curves.before.At(moved) + offset, 0.0, curves.before.Length());
+  const double along = std::clamp(curves.before.At(from) + sign * ToMillimetres(length), 0.0, curves.before.Length());
   int stretch = 0;
   while (stretch < last - 1 && curves.before.At(stretch + 1) <= along + kSamePlace) ++stretch;
-  double from = curves.after.At(stretch);
-  double to = curves.after.At(stretch + 1);
-  if (stretch == moved) from = moved > 0 ? curves.after.At(moved - 1) : 0.0;
-  if (stretch + 1 == moved) to = moved < last ? curves.after.At(moved + 1) : curves.after.Length();
-  return curves.after.Closest(curves.before.PointAt(along), from, to) - curves.after.At(moved);
+  double start = curves.after.At(stretch);
+  double end = curves.after.At(stretch + 1);
+  if (stretch == turned) start = turned > 0 ? curves.after.At(turned - 1) : 0.0;
+  if (stretch + 1 == turned) end = turned < last ? curves.after.At(turned + 1) : curves.after.Length();
+  const double offset = curves.after.Closest(curves.before.PointAt(along), start, end) - curves.after.At(from);
+  return sign * ToMetres(offset);
+}
+
+/// Whether the point moved along one of its legs. Nothing when that cannot be told.
+std::optional<bool> MovedAlongALeg(const QOTIRvxRoute_var& route, int index, const QOTMathPoint& oldPosition,
+                                   const QOTMathVector& move) {
+  for (const bool forward : {false, true}) {
+    const std::optional<QOTMathVector> leg = LegTowards(route, index, forward, oldPosition);
+    bool parallel = false;
+    bool opposite = false;
+    if (!leg) continue;
+    if (FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(*leg, move, parallel, kGeometricTolerance, nullptr,
+                                                             &opposite))) {
+      return std::nullopt;
+    }
+    if (parallel) return true;
+  }
+  return false;
 }
 
 /// A point that cannot be read is passed over. The curves are worked out the first time that they are needed.
@@ -109,12 +130,57 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnk
   if (alongTheLine) {
     if (!curves) curves = CurvesOf(QOTIRvxRoute_var(route), index, oldPosition, newPosition);
     if (!curves) return E_FAIL;
-    const double offset = orientation == kSameOrientation ? ToMillimetres(*length) : -ToMillimetres(*length);
-    const double offsetAfter = OffsetAfter(*curves, index, offset);
-    newLength = ToMetres(orientation == kSameOrientation ? offsetAfter : -offsetAfter);
+    newLength = LengthAfter(*curves, index, index, *length, orientation);
   }
   if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
   return branchPoint->SetLength(parameter);
+}
+
+/// A branch point that counts from another point of the route lies as far from it along the route as before, which
+/// the move changes where the route between them runs over the moved point. One that cannot be read is passed over.
+HRESULT KeepCountedFromElsewhere(const QOTIPVQPointOnCurve_var& branchPoint, int reference, int moved,
+                                 const Curves& curves) {
+  QOTILmvParm_var parameter;
+  QOTPVQOrientation orientation = kSameOrientation;
+  if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
+    return S_OK;
+  }
+  const std::optional<double> length = RealOf(parameter);
+  if (!length) return S_OK;
+  constexpr double kSameLengthInMetres = 1e-9;
+  const double newLength = LengthAfter(curves, reference, moved, *length, orientation);
+  if (std::abs(newLength - *length) <= kSameLengthInMetres) return S_OK;
+  if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
+  return branchPoint->SetLength(parameter);
+}
+
+/// The branch points that count from the route's other points, after those of the moved point.
+HRESULT KeepOthersInPlace(const QOTBaseUnknown_var& route, int index, const QOTMathPoint& oldPosition,
+                          const QOTMathPoint& newPosition, std::optional<Curves>& curves) {
+  const QOTIRvxRoute_var self(route);
+  const std::optional<bool> alongALeg = MovedAlongALeg(self, index, oldPosition, newPosition - oldPosition);
+  if (!alongALeg) return E_FAIL;
+  if (!*alongALeg) return S_OK;
+  if (!curves) curves = CurvesOf(self, index, oldPosition, newPosition);
+  if (!curves) return E_FAIL;
+
+  const QOTRvxUpdateManager manager;
+  const int count = PointCountOf(self);
+  for (int reference = 1; reference <= count; ++reference) {
+    if (reference == index) continue;
+    const QOTISpecObject_var point = PointAt(self, reference);
+    bool referred = false;
+    QOTListValQOTBaseUnknown_var branchPoints;
+    QOTListValQOTBaseUnknown_var branches;
+    if (!point || FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches)) ||
+        FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, branchPoints, branches))) {
+      return E_FAIL;
+    }
+    for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
+      if (FAILED(KeepCountedFromElsewhere(branchPoint, reference, index, *curves))) return E_FAIL;
+    }
+  }
+  return S_OK;
 }
 
 }  // namespace
@@ -142,7 +208,7 @@ HRESULT QOTERvxManageBranchPosition::UpdateBranchPointsAfterMove(const QOTBaseUn
   for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
     if (FAILED(KeepInPlace(branchPoint, *route, *index, *oldPosition, *newPosition, curves))) return E_FAIL;
   }
-  return S_OK;
+  return KeepOthersInPlace(*route, *index, *oldPosition, *newPosition, curves);
 }
 
 }  // namespace rvx
