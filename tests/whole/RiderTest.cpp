@@ -460,8 +460,7 @@ TEST(RiderTest, DISABLED_TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
   });
 }
 
-// Disabled until a moved point leaves in place the branches counted across the legs that it turns, and keeps signs.
-TEST(RiderTest, DISABLED_APointMovedAlongItsLineLeavesEveryBranchInPlace) {
+TEST(RiderTest, APointMovedAlongItsLineLeavesEveryBranchInPlace) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Ride();
     if (!IsLaidAsMeant(layout)) return;
