@@ -14,6 +14,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxUpdateServices.h>
 
@@ -161,6 +162,17 @@ class Path {
   /// How far along the path the node at the position in the list lies.
   double At(int position) const { return nodes_[position]; }
   double Length() const { return length_; }
+  QOTMathVector TangentAt(double along) const {
+    double start = 0.0;
+    for (const Piece& piece : pieces_) {
+      if (along <= start + piece.length || &piece == &pieces_.back()) {
+        const double angle = (along - start) * piece.curvature;
+        return std::cos(angle) * piece.tangent + std::sin(angle) * piece.inward;
+      }
+      start += piece.length;
+    }
+    return {};
+  }
 
   /// How far along the path lies the place between `from` and `to` that is nearest to the point.
   double Closest(const QOTMathPoint& point, double from, double to) const {
@@ -526,6 +538,71 @@ void KeepWhereInsulationsEnd(QOTIRvxRoute* self, Candidates& candidates) {
   });
 }
 
+/// The frame from which the platform turns a branch port about the route may turn with the route as a whole, though the
+/// port's own stretch stays: such a port keeps its direction by its rotation about the route.
+struct PortBearing {
+  QOTIRvxPort_var port;
+  QOTIOrzAttribute_var parameters;
+  QOTMathVector direction;
+};
+
+std::vector<PortBearing> BearingsOf(QOTIRvxRoute* route) {
+  std::vector<PortBearing> bearings;
+  const QOTIOrzBranchPortsMgr_var manager(ReferenceOf(route));
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  const QOTISpecObject_var geometry = GeomRouteOf(route);
+  if (!manager || !geometry || FAILED(manager->ListBranchPorts(ports, sourcePorts, positions))) return bearings;
+  for (const QOTBaseUnknown_var source : sourcePorts) {
+    QOTISpecObject_var set;
+    PortBearing bearing{.port = QOTIRvxPort_var(source)};
+    if (!bearing.port ||
+        FAILED(QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(geometry, source, set)) ||
+        FAILED(bearing.port->GetPortDirection(route, nullptr, bearing.direction))) {
+      continue;
+    }
+    bearing.parameters = set;
+    if (bearing.parameters) bearings.push_back(bearing);
+  }
+  return bearings;
+}
+
+/// S_FALSE when no port had turned.
+HRESULT KeepBearings(QOTIRvxRoute* route, const std::vector<PortBearing>& bearings) {
+  if (bearings.empty()) return S_FALSE;
+  const std::optional<Features> points = PointsOf(route);
+  const std::optional<std::vector<Node>> nodes = points ? NodesOf(route, points->Size()) : std::nullopt;
+  std::optional<Path> path = nodes ? Path::Through(*nodes) : std::nullopt;
+  if (!path && nodes) path = Path::Through(WithoutBends(*nodes));
+  if (!path) return E_FAIL;
+  constexpr double kSameDirection = 1e-9;
+  HRESULT result = S_FALSE;
+  for (const PortBearing& bearing : bearings) {
+    QOTMathVector direction;
+    QOTMathPoint origin;
+    if (FAILED(bearing.port->GetPortDirection(route, nullptr, direction)) ||
+        FAILED(bearing.port->GetPortOrigin(route, nullptr, origin))) {
+      return E_FAIL;
+    }
+    if (direction.GetAngleTo(bearing.direction) <= kSameDirection) continue;
+    const QOTMathVector axis = path->TangentAt(path->Closest(origin, 0.0, path->Length()));
+    const QOTMathVector now = direction - Dot(direction, axis) * axis;
+    const QOTMathVector was = bearing.direction - Dot(bearing.direction, axis) * axis;
+    const double turn = std::atan2(Dot(Cross(now, was), axis), Dot(now, was));
+    QOTILmvParm_var rotation;
+    const std::optional<double> value =
+        SUCCEEDED(bearing.parameters->GetAttribute(kBranchRotationAngle, rotation.Put())) ? RealOf(rotation)
+                                                                                          : std::nullopt;
+    if (!value || FAILED(rotation->SetRealValue(*value + turn)) ||
+        FAILED(bearing.parameters->SetAttribute(kBranchRotationAngle, rotation))) {
+      return E_FAIL;
+    }
+    result = S_OK;
+  }
+  return result;
+}
+
 HRESULT UpdateEach(const QOTListPtrQOTBaseUnknown& routes) {
   for (const QOTIRvxRoute_var route : routes) {
     if (!route) return E_FAIL;
@@ -568,11 +645,17 @@ HRESULT QOTERvxRoutePrd::CorrectReferencesAfterEdit() {
     return E_FAIL;
   }
   KeepWhereInsulationsEnd(this, *candidates);
+  const std::vector<PortBearing> bearings = BearingsOf(this);
 
   QOTRawCollint indices;
   for (const int index : candidates->indices) indices.Append(index);
   const bool removed = indices.IsEmpty() || SUCCEEDED(RemoveRoutePoints(indices, kNoOccurrence, kMarkDirty));
-  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this))) || FAILED(UpdateBranches(this))) return E_FAIL;
+  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) return E_FAIL;
+  const HRESULT turned = KeepBearings(this, bearings);
+  if (FAILED(turned) || (turned == S_OK && FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) ||
+      FAILED(UpdateBranches(this))) {
+    return E_FAIL;
+  }
   return removed ? S_OK : E_FAIL;
 }
 
