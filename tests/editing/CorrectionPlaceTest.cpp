@@ -155,6 +155,26 @@ TEST_F(CorrectionPlaceTest, ABranchPortOnAStretchThatStaysKeepsItsOriginAndItsDi
   EXPECT_LT(upAfter.GetAngleTo(up), 1e-6);
 }
 
+TEST_F(CorrectionPlaceTest, AnEndOnAPointThatStaysStaysOnItThoughTheBendThereChanges) {
+  // Point 3 turns a quarter to +x, and without point 2 an eighth: the middle of its bend moves from 150 (sqrt 2 - 1)
+  // inward of the corner to 150 (1 / cos(pi / 8) - 1) inward, each along the line that halves the turn. The old middle
+  // lies nearest to the new bend well past its middle.
+  const OccurrenceHandle pipe =
+      AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}, .bendRadius = 150}, {1, 4});
+  AddSupport(pipe, 3);
+  const OccurrenceHandle insulation = Insulate(pipe, {.start = 3, .end = 4});
+  const QOTMathPoint corner{1000, 1000, 0};
+  const QOTMathPoint before = corner + 150 * (std::sqrt(2.0) - 1) * Normalized(QOTMathVector{1, -1, 0});
+  const QOTMathPoint after =
+      corner + 150 * (1 / std::cos(QOTPI / 8) - 1) * QOTMathVector{std::sin(QOTPI / 8), -std::cos(QOTPI / 8), 0};
+  ASSERT_TRUE(AreAt(InsulationEnds(insulation), {before, {2000, 1000, 0}}));
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, corner, {2000, 1000, 0}}));
+  EXPECT_EQ(SpanOf(insulation), Nodes(2, 3));
+  EXPECT_TRUE(AreAt(InsulationEnds(insulation), {after, {2000, 1000, 0}}, 0.01));
+}
+
 TEST_F(CorrectionPlaceTest, AnEndThatFacesBackStaysOnItsSideAndKeepsThePointThatItNeeds) {
   // Straight pipes a metre a point. The first end faces back from its node, which a relink with a negative length
   // leads to; from the nearest point below that stays, only a length the other way would lead to its place, so its

@@ -242,9 +242,10 @@ struct Rider {
   QOTIPVQPointOnCurve_var onCurve;  ///< Null for an end that is its node's own copy.
   std::optional<QOTMathPoint> place;
   QOTPVQOrientation orientation = kSameOrientation;
-  double length = 0.0;  ///< Millimetres, with its sign.
-  double along = 0.0;   ///< Along the route's path.
-  int stretch = 0;      ///< The point before its place, or on it.
+  double length = 0.0;         ///< Millimetres, with its sign.
+  double along = 0.0;          ///< Along the route's path.
+  int stretch = 0;             ///< The point before its place, or on it.
+  std::optional<int> onPoint;  ///< The point at its place, if any.
 
   double newAlong = 0.0;  ///< Along the path that the points that stay leave.
   int newNode = 0;
@@ -402,6 +403,13 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
   rider.along = path.Closest(*rider.place, 0.0, path.Length());
   rider.stretch = 1;
   while (rider.stretch < pointCount && path.At(rider.stretch) <= rider.along + kSamePlace) ++rider.stretch;
+  // A place that the route's curve gives for its point may differ from this curve's by as much as its bends do.
+  constexpr double kOnPoint = 1e-3;
+  if (std::abs(path.At(rider.stretch - 1) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch;
+  } else if (rider.stretch < pointCount && std::abs(path.At(rider.stretch) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch + 1;
+  }
 }
 
 /// A rider stays between the points that stay on either side of it, as near to its place as the route then runs.
@@ -410,7 +418,9 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
 void Place(Rider& rider, const Remaining& remaining, const Candidates& candidates) {
   const double from = remaining.At(remaining.Below(rider.stretch));
   const double to = remaining.At(remaining.Above(std::min(rider.stretch + 1, candidates.pointCount)));
-  rider.newAlong = remaining.path.Closest(*rider.place, from, to);
+  // One on a point that stays stays on it, though the bend there may change: on neither side of it.
+  const bool onStaying = rider.onPoint && !candidates.indices.contains(*rider.onPoint);
+  rider.newAlong = onStaying ? remaining.At(*rider.onPoint) : remaining.path.Closest(*rider.place, from, to);
   rider.newNode = rider.node;
   if (candidates.indices.contains(rider.node)) {
     rider.newNode = rider.Direction() > 0 ? remaining.Before(rider.newAlong) : remaining.After(rider.newAlong);
