@@ -110,6 +110,8 @@ struct FaultRow {
   std::vector<FailingStep> failingSteps = {};
   /// The outputs of the run without a fault, which then gives S_OK, where the row knows them.
   std::optional<std::string> withoutFault = std::nullopt;
+  /// Whether the run without a fault gives S_OK, and not another success, where the row does not know its outputs.
+  bool givesOkWithoutFault = false;
   /// Whether the outputs after a failure hold what was handed out before it, in place of `failureOutputs`: each part,
   /// where they are parts that "|" divides, begins that of the run without a fault. This holds after a raised error
   /// too.
@@ -190,8 +192,10 @@ inline void PlayFaultRow(const FaultRow& row) {
     const HRESULT result = clean.operation();
     ASSERT_TRUE(SUCCEEDED(result)) << "without a fault";
     outputs = clean.outputs();
-    if (row.withoutFault) {
+    if (row.withoutFault || row.givesOkWithoutFault) {
       EXPECT_EQ(result, S_OK) << "without a fault";
+    }
+    if (row.withoutFault) {
       EXPECT_EQ(outputs, *row.withoutFault) << "without a fault";
     }
     model = DescribeModel(clean.model.Root());
