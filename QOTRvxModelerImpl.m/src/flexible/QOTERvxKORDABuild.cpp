@@ -48,7 +48,7 @@ HRESULT QOTERvxKORDABuild::BuildFlexCurve() {
   solve.state = QOTMake<QOTObject>(kCableStateType);
   if (!solve.state) return Unsolved();
   solve.state->InitFromDefinition(solve.definition);
-  if (Solve(solve)) return BuildResult(*solve.state);
+  if (Solve(solve)) return BuildResult(*solve.state, solve.lengthLetOut);
 
   if (QOTGetEnvValue("DisplayKORDASolverData", nullptr) == 0) std::printf("KORDA Solver found NO solution! \n");
   return Unsolved();

@@ -84,8 +84,8 @@ class QOTERvxKORDABuild final : public Extension<QOTERvxKORDABuild, QOTImplement
   BoundaryConditions BuildBoundaryConditionsFromSpline(int pointCount);
 
   // The result.
-  HRESULT BuildResult(QOTIKRDCableState& state);
-  HRESULT WriteOutputs();
+  HRESULT BuildResult(QOTIKRDCableState& state, bool lengthLetOut);
+  HRESULT WriteOutputs(bool lengthLetOut);
 
   Settings settings_;
   short version_ = kUnknownVersion;
