@@ -417,6 +417,16 @@ TEST_F(SolveTest, ASolveThatCannotSeeItsObstaclesSolvesNothing) {
   EXPECT_FALSE(QOTIFluKRDObstacles_var(curve_)->GetPointTypes());
   EXPECT_EQ(result, E_FAIL);
   EXPECT_TRUE(kept) << Middle();
+
+  // Without the reveal switch it is told of as any other cable that was not solved: by the console alone.
+  const ScopedVariable quiet(kReveal, 0);
+  const ScopedEnvironment display("DisplayKORDASolverData");
+  for (const int failing : {pass, pass + 1}) {
+    const auto [quietResult, quietPrinted, quietKept] = buildFailingRead(failing);
+    EXPECT_EQ(quietResult, S_OK) << failing - pass;
+    EXPECT_TRUE(quietPrinted.ends_with("KORDA Solver found NO solution! \n")) << quietPrinted;
+    EXPECT_TRUE(quietKept) << Middle();
+  }
 }
 
 TEST_F(SolveTest, ACableThatCouldOnlyBeSolvedThroughAnObstacleIsNotSolved) {

@@ -103,9 +103,8 @@ std::optional<Obstacles> QOTERvxKORDABuild::PrepareObstacles() {
   QOTIFluKRDObstacles& provider = *obstacles.provider;
 
   std::printf("Testing if obstacles\n");
-  if (const HRESULT result = provider.GetObstacleDefinition(obstacles.definition); FAILED(result)) {
+  if (FAILED(provider.GetObstacleDefinition(obstacles.definition))) {
     std::printf("No obstacles defined\n");
-    preparation_ = result;
     return std::nullopt;
   }
   if (!obstacles.definition) {
@@ -115,9 +114,8 @@ std::optional<Obstacles> QOTERvxKORDABuild::PrepareObstacles() {
   std::printf("Obstacles defined\n");
 
   ObstacleBodies bodies;
-  if (const HRESULT result = provider.ListObstacleBodies(bodies); FAILED(result)) {
+  if (FAILED(provider.ListObstacleBodies(bodies))) {
     provider.ResetObstacleData();
-    preparation_ = result;
     return std::nullopt;
   }
   const QOTOmxArray<QOTMathPoint> path = FindPath(provider, bodies);

@@ -91,7 +91,7 @@ class QOTERvxKORDABuild final : public Extension<QOTERvxKORDABuild, QOTImplement
   short version_ = kUnknownVersion;
   bool reveal_ = false;
   bool obstaclesSwitchedOn_ = false;
-  /// Of the last step that prepared the solve. None of them stops it but a failed look at the obstacles.
+  /// Of the last step that prepared the solve. None of them stops it.
   HRESULT preparation_ = S_OK;
 };
 
