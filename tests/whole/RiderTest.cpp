@@ -454,7 +454,9 @@ void Settle(const Layout& layout) {
   }
 }
 
-// Disabled until the correction keeps the riders of removed points in place and their lengths' signs.
+// Disabled until a branch port whose stretch changes is held by its own branch point: near a bend or an end of the
+// route, the nearest place on the curve to a slanted port is not its branch point, so its distance from the curve
+// changes though the port keeps its length and its angle from the route.
 TEST(RiderTest, DISABLED_TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Fix();
