@@ -792,8 +792,7 @@ void FollowAfter(bool removal) {
 
 TEST(RiderTest, WhatFollowsAReplacedOrIsolatedPointGoesOnFollowing) { FollowAfter(false); }
 
-// Disabled until a removed master point moves a parallel point's second reference onto the next point.
-TEST(RiderTest, DISABLED_WhatFollowsARemovedPointGoesOnFollowing) { FollowAfter(true); }
+TEST(RiderTest, WhatFollowsARemovedPointGoesOnFollowing) { FollowAfter(true); }
 
 }  // namespace
 }  // namespace test
