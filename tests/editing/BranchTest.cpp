@@ -149,6 +149,10 @@ TEST_F(BranchConnectionTest, OnlyBranchesStrictlyInsideTheRangeMove) {
   EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target_, kFirstBranchPort)), {1500, 0, 50}));
   ASSERT_EQ(MoveBranches(2), S_OK);
   EXPECT_EQ(BranchPortCount(source_), 2);
+  // No range at all: the two before point 2 go as well.
+  ASSERT_EQ(MoveBranches(0), S_OK);
+  EXPECT_EQ(BranchPortCount(source_), 0);
+  EXPECT_EQ(BranchPortCount(target_), 4);
 }
 
 TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {

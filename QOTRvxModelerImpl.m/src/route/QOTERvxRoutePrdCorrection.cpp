@@ -14,6 +14,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxUpdateServices.h>
 
@@ -88,9 +89,10 @@ struct Rider {
   QOTIPVQPointOnCurve_var onCurve;  ///< Null for an end that is its node's own copy.
   std::optional<QOTMathPoint> place;
   QOTPVQOrientation orientation = kSameOrientation;
-  double length = 0.0;  ///< Millimetres, with its sign.
-  double along = 0.0;   ///< Along the route's path.
-  int stretch = 0;      ///< The point before its place, or on it.
+  double length = 0.0;         ///< Millimetres, with its sign.
+  double along = 0.0;          ///< Along the route's path.
+  int stretch = 0;             ///< The point before its place, or on it.
+  std::optional<int> onPoint;  ///< The point at its place, if any.
 
   double newAlong = 0.0;  ///< Along the path that the points that stay leave.
   int newNode = 0;
@@ -248,6 +250,13 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
   rider.along = path.Closest(*rider.place, 0.0, path.Length());
   rider.stretch = 1;
   while (rider.stretch < pointCount && path.At(rider.stretch) <= rider.along + kSamePlace) ++rider.stretch;
+  // A place that the route's curve gives for its point may differ from this curve's by as much as its bends do.
+  constexpr double kOnPoint = 1e-3;
+  if (std::abs(path.At(rider.stretch - 1) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch;
+  } else if (rider.stretch < pointCount && std::abs(path.At(rider.stretch) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch + 1;
+  }
 }
 
 /// A rider stays between the points that stay on either side of it, as near to its place as the route then runs.
@@ -256,7 +265,9 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
 void Place(Rider& rider, const Remaining& remaining, const Candidates& candidates) {
   const double from = remaining.At(remaining.Below(rider.stretch));
   const double to = remaining.At(remaining.Above(std::min(rider.stretch + 1, candidates.pointCount)));
-  rider.newAlong = remaining.path.Closest(*rider.place, from, to);
+  // One on a point that stays stays on it, though the bend there may change: on neither side of it.
+  const bool onStaying = rider.onPoint && !candidates.indices.contains(*rider.onPoint);
+  rider.newAlong = onStaying ? remaining.At(*rider.onPoint) : remaining.path.Closest(*rider.place, from, to);
   rider.newNode = rider.node;
   if (candidates.indices.contains(rider.node)) {
     rider.newNode = rider.Direction() > 0 ? remaining.Before(rider.newAlong) : remaining.After(rider.newAlong);
@@ -384,6 +395,71 @@ void KeepWhereInsulationsEnd(QOTIRvxRoute* self, Candidates& candidates) {
   });
 }
 
+/// The frame from which the platform turns a branch port about the route may turn with the route as a whole, though the
+/// port's own stretch stays: such a port keeps its direction by its rotation about the route.
+struct PortBearing {
+  QOTIRvxPort_var port;
+  QOTIOrzAttribute_var parameters;
+  QOTMathVector direction;
+};
+
+std::vector<PortBearing> BearingsOf(QOTIRvxRoute* route) {
+  std::vector<PortBearing> bearings;
+  const QOTIOrzBranchPortsMgr_var manager(ReferenceOf(route));
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  const QOTISpecObject_var geometry = GeomRouteOf(route);
+  if (!manager || !geometry || FAILED(manager->ListBranchPorts(ports, sourcePorts, positions))) return bearings;
+  for (const QOTBaseUnknown_var source : sourcePorts) {
+    QOTISpecObject_var set;
+    PortBearing bearing{.port = QOTIRvxPort_var(source)};
+    if (!bearing.port ||
+        FAILED(QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(geometry, source, set)) ||
+        FAILED(bearing.port->GetPortDirection(route, nullptr, bearing.direction))) {
+      continue;
+    }
+    bearing.parameters = set;
+    if (bearing.parameters) bearings.push_back(bearing);
+  }
+  return bearings;
+}
+
+/// S_FALSE when no port had turned.
+HRESULT KeepBearings(QOTIRvxRoute* route, const std::vector<PortBearing>& bearings) {
+  if (bearings.empty()) return S_FALSE;
+  const std::optional<Features> points = PointsOf(route);
+  const std::optional<std::vector<Node>> nodes = points ? NodesOf(route, points->Size()) : std::nullopt;
+  std::optional<Path> path = nodes ? Path::Through(*nodes) : std::nullopt;
+  if (!path && nodes) path = Path::Through(WithoutBends(*nodes));
+  if (!path) return E_FAIL;
+  constexpr double kSameDirection = 1e-9;
+  HRESULT result = S_FALSE;
+  for (const PortBearing& bearing : bearings) {
+    QOTMathVector direction;
+    QOTMathPoint origin;
+    if (FAILED(bearing.port->GetPortDirection(route, nullptr, direction)) ||
+        FAILED(bearing.port->GetPortOrigin(route, nullptr, origin))) {
+      return E_FAIL;
+    }
+    if (direction.GetAngleTo(bearing.direction) <= kSameDirection) continue;
+    const QOTMathVector axis = path->TangentAt(path->Closest(origin, 0.0, path->Length()));
+    const QOTMathVector now = direction - Dot(direction, axis) * axis;
+    const QOTMathVector was = bearing.direction - Dot(bearing.direction, axis) * axis;
+    const double turn = std::atan2(Dot(Cross(now, was), axis), Dot(now, was));
+    QOTILmvParm_var rotation;
+    const std::optional<double> value =
+        SUCCEEDED(bearing.parameters->GetAttribute(kBranchRotationAngle, rotation.Put())) ? RealOf(rotation)
+                                                                                          : std::nullopt;
+    if (!value || FAILED(rotation->SetRealValue(*value + turn)) ||
+        FAILED(bearing.parameters->SetAttribute(kBranchRotationAngle, rotation))) {
+      return E_FAIL;
+    }
+    result = S_OK;
+  }
+  return result;
+}
+
 HRESULT UpdateEach(const QOTListPtrQOTBaseUnknown& routes) {
   for (const QOTIRvxRoute_var route : routes) {
     if (!route) return E_FAIL;
@@ -426,11 +502,17 @@ HRESULT QOTERvxRoutePrd::CorrectReferencesAfterEdit() {
     return E_FAIL;
   }
   KeepWhereInsulationsEnd(this, *candidates);
+  const std::vector<PortBearing> bearings = BearingsOf(this);
 
   QOTRawCollint indices;
   for (const int index : candidates->indices) indices.Append(index);
   const bool removed = indices.IsEmpty() || SUCCEEDED(RemoveRoutePoints(indices, kNoOccurrence, kMarkDirty));
-  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this))) || FAILED(UpdateBranches(this))) return E_FAIL;
+  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) return E_FAIL;
+  const HRESULT turned = KeepBearings(this, bearings);
+  if (FAILED(turned) || (turned == S_OK && FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) ||
+      FAILED(UpdateBranches(this))) {
+    return E_FAIL;
+  }
   return removed ? S_OK : E_FAIL;
 }
 

@@ -82,6 +82,18 @@ QOTMathPoint Path::PointAt(double along) const {
   return QOTMathPoint();
 }
 
+QOTMathVector Path::TangentAt(double along) const {
+  double start = 0.0;
+  for (const Piece& piece : pieces_) {
+    if (along <= start + piece.length || &piece == &pieces_.back()) {
+      const double angle = (along - start) * piece.curvature;
+      return std::cos(angle) * piece.tangent + std::sin(angle) * piece.inward;
+    }
+    start += piece.length;
+  }
+  return {};
+}
+
 double Path::Closest(const QOTMathPoint& point, double from, double to) const {
   double nearest = from;
   double least = std::numeric_limits<double>::infinity();

@@ -19,6 +19,7 @@ struct Piece {
   double length = 0.0;
 
   QOTMathPoint PointAt(double along) const;
+  QOTMathVector TangentAt(double along) const;
   /// How far along the piece lies the place on it nearest to the point.
   double Closest(const QOTMathPoint& point) const;
 };
@@ -45,6 +46,7 @@ class Path {
   double Length() const { return length_; }
   /// The place that lies the distance along the path, within its ends.
   QOTMathPoint PointAt(double along) const;
+  QOTMathVector TangentAt(double along) const;
 
   /// How far along the path lies the place between `from` and `to` that is nearest to the point.
   double Closest(const QOTMathPoint& point, double from, double to) const;
