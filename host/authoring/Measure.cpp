@@ -85,6 +85,8 @@ class ModelText {
       for (const Ref<Node>& node : reference.GetContainer().Contents()) {
         labels_[node.Get()] = name + "." + std::to_string(++index);
       }
+      index = 0;
+      for (const Ref<Port>& port : reference.Ports()) labels_[port.Get()] = name + ":" + std::to_string(++index);
     }
     labels_[&occurrence] = labels_[&reference] + "@" + std::to_string(++occurrences_);
     for (const Ref<Occurrence>& child : occurrence.Children()) Label(*child);
@@ -109,6 +111,7 @@ class ModelText {
     }
     WriteAttributes(reference.Attributes(), indent + "  ");
     if (written_.insert(&reference).second) {
+      out_ << indent << "  named " << reference.GetAlias().Utf8() << "\n";
       if (const Material* material = CoreMaterialOf(reference)) {
         out_ << indent << "  material " << material->Name().Utf8() << "\n";
       }
@@ -116,6 +119,11 @@ class ModelText {
         out_ << indent << "  specification " << specification << "\n";
       }
       for (const Ref<Node>& node : reference.GetContainer().Contents()) Write(*node, indent + "  ");
+      for (const Ref<Port>& port : reference.Ports()) {
+        out_ << indent << "  " << LabelOf(port.Get()) << " port '" << port->Name().Utf8() << "' on "
+             << LabelOf(port->Geometry()) << "\n";
+        WriteAttributes(port->Attributes(), indent + "    ");
+      }
     }
     for (const Ref<Occurrence>& child : occurrence.Children()) Write(*child, indent + "  ");
   }

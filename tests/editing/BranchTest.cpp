@@ -149,6 +149,10 @@ TEST_F(BranchConnectionTest, OnlyBranchesStrictlyInsideTheRangeMove) {
   EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(target_, kFirstBranchPort)), {1500, 0, 50}));
   ASSERT_EQ(MoveBranches(2), S_OK);
   EXPECT_EQ(BranchPortCount(source_), 2);
+  // No range at all: the two before point 2 go as well.
+  ASSERT_EQ(MoveBranches(0), S_OK);
+  EXPECT_EQ(BranchPortCount(source_), 0);
+  EXPECT_EQ(BranchPortCount(target_), 4);
 }
 
 TEST_F(BranchConnectionTest, RefusesWhatItCannotMove) {
@@ -271,6 +275,54 @@ TEST_F(BranchPositionTest, ABranchBeyondTheMovedLegKeepsItsPlace) {
     const QOTMathPoint oldPosition = GlobalPoints(pipe)[from - 1];
     MovePoint(RoutePoint(pipe, from), movedTo);
     EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &from, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+  }
+}
+
+TEST_F(BranchPositionTest, ABranchBeyondALegThatTheMoveTurnsKeepsItsPlace) {
+  // The route turns at points 2 and 3, at corners or round bends of 100 mm. A middle point moved along one of its legs
+  // turns its other leg and the bends at both ends of that leg, and so changes the length of the route between the
+  // point and a branch beyond. On corners the branch counted back 1500 from point 3 lies at (500,0,0); round the bends
+  // the route runs 957.08 between the middles of bends 2 and 3, and a branch 1500 from either lies 542.92 on from the
+  // middle of the next bend: 464.38 past the end of its arc. A branch counted from another point lies as far from the
+  // moved point along the route, and so moves with it as well.
+  const double past = 1500 - (800 + 100 * QOTPI / 2) - 100 * QOTPI / 4;
+  const struct {
+    double bendRadius;
+    int from;
+    double length;
+    int moved;
+    QOTMathPoint movedTo;
+    QOTMathPoint branchPoint;
+  } cases[] = {
+      // Along the leg after it: the leg from point 2 turns and grows to 1118.03.
+      {0, 3, -1500, 3, {1500, 1000, 0}, {500, 0, 0}},
+      {100, 3, -1500, 3, {1500, 1000, 0}, {900 - past, 0, 0}},
+      // Along the leg before it: the length to the branch grows by the move on corners, by more round the bends.
+      {100, 3, -1500, 3, {1000, 1200, 0}, {900 - past, 0, 0}},
+      // Counted forward from point 2 onto the last leg, and point 2 moves back along the first one.
+      {0, 2, 1500, 2, {500, 0, 0}, {1500, 1000, 0}},
+      {100, 2, 1500, 2, {500, 0, 0}, {1100 + past, 1000, 0}},
+      // The same branch counted from point 1: 2500 mm on corners, and 978.54 more than from point 2 round the bends.
+      {0, 1, 2500, 2, {500, 0, 0}, {1500, 1000, 0}},
+      {100, 1, 1500 + 900 + 100 * QOTPI / 4, 2, {500, 0, 0}, {1100 + past, 1000, 0}},
+      // Counted back from point 4 onto the first leg, and point 3 moves on along the last one.
+      {0, 4, -2500, 3, {1500, 1000, 0}, {500, 0, 0}},
+  };
+  for (const auto& [bendRadius, from, length, moved, movedTo, branchPoint] : cases) {
+    SCOPED_TRACE(testing::Message() << length << " from point " << from << ", point " << moved << " moved to "
+                                    << movedTo << ", with a bend of " << bendRadius);
+    const OccurrenceHandle pipe = AddRoute(
+        Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}, .bendRadius = bendRadius});
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    BranchFrom(branch, 1, pipe, from, length);
+    ASSERT_TRUE(IsAt(Updated(branch)[0], branchPoint));
+
+    const QOTBaseUnknown_var route(pipe);
+    const QOTMathPoint oldPosition = GlobalPoints(pipe)[moved - 1];
+    MovePoint(RoutePoint(pipe, moved), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &moved, &oldPosition, &movedTo), S_OK);
     Update(pipe);
     EXPECT_TRUE(IsAt(Updated(branch)[0], branchPoint));
   }

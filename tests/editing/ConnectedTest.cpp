@@ -59,6 +59,7 @@ TEST_F(ConnectedTest, ListsEachInlinePartOnceAndNothingAtTheEnds) {
   const OccurrenceHandle valve = AddPartAt({2, 3}, QOTIWqmGeomPort::kByDirection);
   AddPartAt({4}, QOTIWqmGeomPort::kRouteEnd);
   const OccurrenceHandle tee = AddPartAt({5}, QOTIWqmGeomPort::kByPoint);
+  AddPartAt({1}, QOTIWqmGeomPort::kByDirection);
   AddPartAt({7}, QOTIWqmGeomPort::kByDirection);
 
   const Listing listing = ListConnected(pipe_, true, false);

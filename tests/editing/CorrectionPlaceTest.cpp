@@ -1,8 +1,10 @@
 // What counts its place along a route from one of the route's points keeps that place through the correction after an
 // edit, or stays as near to it as the route allows, with its length on the side that it was.
 #include <cmath>
+#include <utility>
 
 #include <features/QOTIPVQPoint.h>
+#include <routing/QOTIRvxPort.h>
 
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/InsulationFixture.h"
@@ -123,6 +125,54 @@ TEST_F(CorrectionPlaceTest, AnInsulationEndKeepsItsPlaceWhereItsStretchStays) {
     EXPECT_EQ(SpanOf(insulation), Nodes(start, 3));
     EXPECT_TRUE(AreAt(InsulationEnds(insulation), {place, {1000, 2000, 0}}, 0.01));
   }
+}
+
+TEST_F(CorrectionPlaceTest, ABranchPortOnAStretchThatStaysKeepsItsOriginAndItsDirections) {
+  // The first leg climbs, so that without point 2 the route reaches point 3 on another slant. The leg from point 3
+  // to point 4 runs along y before and after, and a port 50 above its middle stays there, pointing up.
+  const OccurrenceHandle pipe =
+      AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 1000}, {1000, 1000, 1000}, {1000, 2000, 1000}}}, {1, 4});
+  AddSupport(pipe, 3);
+  const int number = AddBranchPort(pipe, {.index = 3, .point = {1000, 1500, 1000}, .direction = QOTMathK});
+  const auto frame = [&] {
+    QOTMathVector direction;
+    QOTMathVector up;
+    const QOTIRvxPort_var port(PortGeometryOf(pipe, number));
+    EXPECT_EQ(port->GetPortDirection(pipe, nullptr, direction), S_OK);
+    EXPECT_EQ(port->GetPortUpDirection(pipe, nullptr, up), S_OK);
+    return std::pair{direction, up};
+  };
+  ASSERT_TRUE(IsAt(GlobalPosition(PortGeometryOf(pipe, number)), {1000, 1500, 1050}));
+  const auto [direction, up] = frame();
+  ASSERT_LT(direction.GetAngleTo(QOTMathK), 1e-9);
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {1000, 1000, 1000}, {1000, 2000, 1000}}));
+  Update(Root());
+  EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(pipe, number)), {1000, 1500, 1050}, 0.01));
+  const auto [directionAfter, upAfter] = frame();
+  EXPECT_LT(directionAfter.GetAngleTo(QOTMathK), 1e-6);
+  EXPECT_LT(upAfter.GetAngleTo(up), 1e-6);
+}
+
+TEST_F(CorrectionPlaceTest, AnEndOnAPointThatStaysStaysOnItThoughTheBendThereChanges) {
+  // Point 3 turns a quarter to +x, and without point 2 an eighth: the middle of its bend moves from 150 (sqrt 2 - 1)
+  // inward of the corner to 150 (1 / cos(pi / 8) - 1) inward, each along the line that halves the turn. The old middle
+  // lies nearest to the new bend well past its middle.
+  const OccurrenceHandle pipe =
+      AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}, .bendRadius = 150}, {1, 4});
+  AddSupport(pipe, 3);
+  const OccurrenceHandle insulation = Insulate(pipe, {.start = 3, .end = 4});
+  const QOTMathPoint corner{1000, 1000, 0};
+  const QOTMathPoint before = corner + 150 * (std::sqrt(2.0) - 1) * Normalized(QOTMathVector{1, -1, 0});
+  const QOTMathPoint after =
+      corner + 150 * (1 / std::cos(QOTPI / 8) - 1) * QOTMathVector{std::sin(QOTPI / 8), -std::cos(QOTPI / 8), 0};
+  ASSERT_TRUE(AreAt(InsulationEnds(insulation), {before, {2000, 1000, 0}}));
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, corner, {2000, 1000, 0}}));
+  EXPECT_EQ(SpanOf(insulation), Nodes(2, 3));
+  EXPECT_TRUE(AreAt(InsulationEnds(insulation), {after, {2000, 1000, 0}}, 0.01));
 }
 
 TEST_F(CorrectionPlaceTest, AnEndThatFacesBackStaysOnItsSideAndKeepsThePointThatItNeeds) {

@@ -60,10 +60,20 @@ Scene PipeWithValve(QOTBaseUnknown* root, const std::function<void(QOTBaseUnknow
           }};
 }
 
+/// Moves every point of the route 100 mm up.
+void Lift(QOTBaseUnknown* route) {
+  const Points points = GlobalPoints(route);
+  for (int index = 1; index <= std::ssize(points); ++index) {
+    MovePoint(RoutePoint(route, index), points[index - 1] + QOTMathVector{0, 0, 100});
+  }
+}
+
 // 100 mm off a leg that runs along (2, -1) or (2, 1), from a master point at the origin.
 const double kAcross = 100 / std::sqrt(5.0);
 // 100 mm off the leg along X, at the mitre of a turn of 45 degrees to the right.
 const double kMitre = 100 * std::tan(std::numbers::pi / 8);
+// 100 mm off the leg along (2, 1), at the mitre of the turn of 63.43 degrees onto the leg along Y.
+const double kGoldenMitre = 100 * (std::sqrt(5.0) - 1) / 2;
 
 const KeptLinkCase kKeptLinkCases[] = {
     {"a replaced last master point that only a second reference still uses",
@@ -90,6 +100,46 @@ const KeptLinkCase kKeptLinkCases[] = {
      },
      {{kAcross, 2 * kAcross, 0}, {1000, 1100, 0}, {1900, 1100, 0}, {1900, 2000, 0}},
      {{-kAcross, 2 * kAcross, 0}, {1000, 1100, 0}, {1900, 1100, 0}, {1900, 2000, 0}}},
+    {"a removed master corner, whose parallel point goes onto the parallel of the leg that closes the gap",
+     [](QOTBaseUnknown* root) {
+       const OccurrenceHandle master = AddRoute(root, {.points = kStairs});
+       const OccurrenceHandle parallel = AddParallelRoute(root, master, {.offset = {0, 100, 0}});
+       EXPECT_TRUE(SUCCEEDED(Remove(master, {3})));
+       return Scene{parallel, [master] { Lift(master); }};
+     },
+     // The leg from (1000,0,0) to (2000,1000,0) has its parallel 100 mm to its left. The point that stood at the
+     // corner, (-100,100,0) off it, keeps that offset turned by 45 degrees from the corner's place on the leg,
+     // (1500,500,0).
+     {{0, 100, 0},
+      {1000 - kMitre, 100, 0},
+      {1500 - 100 * std::sqrt(2.0), 500, 0},
+      {1900, 1000 + kMitre, 0},
+      {1900, 2000, 0}},
+     {{0, 100, 100},
+      {1000 - kMitre, 100, 100},
+      {1500 - 100 * std::sqrt(2.0), 500, 100},
+      {1900, 1000 + kMitre, 100},
+      {1900, 2000, 100}}},
+    {"two removed master corners in a row, whose parallel points go onto the parallel of the leg that closes the gap",
+     [](QOTBaseUnknown* root) {
+       const OccurrenceHandle master = AddRoute(root, {.points = kStairs});
+       const OccurrenceHandle parallel = AddParallelRoute(root, master, {.offset = {0, 100, 0}});
+       EXPECT_TRUE(SUCCEEDED(Remove(master, {2, 3})));
+       return Scene{parallel, [master] { Lift(master); }};
+     },
+     // The leg from (0,0,0) to (2000,1000,0) has its parallel 100 mm to its left. The corners fall on it at
+     // (800,400,0) and (1200,600,0); the points that stood at them, (-100,100,0) off, keep that offset turned by
+     // -63.43 and 26.57 degrees. The turn onto the last leg is 63.43 degrees, whose mitre is 61.80 mm on.
+     {{-kAcross, 2 * kAcross, 0},
+      {800 + kAcross, 400 + 3 * kAcross, 0},
+      {1200 - 3 * kAcross, 600 + kAcross, 0},
+      {1900, 1000 + kGoldenMitre, 0},
+      {1900, 2000, 0}},
+     {{-kAcross, 2 * kAcross, 100},
+      {800 + kAcross, 400 + 3 * kAcross, 100},
+      {1200 - 3 * kAcross, 600 + kAcross, 100},
+      {1900, 1000 + kGoldenMitre, 100},
+      {1900, 2000, 100}}},
     {"a removed port point whose port a directional point leaves from",
      [](QOTBaseUnknown* root) { return PipeWithValve(root, [](QOTBaseUnknown* pipe) { Remove(pipe, {3}); }); },
      {{0, 0, 0}, {1000, 0, 0}, {1500, 0, 0}, {3000, 0, 0}, {4000, 0, 0}},

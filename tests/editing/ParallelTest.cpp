@@ -70,16 +70,18 @@ TEST_F(ParallelTest, ARemovedPointThatADirectionalPointCountsFromStaysInTheModel
   EXPECT_EQ(GlobalPoints(parallel).size(), 5);
 }
 
-TEST_F(ParallelTest, TheChainClosesOverPointsThatTheMasterHasLost) {
+TEST_F(ParallelTest, TheChainClosesOverPointsThatNoLongerFollowTheMaster) {
   const OccurrenceHandle parallel = AddParallel();
-  Remove(master_, {2, 3});
-  EXPECT_EQ(Masters(parallel, master_), (Indices{1, 0, 0, 2, 3}));
+  for (const int index : {2, 3}) {
+    QOTRvxPortServices::BreakLink(rvx::FirstReferenceOf(Parallel(parallel, index)));
+  }
+  EXPECT_EQ(Masters(parallel, master_), (Indices{1, 0, 0, 4, 5}));
   EXPECT_TRUE(AreAt(Updated(parallel), kBeside));
 
   MovePoint(RoutePoint(master_, 1), {0, 1000, 0});
   Remove(parallel, {2, 3});
   EXPECT_EQ(Chain(parallel), (Indices{0, 1, 2}));
-  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{2, 3, 0}));
+  EXPECT_EQ(SecondMasters(parallel, master_), (Indices{4, 5, 0}));
   EXPECT_TRUE(AreAt(Updated(parallel), {{0, 1100, 0}, kBeside[3], kBeside[4]}));
 }
 

@@ -54,7 +54,8 @@ TEST_F(SolveTest, TheAppliedMaterialAndTheTemperatureShapeTheCable) {
   ASSERT_EQ(UpdateCurve(), S_OK);
   EXPECT_NEAR(std::hypot(Middle().y, Middle().z), 266.32, 0.1);
   EXPECT_EQ(Warnings(), TextList{"Material/MaterialOK/OK"});
-  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), Shape()->Length(), 1e-6);
+  // The cable is as long as it was asked to be; the heat, not the build, lengthened it.
+  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1000 / 1.1, 1e-5);
   EXPECT_NEAR(Shape()->Length(), 1000, 0.05);
 }
 
@@ -327,6 +328,18 @@ TEST_F(SolveTest, ARetryLetsOutATenthMoreSoThatTheCableGoesAroundAWall) {
     return least;
   };
 
+  // A wall high above the cable is no reason to let out more: the cable keeps the length asked for, and the few
+  // hundredths of a millimetre by which the curve through its nodes falls short of it are no other length.
+  ASSERT_EQ(Build({.length = 1010,
+                   .diameter = 0.05,
+                   .wallThickness = 0.025,
+                   .settings = {.algorithm = kSolver, .obstacles = {{{400, -2000, 500}, {600, 2000, 600}}}}}),
+            S_OK);
+  EXPECT_EQ(Warnings().back(), "SolverWarnings/TurboKRD_Succeeded/OK");
+  EXPECT_NEAR(Shape()->Length(), 1010, 0.05);
+  EXPECT_NEAR(Attribute(QOTKib::kOutputLength).Millimetres(), 1010, 1e-6);
+  EXPECT_EQ(std::ranges::count(Warnings(), "Length/LengthOK/OK"), 1);
+
   // The way around a wall 300 mm high is about 1062 mm long: too long for the cable, not for a tenth more of it. The
   // cable is then as long as the curve that was built, which is not the length asked for.
   ASSERT_EQ(build(150), S_OK);
@@ -404,6 +417,16 @@ TEST_F(SolveTest, ASolveThatCannotSeeItsObstaclesSolvesNothing) {
   EXPECT_FALSE(QOTIFluKRDObstacles_var(curve_)->GetPointTypes());
   EXPECT_EQ(result, E_FAIL);
   EXPECT_TRUE(kept) << Middle();
+
+  // Without the reveal switch it is told of as any other cable that was not solved: by the console alone.
+  const ScopedVariable quiet(kReveal, 0);
+  const ScopedEnvironment display("DisplayKORDASolverData");
+  for (const int failing : {pass, pass + 1}) {
+    const auto [quietResult, quietPrinted, quietKept] = buildFailingRead(failing);
+    EXPECT_EQ(quietResult, S_OK) << failing - pass;
+    EXPECT_TRUE(quietPrinted.ends_with("KORDA Solver found NO solution! \n")) << quietPrinted;
+    EXPECT_TRUE(quietKept) << Middle();
+  }
 }
 
 TEST_F(SolveTest, ACableThatCouldOnlyBeSolvedThroughAnObstacleIsNotSolved) {

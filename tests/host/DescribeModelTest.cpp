@@ -5,6 +5,7 @@
 #include <features/QOTIGraphicProperties.h>
 #include <routing/QOTIOrzSpecification.h>
 #include <routing/QOTOrzPLMServices.h>
+#include <runtime/QOTIAlias.h>
 
 #include "host/authoring/Products.h"
 #include "host/features/FeatureAttributes.h"
@@ -32,6 +33,7 @@ TEST_F(DescribeModelTest, GivesACurvePieceByPiece) {
 TEST_F(DescribeModelTest, TellsApartWhatTheModuleWrites) {
   MaterialLibrary library;
   Material& copper = library.Add("Copper");
+  Port* port = nullptr;
   const struct {
     const char* what;
     std::function<void(QOTBaseUnknown* pipe, QOTISpecObject* point)> change;
@@ -73,11 +75,18 @@ TEST_F(DescribeModelTest, TellsApartWhatTheModuleWrites) {
        [](QOTBaseUnknown*, QOTISpecObject* point) {
          ExtensionOf(*As<Feature>(point), "Kib").Define("Slope", Value::Real(0.5));
        }},
+      {"a name",
+       [](QOTBaseUnknown* pipe, QOTISpecObject*) { ASSERT_EQ(QOTIAlias_var(pipe)->SetAlias("Drain"), S_OK); }},
+      {"a port", [](QOTBaseUnknown* pipe,
+                    QOTISpecObject* point) { RequireReference(pipe).Publish("Port2", *As<Feature>(point)); }},
+      {"a port's attribute",
+       [&](QOTBaseUnknown*, QOTISpecObject*) { port->Attributes().Define("Slope", Value::Real(0.5)); }},
   };
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
     const Model model;
     const OccurrenceHandle pipe = AddRoute(model.Root(), {.points = {{0, 0, 0}, {1000, 0, 0}}});
+    port = &RequireReference(pipe).Publish("Port1", *As<Feature>(RoutePoint(pipe, 2)));
     const std::string before = DescribeModel(model.Root());
     EXPECT_EQ(DescribeModel(model.Root()), before);
     change(pipe, RoutePoint(pipe, 1));

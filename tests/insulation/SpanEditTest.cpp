@@ -135,6 +135,42 @@ TEST_F(SpanEditTest, ALengthThatCannotBeKeptIsRefused) {
   EXPECT_TRUE(Covers(plain, 3000, 4000));
 }
 
+TEST_F(SpanEditTest, ALengthFromANodeOnABendCountsFromTheBend) {
+  // A bend of 200 mm at node 2: 1800 mm to the bend, 314.16 round it, 2800 beyond; node 2 counts from the bend's
+  // middle at 1957.08, which is (1941.42, 58.58, 0), and the route ends at 4914.16.
+  const QOTMathPoint bend{1941.42, 58.58, 0};
+  const struct {
+    Nodes span;
+    double setBack2;
+    double length;
+    HRESULT result;
+    QOTMathPoint from;
+    QOTMathPoint to;
+  } cases[] = {
+      {{1, 3}, 0, -2.0, E_FAIL, {0, 0, 0}, {2000, 3000, 0}},  // before the route's first point
+      {{2, 3}, 500, 2.6, E_FAIL, bend, {2000, 2500, 0}},      // past the other end
+      {{2, 3}, 500, 0.5, S_OK, {2000, 542.92, 0}, {2000, 2500, 0}},
+      {{1, 3}, 0, -0.5, S_OK, {1457.08, 0, 0}, {2000, 3000, 0}},
+  };
+  for (const auto& [span, setBack2, length, result, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "end 1 of " << span.first << " to " << span.second << ", " << length
+                                    << " from node 2");
+    const OccurrenceHandle pipe =
+        AddRoute(Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 3000, 0}}, .bendRadius = 200});
+    const QOTIRvxInsulationRoute_var insulation =
+        Insulate(pipe, {.start = span.first, .end = span.second, .setBack2 = setBack2});
+    const std::string before = PictureOf(pipe);
+    const int contents = ContentCount(insulation);
+    EXPECT_EQ(insulation->RelinkEnd(EndPointOf(insulation, 1), RoutePoint(pipe, 2), pipe, &length), result);
+    EXPECT_EQ(QOTIRvxInsulatedRoute_var(pipe)->UpdateAllInsulations(), S_OK);
+    EXPECT_TRUE(AreAt(FacesOf(insulation), {from, to}, 0.01));
+    if (FAILED(result)) {
+      EXPECT_EQ(PictureOf(pipe), before);
+      EXPECT_EQ(ContentCount(insulation), contents);
+    }
+  }
+}
+
 TEST_F(SpanEditTest, EndsThatArePlainNodes) {
   const QOTIRvxInsulationRoute_var insulation = Insulate(pipe_, {2, 4});
   QOTBaseUnknown_var first;

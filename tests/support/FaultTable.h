@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -67,6 +68,9 @@ struct FailingStep {
   const char* step;
   FaultKind kind;
   std::vector<int> calls;
+  /// The codes that it then fails with, and the outputs that it then leaves, where they are its own; none: the row's.
+  std::vector<HRESULT> codes = {};
+  std::vector<std::string> leaves = {};
 };
 
 /// A row of a table of operations swept over the host's failing edits, reads and lookups.
@@ -104,6 +108,16 @@ struct FaultRow {
   /// Whether a failure at a fault that comes before the operation's first edit leaves the whole model as it was.
   bool keepsModelOnEarlyFailure = false;
   std::vector<FailingStep> failingSteps = {};
+  /// The outputs of the run without a fault, which then gives S_OK, where the row knows them.
+  std::optional<std::string> withoutFault = std::nullopt;
+  /// Whether the run without a fault gives S_OK, and not another success, where the row does not know its outputs.
+  bool givesOkWithoutFault = false;
+  /// Whether the outputs after a failure hold what was handed out before it, in place of `failureOutputs`: each part,
+  /// where they are parts that "|" divides, begins that of the run without a fault. This holds after a raised error
+  /// too.
+  bool failsPartWay = false;
+  /// Whether a raised error that comes through leaves the outputs that a failure leaves.
+  bool raisedErrorsLeaveFailureOutputs = false;
 };
 
 /// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
@@ -113,6 +127,14 @@ inline const Sweep kReadsAndLookups{.kinds = {host::ArmedFault::kRead, host::Arm
 inline const Sweep kUnguarded{.letsRaisedErrorsThrough = true};
 
 inline std::ostream& operator<<(std::ostream& out, const FaultRow& row) { return out << row.name; }
+
+/// A row's name as the name of a test: letters and digits, and "_" for any other.
+inline std::string RowName(std::string_view name) {
+  std::string text(name);
+  std::ranges::replace_if(
+      text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+  return text;
+}
 
 /// Text of a few values, for the outputs of a row.
 template <class... Values>
@@ -143,6 +165,18 @@ inline std::string FirstDifference(const std::string& actual, const std::string&
   return differences.empty() ? "no difference" : differences;
 }
 
+/// Whether each part of the outputs, where they are parts that "|" divides, begins that of the whole.
+inline bool BeginsOutputs(std::string_view part, std::string_view whole) {
+  for (;;) {
+    const std::size_t partEnd = part.find('|');
+    const std::size_t wholeEnd = whole.find('|');
+    if (!whole.substr(0, wholeEnd).starts_with(part.substr(0, partEnd))) return false;
+    if (partEnd == std::string_view::npos || wholeEnd == std::string_view::npos) return partEnd == wholeEnd;
+    part.remove_prefix(partEnd + 1);
+    whole.remove_prefix(wholeEnd + 1);
+  }
+}
+
 /// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
 /// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
 /// run without a fault, or, where the row lets a failure pass, what the row says that it gives, and keeps what a
@@ -155,8 +189,15 @@ inline void PlayFaultRow(const FaultRow& row) {
   {
     FaultCase clean;
     row.build(clean);
-    ASSERT_TRUE(SUCCEEDED(clean.operation())) << "without a fault";
+    const HRESULT result = clean.operation();
+    ASSERT_TRUE(SUCCEEDED(result)) << "without a fault";
     outputs = clean.outputs();
+    if (row.withoutFault || row.givesOkWithoutFault) {
+      EXPECT_EQ(result, S_OK) << "without a fault";
+    }
+    if (row.withoutFault) {
+      EXPECT_EQ(outputs, *row.withoutFault) << "without a fault";
+    }
     model = DescribeModel(clean.model.Root());
     if (row.passesOver) {
       const std::string gives = clean.given ? clean.given() : outputs;
@@ -182,11 +223,17 @@ inline void PlayFaultRow(const FaultRow& row) {
           const HRESULT result = attempt(faulted.operation);
           const std::string given = faulted.outputs();
           const std::string after = DescribeModel(faulted.model.Root());
+          const FailingStep* failingStep = nullptr;
           for (const FailingStep& step : row.failingSteps) {
             if (step.kind == kind && std::ranges::find(step.calls, LastAttempt().call) != step.calls.end()) {
               EXPECT_TRUE(FAILED(result)) << "a success, though " << step.step << " failed";
+              failingStep = &step;
             }
           }
+          const std::vector<HRESULT>& codes =
+              failingStep && !failingStep->codes.empty() ? failingStep->codes : row.codes;
+          const std::vector<std::string>& failureOutputs =
+              failingStep && !failingStep->leaves.empty() ? failingStep->leaves : row.failureOutputs;
           if (SUCCEEDED(result)) {
             if (given == outputs && after == model) return;
             const int call = LastAttempt().call;
@@ -220,10 +267,12 @@ inline void PlayFaultRow(const FaultRow& row) {
             ++failures;
             if (result != kRaisedThrough) {
               ++failed;
-              EXPECT_NE(std::find(row.codes.begin(), row.codes.end(), result), row.codes.end()) << result;
-              EXPECT_NE(std::find(row.failureOutputs.begin(), row.failureOutputs.end(), given),
-                        row.failureOutputs.end())
-                  << given;
+              EXPECT_NE(std::find(codes.begin(), codes.end(), result), codes.end()) << result;
+            }
+            if (row.failsPartWay) {
+              EXPECT_TRUE(BeginsOutputs(given, outputs)) << given << " does not begin " << outputs;
+            } else if (result != kRaisedThrough || row.raisedErrorsLeaveFailureOutputs) {
+              EXPECT_NE(std::find(failureOutputs.begin(), failureOutputs.end(), given), failureOutputs.end()) << given;
             }
             if (row.keepsModelOnEarlyFailure && LastAttempt().beforeAnyEdit) {
               EXPECT_EQ(after, untouched)
@@ -329,16 +378,7 @@ inline void SweepEach(std::initializer_list<SweptOperation> operations) {
 
 /// Whether each part of the outputs, where they are parts that "|" divides, begins those without a fault.
 inline bool BeginsOutputsOf(const Outcome& faulted, const Outcome& clean) {
-  std::string_view part = faulted.outputs;
-  std::string_view whole = clean.outputs;
-  for (;;) {
-    const std::size_t partEnd = part.find('|');
-    const std::size_t wholeEnd = whole.find('|');
-    if (!whole.substr(0, wholeEnd).starts_with(part.substr(0, partEnd))) return false;
-    if (partEnd == std::string_view::npos || wholeEnd == std::string_view::npos) return partEnd == wholeEnd;
-    part.remove_prefix(partEnd + 1);
-    whole.remove_prefix(wholeEnd + 1);
-  }
+  return BeginsOutputs(faulted.outputs, clean.outputs);
 }
 
 /// A failure with one of these codes, or a raised error that came through, after which the outputs hold what was

@@ -12,19 +12,18 @@ namespace {
 
 using Texts = QOTListValQOTUnicodeString;
 
-/// The objects of a table's lookups, in a model of their own.
-struct Plant {
-  Plant() { TheModule(); }
+constexpr FaultKind kRead = host::ArmedFault::kRead;
+constexpr FaultKind kLookup = host::ArmedFault::kLookup;
 
-  OccurrenceHandle Route(const char* discipline) const { return KeyedRoute(model.Root(), discipline); }
-  OccurrenceHandle Part(const char* discipline, const char* type = "") const {
-    const OccurrenceHandle part = KeyedPart(model.Root(), discipline, type);
-    SetAttributes(part, TextAttributes({{"V_Fluid", "Steam"}, {"V_SubPartType", "Valve"}}));
-    return part;
-  }
+/// A route of a discipline, keyed for a table's lookups.
+OccurrenceHandle Route(const FaultCase& c, const char* discipline) { return KeyedRoute(c.Root(), discipline); }
 
-  const Model model;
-};
+/// A part of a discipline, keyed for a table's lookups: a valve for steam.
+OccurrenceHandle Part(const FaultCase& c, const char* discipline, const char* type = "") {
+  const OccurrenceHandle part = KeyedPart(c.Root(), discipline, type);
+  SetAttributes(part, TextAttributes({{"V_Fluid", "Steam"}, {"V_SubPartType", "Valve"}}));
+  return part;
+}
 
 QOTIOrzWYDTable_var Rules() {
   return MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
@@ -34,264 +33,258 @@ QOTIOrzWYDTable_var Rules() {
                              {"Simple Bead Fastener", "*", "Inside the spool"}}});
 }
 
-/// What an operation that touches no geometry does with a raised error: it lets it through.
-bool RaisedThrough(const Outcome& faulted) { return faulted.result == kRaisedThrough; }
+/// A spool behaviour that the case asks for, as its output.
+int& Behavior(FaultCase& c) {
+  int& behavior = c.Hold(-1);
+  c.outputs = [&behavior] { return std::to_string(behavior); };
+  return behavior;
+}
 
-/// Sweeps the faults of one kind over an operation whose steps each answer a failure in their own way. The faults come
-/// in the order of the steps, so the outcomes that differ from the one without a fault follow the list: each is the
-/// one at hand or the next, and every one of them shows. So no step's failure passes for another's. A raised error
-/// comes through.
-void SweepStepByStep(const char* name, const std::function<Outcome(const Attempt&)>& play, FaultKind kind,
-                     const Outcome& withoutFault, const std::vector<Outcome>& steps) {
-  EXPECT_EQ(play(Unarmed), withoutFault) << name;
-  std::size_t shown = 0;
-  SweepEach({{name,
-              play,
-              [&](const Outcome& faulted, const Outcome&) {
-                if (RaisedThrough(faulted) || (shown > 0 && faulted == steps[shown - 1])) return true;
-                if (shown == steps.size() || faulted != steps[shown]) return false;
-                ++shown;
-                return true;
+/// A validator of the table's columns, by the name that the module exports it under, and what it answers.
+FaultRow Validator(const char* name, const char* discipline, const Texts& columns) {
+  return {.name = name,
+          .build =
+              [=](FaultCase& c) {
+                const QOTIOrzWYDTable_var table = MakeTable({.discipline = discipline, .columns = columns});
+                int& valid = c.Hold(-1);
+                c.operation = [name, table, &valid] {
+                  valid = TheModule().Export<int(QOTBaseUnknown*)>(name)(table);
+                  return S_OK;
+                };
+                c.outputs = [&valid] { return std::to_string(valid); };
               },
-              {.kinds = {kind}, .letsRaisedErrorsThrough = true}}});
-  // A sweep that has met a failure has stopped.
-  if (testing::Test::HasFailure()) return;
-  EXPECT_EQ(shown, steps.size()) << name << ": no fault gives " << (shown < steps.size() ? steps[shown] : Outcome{});
+          .passesOver = "a column that cannot be read",
+          .gives = {"0", "1"},
+          .sweep = kReadsAndLookups,
+          .withoutFault = "1"};
 }
 
-TEST(TableFaultsTest, EachLookupFailsWithItsCodeOrPassesTheFaultOver) {
-  // They touch no geometry, so nothing catches a raised error; and they change nothing.
-  SweepEach({
-      {"GetOffsetSearchKeys",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzAutomatedOffsetTable_var table =
-             MakeTable({.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
-                        .rows = {{"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}}});
-         const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
-         const OccurrenceHandle duct = plant.Route(kHvacDiscipline);
-         const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-         QOTListValQOTILmvParm_var keys;
-         const HRESULT result = attempt([&] { return table->GetOffsetSearchKeys(pipe, duct, valve, keys); });
-         return Outcome{result, Describe(keys)};
-       },
-       [](const Outcome& faulted, const Outcome& clean) {
-         // A fluid without its attribute gives no key, and a search that finds nothing makes the last key "ALL".
-         return FailsPartWay(faulted, clean, {E_FAIL}) ||
-                IsOneOf(faulted, {{S_OK, "NominalSize=DN50 Material=Steel Discipline=HVAC "},
-                                  {S_OK, "NominalSize=DN50 Material=Steel Fluid=Steam Discipline=ALL "}});
-       },
-       kReadsAndLookups},
-      {"ConnectionTechnoTable::GetKeyParametersAtPort of a part",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzConnectionTechnoTable_var table = MakeTable({.columns = {"Material"}});
-         const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-         Texts attributes;
-         Texts columns;
-         QOTListValQOTILmvParm_var keys;
-         const HRESULT result =
-             attempt([&] { return table->GetKeyParametersAtPort(valve, PortOf(valve, 1), attributes, columns, keys); });
-         return Outcome{result, Describe(attributes) + "| " + Describe(columns) + "| " + Describe(keys)};
-       },
-       [](const Outcome& faulted, const Outcome& clean) {
-         return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG});
-       },
-       kReadsAndLookups},
-      {"ConnectionTechnoTable::GetKeyValuesAtPort of a route",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzConnectionTechnoTable_var table = MakeTable({});
-         const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
-         SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
-         Texts attributes;
-         Texts columns;
-         Texts values;
-         const HRESULT result =
-             attempt([&] { return table->GetKeyValuesAtPort(pipe, PortOf(pipe, 2), attributes, columns, values); });
-         return Outcome{result, Describe(attributes) + "| " + Describe(columns) + "| " + Describe(values)};
-       },
-       [](const Outcome& faulted, const Outcome& clean) {
-         // Where the end of the port cannot be told, the route's own end style stands in.
-         const std::string names = "V_Standard V_NominalSize V_EndStyle V_Rating V_WallThickness V_OutsideDiameter ";
-         const std::string columns = "Standard NominalSize EndStyle Rating WallThickness OutsideDiameter ";
-         return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG}) ||
-                faulted == Outcome{S_OK, names + "| " + columns + "| EN DN50 Plain PN16 3 60 "};
-       },
-       kReadsAndLookups},
-      {"DirectionalLengthTable::GetKeyParametersAtPort",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzDirectionalLengthTable_var table = MakeTable({});
-         const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
-         const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-         Texts attributes;
-         QOTListValQOTILmvParm_var keys;
-         const HRESULT result =
-             attempt([&] { return table->GetKeyParametersAtPort(pipe, PortOf(valve, 1), attributes, keys); });
-         return Outcome{result, Describe(attributes) + "| " + Describe(keys)};
-       },
-       [](const Outcome& faulted, const Outcome& clean) {
-         return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG});
-       },
-       kReadsAndLookups},
-      {"DirectionalLengthTable::GetKeyValuesAtPort",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzDirectionalLengthTable_var table = MakeTable({});
-         const OccurrenceHandle tray = plant.Route(kRacewayDiscipline);
-         const OccurrenceHandle hanger = plant.Part(kPipingDiscipline, kSupportDefinitionType);
-         Texts attributes;
-         Texts values;
-         const HRESULT result =
-             attempt([&] { return table->GetKeyValuesAtPort(tray, PortOf(hanger, 1), attributes, values); });
-         return Outcome{result, Describe(attributes) + "| " + Describe(values)};
-       },
-       [](const Outcome& faulted, const Outcome& clean) {
-         // An owner that is not known for a support leaves the end style to the port.
-         return FailsPartWay(faulted, clean, {E_FAIL, E_INVALIDARG}) ||
-                faulted == Outcome{S_OK,
-                                   "V_EndStyle V_NominalSize V_Shape V_WallThickness V_MaterialName | "
-                                   "Flanged DN50 Round 3 Steel "};
-       },
-       kReadsAndLookups},
-      {"GetTableForFlexibility",
-       [](const Attempt& attempt) {
-         const QOTIOrzDirectionalLengthTable_var table =
-             MakeTable({.columns = {"EndStyle", "IsFlexible"}, .rows = {{"Welded", "true"}, {"Flanged", "false"}}});
-         QOTIOrzWYDTable_var narrowed;
-         const HRESULT result = attempt([&] { return table->GetTableForFlexibility(narrowed, true); });
-         QOTListValQOTILmvParm_var cells;
-         if (narrowed) narrowed->GetColumnValues("EndStyle", cells);
-         return Outcome{result, narrowed ? Describe(cells) : "none"};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         // A column that cannot be read tells no rows apart.
-         return IsOneOf(faulted,
-                        {{E_FAIL, "none"}, {kRaisedThrough, "none"}, {S_OK, "EndStyle=Welded EndStyle=Flanged "}});
-       },
-       kReadsAndLookups},
-      {"GetFastenerSpoolBehavior",
-       [](const Attempt& attempt) {
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         int behavior = -1;
-         const HRESULT result = attempt([&] { return table->GetFastenerSpoolBehavior("Welded", &behavior); });
-         return Outcome{result, std::to_string(behavior)};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         return RaisedThrough(faulted) || IsOneOf(faulted, {{E_FAIL, "0"}, {E_FAIL, "1"}});
-       },
-       kReadsAndLookups},
-      {"IsAllowedInSpool",
-       [](const Attempt& attempt) {
-         const Plant plant;
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-         QOTBoolean allowed = 7;
-         const HRESULT result = attempt([&] { return table->IsAllowedInSpool(valve, allowed); });
-         return Outcome{result, std::to_string(allowed)};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         // A search that fails finds no row.
-         return RaisedThrough(faulted) || IsOneOf(faulted, {{E_FAIL, "0"}, {E_UNEXPECTED, "0"}, {S_FALSE, "0"}});
-       },
-       kReadsAndLookups},
-      {"HasDifferentSpecificationRule",
-       [](const Attempt& attempt) {
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         QOTBoolean hasRule = 7;
-         const HRESULT result = attempt([&] { return table->HasDifferentSpecificationRule(hasRule); });
-         return Outcome{result, std::to_string(hasRule)};
-       },
-       [](const Outcome& faulted, const Outcome&) {
-         return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, "0"};
-       },
-       kReadsAndLookups},
-      {"CheckTable",
-       [](const Attempt& attempt) {
-         const QOTIOrzSpoolRuleTable_var table = Rules();
-         QOTError::QOTCleanLastError();
-         const HRESULT result = attempt([&] { return table->CheckTable(); });
-         const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
-         return Outcome{result, error ? error->GetMsgId().Utf8() : ""};
-       },
-       // A table that cannot be read is not reported on.
-       [](const Outcome& faulted, const Outcome&) {
-         return RaisedThrough(faulted) || faulted == Outcome{E_FAIL, ""};
-       },
-       kReadsAndLookups},
-  });
-}
+// They touch no geometry, so nothing catches a raised error; and they change nothing.
+const FaultRow kTableRows[] = {
+    {.name = "GetOffsetSearchKeys",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzAutomatedOffsetTable_var table =
+               MakeTable({.columns = {"NominalSize", "Material", "Fluid", "Discipline"},
+                          .rows = {{"DN50", "Steel", "Steam", "ALL"}, {"DN50", "Steel", "Steam", "HVAC"}}});
+           const OccurrenceHandle pipe = Route(c, kPipingDiscipline);
+           const OccurrenceHandle duct = Route(c, kHvacDiscipline);
+           const OccurrenceHandle valve = Part(c, kPipingDiscipline);
+           auto& keys = c.Hold(QOTListValQOTILmvParm_var());
+           c.operation = [=, &keys] { return table->GetOffsetSearchKeys(pipe, duct, valve, keys); };
+           c.outputs = [&keys] { return Describe(keys); };
+         },
+     .passesOver = "a fluid without its attribute, which gives no key, or a search that finds nothing, which makes "
+                   "the last key \"ALL\"",
+     .gives = {"NominalSize=DN50 Material=Steel Fluid=Steam Discipline=HVAC ",
+               "NominalSize=DN50 Material=Steel Discipline=HVAC ",
+               "NominalSize=DN50 Material=Steel Fluid=Steam Discipline=ALL "},
+     .sweep = kReadsAndLookups,
+     .failsPartWay = true},
+    {.name = "ConnectionTechnoTable::GetKeyParametersAtPort of a part",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzConnectionTechnoTable_var table = MakeTable({.columns = {"Material"}});
+           const OccurrenceHandle valve = Part(c, kPipingDiscipline);
+           auto& attributes = c.Hold(Texts());
+           auto& columns = c.Hold(Texts());
+           auto& keys = c.Hold(QOTListValQOTILmvParm_var());
+           c.operation = [=, &attributes, &columns, &keys] {
+             return table->GetKeyParametersAtPort(valve, PortOf(valve, 1), attributes, columns, keys);
+           };
+           c.outputs = [&] { return Describe(attributes) + "| " + Describe(columns) + "| " + Describe(keys); };
+         },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadsAndLookups,
+     .failsPartWay = true},
+    {.name = "ConnectionTechnoTable::GetKeyValuesAtPort of a route",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzConnectionTechnoTable_var table = MakeTable({});
+           const OccurrenceHandle pipe = Route(c, kPipingDiscipline);
+           SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
+           auto& attributes = c.Hold(Texts());
+           auto& columns = c.Hold(Texts());
+           auto& values = c.Hold(Texts());
+           c.operation = [=, &attributes, &columns, &values] {
+             return table->GetKeyValuesAtPort(pipe, PortOf(pipe, 2), attributes, columns, values);
+           };
+           c.outputs = [&] { return Describe(attributes) + "| " + Describe(columns) + "| " + Describe(values); };
+         },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .passesOver = "an end of the port that cannot be told, where the route's own end style stands in",
+     .gives = {"V_Standard V_NominalSize V_EndStyle V_Rating V_WallThickness V_OutsideDiameter | "
+               "Standard NominalSize EndStyle Rating WallThickness OutsideDiameter | EN DN50 Welded PN16 3 60 ",
+               "V_Standard V_NominalSize V_EndStyle V_Rating V_WallThickness V_OutsideDiameter | "
+               "Standard NominalSize EndStyle Rating WallThickness OutsideDiameter | EN DN50 Plain PN16 3 60 "},
+     .sweep = kReadsAndLookups,
+     .failsPartWay = true},
+    {.name = "DirectionalLengthTable::GetKeyParametersAtPort",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzDirectionalLengthTable_var table = MakeTable({});
+           const OccurrenceHandle pipe = Route(c, kPipingDiscipline);
+           const OccurrenceHandle valve = Part(c, kPipingDiscipline);
+           auto& attributes = c.Hold(Texts());
+           auto& keys = c.Hold(QOTListValQOTILmvParm_var());
+           c.operation = [=, &attributes, &keys] {
+             return table->GetKeyParametersAtPort(pipe, PortOf(valve, 1), attributes, keys);
+           };
+           c.outputs = [&] { return Describe(attributes) + "| " + Describe(keys); };
+         },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadsAndLookups,
+     .failsPartWay = true},
+    {.name = "DirectionalLengthTable::GetKeyValuesAtPort",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzDirectionalLengthTable_var table = MakeTable({});
+           const OccurrenceHandle tray = Route(c, kRacewayDiscipline);
+           const OccurrenceHandle hanger = Part(c, kPipingDiscipline, kSupportDefinitionType);
+           auto& attributes = c.Hold(Texts());
+           auto& values = c.Hold(Texts());
+           c.operation = [=, &attributes, &values] {
+             return table->GetKeyValuesAtPort(tray, PortOf(hanger, 1), attributes, values);
+           };
+           c.outputs = [&] { return Describe(attributes) + "| " + Describe(values); };
+         },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .passesOver = "an owner that is not known for a support, which leaves the end style to the port",
+     .gives = {"V_EndStyle V_NominalSize V_Shape V_WallThickness V_MaterialName | ORZ_SUPPORT DN50 Round 3 Steel ",
+               "V_EndStyle V_NominalSize V_Shape V_WallThickness V_MaterialName | Flanged DN50 Round 3 Steel "},
+     .sweep = kReadsAndLookups,
+     .failsPartWay = true},
+    {.name = "GetTableForFlexibility",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzDirectionalLengthTable_var table =
+               MakeTable({.columns = {"EndStyle", "IsFlexible"}, .rows = {{"Welded", "true"}, {"Flanged", "false"}}});
+           auto& narrowed = c.Hold(QOTIOrzWYDTable_var());
+           c.operation = [table, &narrowed] { return table->GetTableForFlexibility(narrowed, true); };
+           c.outputs = [&narrowed] {
+             QOTListValQOTILmvParm_var cells;
+             if (narrowed) narrowed->GetColumnValues("EndStyle", cells);
+             return narrowed ? Describe(cells) : "none";
+           };
+         },
+     .failureOutputs = {"none"},
+     .passesOver = "a column that cannot be read, which tells no rows apart",
+     .gives = {"EndStyle=Welded ", "EndStyle=Welded EndStyle=Flanged "},
+     .sweep = kReadsAndLookups,
+     .raisedErrorsLeaveFailureOutputs = true},
+    {.name = "GetFastenerSpoolBehavior",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table = Rules();
+           int& behavior = Behavior(c);
+           c.operation = [table, &behavior] { return table->GetFastenerSpoolBehavior("Welded", &behavior); };
+         },
+     .failureOutputs = {"0", "1"},
+     .sweep = kReadsAndLookups},
+    {.name = "IsAllowedInSpool",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table = Rules();
+           const OccurrenceHandle valve = Part(c, kPipingDiscipline);
+           auto& allowed = c.Hold(QOTBoolean(7));
+           HRESULT& result = c.Hold(S_OK);
+           c.operation = [=, &allowed, &result] { return result = table->IsAllowedInSpool(valve, allowed); };
+           c.outputs = [&] { return std::to_string(allowed) + (result == S_FALSE ? " S_FALSE" : ""); };
+         },
+     .failureOutputs = {"0"},
+     .codes = {E_FAIL, E_UNEXPECTED},
+     .passesOver = "a search that fails, which finds no row",
+     .gives = {"1", "0 S_FALSE"},
+     .sweep = kReadsAndLookups},
+    {.name = "HasDifferentSpecificationRule",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table = Rules();
+           auto& hasRule = c.Hold(QOTBoolean(7));
+           c.operation = [table, &hasRule] { return table->HasDifferentSpecificationRule(hasRule); };
+           c.outputs = [&hasRule] { return std::to_string(hasRule); };
+         },
+     .failureOutputs = {"0"},
+     .sweep = kReadsAndLookups},
+    // A table that cannot be read is not reported on.
+    {.name = "CheckTable",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table = Rules();
+           QOTError::QOTCleanLastError();
+           c.operation = [table] { return table->CheckTable(); };
+           c.outputs = [] {
+             const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+             return error ? error->GetMsgId().Utf8() : "";
+           };
+         },
+     .sweep = kReadsAndLookups},
+    // A valve whose port is flanged: its own rule says "Border of spool", the rule for any end style something else.
+    // The owner that cannot be had is the failure; the port's end style and the owner's sub-type that cannot be had
+    // forbid; a failed search falls back to the rule for any end style; the failure of the last cell read is the
+    // result, with the default. A port that is none is refused, and a missing table finds nothing.
+    {.name = "GetPortSpoolBehavior",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table = Rules();
+           const OccurrenceHandle valve = Part(c, kPipingDiscipline);
+           int& behavior = Behavior(c);
+           c.operation = [=, &behavior] { return table->GetPortSpoolBehavior(PortOf(valve, 1), &behavior); };
+         },
+     .failingCalls = 2,
+     .sweep = kReadsAndLookups,
+     .steps = {{"the port's end style or the owner's sub-type that cannot be had", kRead, {3, 5, 6}, {"3"}},
+               {"a failed search, which falls back to the rule for any end style", kRead, {7}, {"4"}},
+               {"an owner or a sub-type that is not found", kLookup, {2, 5}, {"3"}}},
+     .failingSteps = {{"the owner", kRead, {1}, {E_FAIL}, {"-1"}},
+                      {"the last cell read", kRead, {8}, {E_FAIL}, {"1"}},
+                      {"the port", kLookup, {1}, {E_INVALIDARG}, {"-1"}},
+                      {"the table", kLookup, {6}, {E_FAIL}, {"0"}}},
+     .withoutFault = "2"},
+    // The last point of a rigid pipe whose end there is welded, with a rule of its own and one for any end style. End
+    // styles that cannot be read forbid with the failure, and an end that cannot be told forbids; a sub-type that
+    // cannot be had is the failure; then as at a port.
+    {.name = "GetRouteEndSpoolBehavior",
+     .build =
+         [](FaultCase& c) {
+           const QOTIOrzSpoolRuleTable_var table =
+               MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
+                          .rows = {{"Rigid Pipe", "Welded", "Border of spool"},
+                                   {"Rigid Pipe", "*", "Inside spool with different specification"}}});
+           const OccurrenceHandle pipe = Route(c, kPipingDiscipline);
+           SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
+           int& behavior = Behavior(c);
+           c.operation = [=, &behavior] {
+             return table->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 2), &behavior);
+           };
+         },
+     .failingCalls = 4,
+     .sweep = kReadsAndLookups,
+     .steps = {{"an end that cannot be told, which forbids", kRead, {5, 6}, {"3"}},
+               {"a failed search, which falls back to the rule for any end style", kRead, {9}, {"4"}},
+               {"an end that cannot be told, which forbids", kLookup, {2, 7}, {"3"}}},
+     .failingSteps = {{"the end styles, which forbid", kRead, {1}, {E_FAIL}, {"3"}},
+                      {"the sub-type", kRead, {7, 8}, {E_FAIL}, {"-1"}},
+                      {"the last cell read", kRead, {10}, {E_FAIL}, {"1"}},
+                      {"the sub-type", kLookup, {8, 10, 11}, {E_FAIL}, {"-1"}},
+                      {"the table", kLookup, {12}, {E_FAIL}, {"0"}}},
+     .withoutFault = "2"},
+    Validator("QOTOrzIsAValidAutoOffsetTable", kRacewayDiscipline,
+              {"NominalSize", "Shape", "Material", "Discipline", "Offset", "Angle"}),
+    Validator("QOTOrzIsAValidConnectionTechnoTable", kPipingDiscipline,
+              {"NominalSize", "Standard", "EndStyle", "Rating", "WallThickness", "OutsideDiameter", "Material", "Type",
+               "Robustness", "ProcessType", "Regulation", "Thickness", "Title"}),
+    Validator("QOTOrzIsAValidDirectionLengthTable", kHvacDiscipline,
+              {"EquivalentDiameter", "EndStyle", "Shape", "WallThickness", "Material", "DirectionalLength"}),
+    Validator("QOTOrzIsAValidSpoolRuleTable", kHvacDiscipline, {"PartSubType", "EndStyle", "ObjectBehavior"}),
+};
 
-TEST(TableFaultsTest, EachStepOfABehaviourLookupAnswersItsOwnFailure) {
-  using host::ArmedFault;
-  // A valve whose port is flanged: its own rule says "Border of spool", the rule for any end style something else.
-  const auto port = [](const Attempt& attempt) {
-    const Plant plant;
-    const QOTIOrzSpoolRuleTable_var table = Rules();
-    const OccurrenceHandle valve = plant.Part(kPipingDiscipline);
-    int behavior = -1;
-    const HRESULT result = attempt([&] { return table->GetPortSpoolBehavior(PortOf(valve, 1), &behavior); });
-    return Outcome{result, std::to_string(behavior)};
-  };
-  // The owner that cannot be had is the failure; the port's end style and the owner's sub-type that cannot be had
-  // forbid; a failed search falls back to the rule for any end style; the failure of the last cell read is the
-  // result, with the default. A port that is none is refused, and a missing table finds nothing.
-  SweepStepByStep("GetPortSpoolBehavior, reads", port, ArmedFault::kRead, {S_OK, "2"},
-                  {{E_FAIL, "-1"}, {S_OK, "3"}, {S_OK, "4"}, {E_FAIL, "1"}});
-  SweepStepByStep("GetPortSpoolBehavior, lookups", port, ArmedFault::kLookup, {S_OK, "2"},
-                  {{E_INVALIDARG, "-1"}, {S_OK, "3"}, {E_FAIL, "0"}});
+class TableFaultsTest : public testing::TestWithParam<FaultRow> {};
 
-  // The last point of a rigid pipe whose end there is welded, with a rule of its own and one for any end style.
-  const auto routeEnd = [](const Attempt& attempt) {
-    const Plant plant;
-    const QOTIOrzSpoolRuleTable_var table =
-        MakeTable({.columns = {"PartSubType", "EndStyle", "ObjectBehavior"},
-                   .rows = {{"Rigid Pipe", "Welded", "Border of spool"},
-                            {"Rigid Pipe", "*", "Inside spool with different specification"}}});
-    const OccurrenceHandle pipe = plant.Route(kPipingDiscipline);
-    SetAttributes(PortOf(pipe, 2), TextAttributes({{"V_EndStyle", "Welded"}}));
-    int behavior = -1;
-    const HRESULT result =
-        attempt([&] { return table->GetRouteEndSpoolBehavior(pipe, RoutePoint(pipe, 2), &behavior); });
-    return Outcome{result, std::to_string(behavior)};
-  };
-  // End styles that cannot be read forbid with the failure, and an end that cannot be told forbids; a sub-type that
-  // cannot be had is the failure; then as at a port.
-  SweepStepByStep("GetRouteEndSpoolBehavior, reads", routeEnd, ArmedFault::kRead, {S_OK, "2"},
-                  {{E_FAIL, "3"}, {S_OK, "3"}, {E_FAIL, "-1"}, {S_OK, "4"}, {E_FAIL, "1"}});
-  SweepStepByStep("GetRouteEndSpoolBehavior, lookups", routeEnd, ArmedFault::kLookup, {S_OK, "2"},
-                  {{S_OK, "3"}, {E_FAIL, "-1"}, {E_FAIL, "0"}});
-}
+TEST_P(TableFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
 
-TEST(TableFaultsTest, AValidatorThatCannotReadTheColumnsAnswersNo) {
-  const auto validator = [](const char* name, const char* discipline, const Texts& columns) {
-    return SweptOperation{name,
-                          [=](const Attempt& attempt) {
-                            const QOTIOrzWYDTable_var table = MakeTable({.discipline = discipline, .columns = columns});
-                            int valid = -1;
-                            const HRESULT result = attempt([&] {
-                              valid = TheModule().Export<int(QOTBaseUnknown*)>(name)(table);
-                              return S_OK;
-                            });
-                            return Outcome{result, std::to_string(valid)};
-                          },
-                          [](const Outcome& faulted, const Outcome& clean) {
-                            return clean.outputs == "1" && (RaisedThrough(faulted) || faulted == Outcome{S_OK, "0"});
-                          },
-                          kReadsAndLookups};
-  };
-  SweepEach({
-      validator("QOTOrzIsAValidAutoOffsetTable", kRacewayDiscipline,
-                {"NominalSize", "Shape", "Material", "Discipline", "Offset", "Angle"}),
-      validator("QOTOrzIsAValidConnectionTechnoTable", kPipingDiscipline,
-                {"NominalSize", "Standard", "EndStyle", "Rating", "WallThickness", "OutsideDiameter", "Material",
-                 "Type", "Robustness", "ProcessType", "Regulation", "Thickness", "Title"}),
-      validator("QOTOrzIsAValidDirectionLengthTable", kHvacDiscipline,
-                {"EquivalentDiameter", "EndStyle", "Shape", "WallThickness", "Material", "DirectionalLength"}),
-      validator("QOTOrzIsAValidSpoolRuleTable", kHvacDiscipline, {"PartSubType", "EndStyle", "ObjectBehavior"}),
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Tables, TableFaultsTest, testing::ValuesIn(kTableRows),
+                         [](const testing::TestParamInfo<FaultRow>& param) { return RowName(param.param.name); });
 
 }  // namespace
 }  // namespace test

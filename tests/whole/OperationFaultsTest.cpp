@@ -101,54 +101,30 @@ class Scene {
   std::vector<QOTBaseUnknown_var> insulations_;
 };
 
-struct Outcome {
-  HRESULT result = S_OK;
-  std::string outputs;  ///< What the operation gave out.
-  std::string model;    ///< The model after it.
-  std::string lost;     ///< What it took away without being asked.
-};
-
-/// Runs the operation, under a fault or not. One that skips it gives the model as it would be without the operation.
-using Runner = std::function<HRESULT(const std::function<HRESULT()>&)>;
-
-struct Row {
-  const char* name;
-  std::function<Outcome(const Runner&)> play;
-  std::vector<HRESULT> failures;   ///< The codes by which it may fail.
-  std::vector<std::string> reset;  ///< The outputs that a failure may leave.
-  bool changesModel = false;       ///< On failure, only nothing may be lost; else, nothing may have changed.
-  /// What a success may give that has passed over a fault, as the operation allows: its outputs, and the model, which
-  /// is that without the operation when none is given.
-  std::vector<std::pair<std::string, std::string>> passedOver = {};
-  Sweep sweep = {};
-  const char* mayLose = "";  ///< What a failure may lose all the same, as the operation allows.
-  /// Whether a failure at a fault that comes before the operation's first change leaves the model as it was.
-  bool keepsModelOnEarlyFailure = false;
-};
-
-/// An electrical branch and a pipe, as master routes.
+/// An electrical branch and a pipe, as master routes, in the model of a case.
 struct Masters {
-  /// Makes the view and asks it in one run, for a view reads what it needs when it is made.
-  HRESULT Ask(const Runner& run, QOTBaseUnknown* object,
-              const std::function<HRESULT(QOTIRvxParallelMasterRoute&)>& question) {
-    return run([&] {
+  explicit Masters(QOTBaseUnknown* root)
+      : harness(AddHarness(root, {.segments = {{"NONE", {{100, 0, 0}}},
+                                               {"A", {{200, 0, 0}}},
+                                               {"B", {{250, 0, 0}, {300, 0, 0}}},
+                                               {"NONE", {{400, 0, 0}}},
+                                               {"C", {{500, 0, 0}}}},
+                                  .bendRadius = 40,
+                                  .profile = {.firstDim = 120, .secondDim = 60},
+                                  .placement = QuarterTurnThen({0, 0, 0})})),
+        pipe(AddRoute(root, {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150})) {}
+
+  /// Makes the view and asks it in the case's operation, for a view reads what it needs when it is made.
+  void Ask(FaultCase& c, QOTBaseUnknown* object, std::function<HRESULT(QOTIRvxParallelMasterRoute&)> question) {
+    c.operation = [this, object, question = std::move(question)] {
       master = object;
       return question(*master);
-    });
+    };
   }
 
-  const Model model;
   /// Members at 0, 100, 200, 250, 300, 400 and 500 along global Y, with "NONE" on the first and fourth segments.
-  const Harness harness = AddHarness(model.Root(), {.segments = {{"NONE", {{100, 0, 0}}},
-                                                                 {"A", {{200, 0, 0}}},
-                                                                 {"B", {{250, 0, 0}, {300, 0, 0}}},
-                                                                 {"NONE", {{400, 0, 0}}},
-                                                                 {"C", {{500, 0, 0}}}},
-                                                    .bendRadius = 40,
-                                                    .profile = {.firstDim = 120, .secondDim = 60},
-                                                    .placement = QuarterTurnThen({0, 0, 0})});
-  const OccurrenceHandle pipe =
-      AddRoute(model.Root(), {.points = {{0, 0, 0}, {900, 0, 0}, {900, 900, 0}, {900, 900, 900}}, .bendRadius = 150});
+  const Harness harness;
+  const OccurrenceHandle pipe;
   QOTIRvxParallelMasterRoute_var master;
 
   // The master, and the product whose coordinates a pick is given in.
@@ -156,39 +132,48 @@ struct Masters {
   std::pair<QOTBaseUnknown*, QOTBaseUnknown*> Pipe() const { return {pipe, pipe}; }
 };
 
+Masters& MastersIn(FaultCase& c) { return *c.Hold(std::make_shared<Masters>(c.Root())); }
+
 using WhichMaster = std::pair<QOTBaseUnknown*, QOTBaseUnknown*> (Masters::*)() const;
 
-Outcome AskPoint(const Runner& run, WhichMaster which, int index) {
-  Masters masters;
-  QOTISpecObject_var point;
-  const HRESULT result = masters.Ask(run, (masters.*which)().first, [&](QOTIRvxParallelMasterRoute& master) {
-    return master.GetPoint(&index, point.Put());
-  });
-  return {result, point ? Text(GlobalPosition(point)) : "null"};
+void AskPoint(FaultCase& c, WhichMaster which, int index) {
+  Masters& masters = MastersIn(c);
+  auto& point = c.Hold(QOTISpecObject_var());
+  masters.Ask(c, (masters.*which)().first,
+              [&point, index](QOTIRvxParallelMasterRoute& master) { return master.GetPoint(&index, point.Put()); });
+  c.outputs = [&point] { return point ? Text(GlobalPosition(point)) : "null"; };
 }
 
 /// Into a list that holds a point already.
-Outcome AskPoints(const Runner& run, WhichMaster which) {
-  Masters masters;
-  QOTListValQOTISpecObject_var points{RoutePoint(masters.pipe, 1)};
-  const HRESULT result = masters.Ask(run, (masters.*which)().first,
-                                     [&](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
-  std::string text;
-  for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point)) + " ";
-  return {result, text};
+void AskPoints(FaultCase& c, WhichMaster which) {
+  Masters& masters = MastersIn(c);
+  auto& points = c.Hold(QOTListValQOTISpecObject_var{RoutePoint(masters.pipe, 1)});
+  masters.Ask(c, (masters.*which)().first,
+              [&points](QOTIRvxParallelMasterRoute& master) { return master.ListPoints(points); });
+  c.outputs = [&points] {
+    std::string text;
+    for (const QOTISpecObject_var& point : points) text += Text(GlobalPosition(point)) + " ";
+    return text;
+  };
 }
 
-Outcome AskSegment(const Runner& run, WhichMaster which, const QOTMathPoint& picked) {
-  Masters masters;
-  int segment = 0;
-  QOTMathPoint start;
-  QOTMathPoint end;
+void AskSegment(FaultCase& c, WhichMaster which, const QOTMathPoint& picked) {
+  Masters& masters = MastersIn(c);
+  struct Found {
+    HRESULT result = S_OK;
+    int segment = 0;
+    QOTMathPoint start;
+    QOTMathPoint end;
+  };
+  Found& found = c.Hold(Found());
   const auto [object, context] = (masters.*which)();
-  const HRESULT result = masters.Ask(run, object, [&](QOTIRvxParallelMasterRoute& master) {
-    return master.LocateSegment(context, picked, segment, start, end);
+  masters.Ask(c, object, [&found, context, picked](QOTIRvxParallelMasterRoute& master) {
+    return found.result = master.LocateSegment(context, picked, found.segment, found.start, found.end);
   });
-  const std::string text = std::to_string(segment);
-  return {result, SUCCEEDED(result) ? text + " " + Text(start) + " " + Text(end) : text};
+  c.outputs = [&found] {
+    const std::string text = std::to_string(found.segment);
+    return SUCCEEDED(found.result) ? text + " " + Text(found.start) + " " + Text(found.end) : text;
+  };
 }
 
 std::string Stations(QOTIRvxParallelMasterRoute* master) {
@@ -362,25 +347,25 @@ const FaultRow
                       .calls = {37, 38, 39, 40, 41, 42, 43, 44, 45, 48, 49}},
                      {.step = kJunction,
                       .kind = host::ArmedFault::kRead,
-                      .calls = {202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218,
-                                219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
-                                237, 238, 239, 260, 262, 264, 266, 268, 270, 299, 302, 304, 306, 308, 310, 312}},
+                      .calls = {203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219,
+                                220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236,
+                                238, 239, 240, 261, 263, 265, 267, 269, 271, 300, 303, 305, 307, 309, 311, 313}},
                      {.step = kJunction,
                       .kind = host::ArmedFault::kLookup,
-                      .calls = {258, 259, 260, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
-                                274, 276, 277, 278, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290,
-                                291, 292, 295, 297, 299, 301, 302, 303, 304, 305, 306, 311, 335, 337, 339,
-                                341, 343, 345, 348, 370, 386, 389, 391, 393, 395, 397, 399, 402, 423}},
-                     {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {351}},
+                      .calls = {260, 261, 262, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275,
+                                276, 278, 279, 280, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292,
+                                293, 294, 297, 299, 301, 303, 304, 305, 306, 307, 308, 313, 337, 339, 341,
+                                343, 345, 347, 350, 372, 388, 391, 393, 395, 397, 399, 401, 404, 425}},
+                     {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {352}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {31, 32}},
-                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {236, 238, 239}},
+                     {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {236, 240, 241}},
                  },
              // A reference whose place on the absorbed route cannot be read is not one that stands nowhere.
              .failingSteps = {{.step = "the reading of the points that a branch point may count from",
                                .kind = host::ArmedFault::kRead,
                                .calls = {59, 60, 61, 62, 63}},
                               {.step = kBranchPortQuery, .kind = host::ArmedFault::kRead, .calls = {67}},
-                              {.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {190}}}},
+                              {.step = kOldEndNode, .kind = host::ArmedFault::kRead, .calls = {191}}}},
             {.name = "Merge at an imported junction point",
              .build = BuildMergeAtImportedJunction,
              .failureOutputs = {"", "not updated\n"},
@@ -420,38 +405,38 @@ const FaultRow
                  {
                      {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
                      {.step = kCarriedBranchImports, .kind = host::ArmedFault::kEdit, .calls = {85, 86}},
-                     {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {697, 698}},
+                     {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {699, 700}},
                      {.step = kReattachment,
                       .kind = host::ArmedFault::kEdit,
                       .calls = {96, 97, 102,
                                 103, 107, 111, 116, 117, 122, 123, 127, 131, 136, 137, 142, 143, 147, 151}},
                      {.step = kReattachment,
                       .kind = host::ArmedFault::kRead,
-                      .calls = {707, 708, 709, 710, 711, 712, 713, 714, 715, 716, 717, 720, 737,
-                                741, 742, 743, 744, 745, 746, 747, 748, 749, 750, 751, 754}},
+                      .calls = {705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715, 718, 735,
+                                739, 740, 741, 742, 743, 744, 745, 746, 747, 748, 749, 752}},
                      {.step = kReattachment,
                       .kind = host::ArmedFault::kLookup,
-                      .calls = {148, 749, 750, 766, 767, 782, 783, 809, 810, 826, 827, 842, 843, 869, 870,
-                                886, 887, 902, 903, 909, 910, 911, 912, 913, 914, 915, 916, 917, 918, 919,
-                                920, 947, 948, 949, 950, 951, 952, 953, 954, 955, 956, 957, 958}},
+                      .calls = {148, 751, 752, 768, 769, 784, 785, 811, 812, 828, 829, 844, 845, 871, 872,
+                                888, 889, 904, 905, 911, 912, 913, 914, 915, 916, 917, 918, 919, 920, 921,
+                                922, 949, 950, 951, 952, 953, 954, 955, 956, 957, 958, 959, 960}},
                      {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {78}},
-                     {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {550, 551, 552, 569, 570}},
-                     {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {649, 651, 653, 682, 684}},
+                     {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {548, 549, 550, 567, 568}},
+                     {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {651, 653, 655, 684, 686}},
                      {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {90, 91}},
-                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kRead, .calls = {583}},
-                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {701, 702, 721}},
+                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kRead, .calls = {581}},
+                     {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {703, 704, 723}},
                      {.step = kStraddling,
                       .kind = host::ArmedFault::kEdit,
                       .calls = {7, 8, 17, 18, 24, 25, 26, 40, 55, 56}},
                      {.step = kStraddling,
                       .kind = host::ArmedFault::kLookup,
-                      .calls = {220, 223, 224, 323, 343, 344, 345, 420, 421}},
+                      .calls = {220, 224, 225, 324, 344, 345, 346, 422, 423}},
                  },
              .keepsModelOnEarlyFailure = true,
              // A half whose points cannot be told apart is not trimmed, and the split does not report a success.
              .failingSteps = {{.step = "the check of the points that leave a half for a reference held inside itself",
                                .kind = host::ArmedFault::kRead,
-                               .calls = {503, 504, 538, 539, 540, 541}}}},
+                               .calls = {501, 502, 536, 537, 538, 539}}}},
             {.name = "UpdateBranchPointsAfterMove",
              .build = BuildBranchPositions,
              .failureOutputs = {""},
@@ -476,235 +461,203 @@ INSTANTIATE_TEST_SUITE_P(EveryEdit, TopologyFaultsTest, testing::ValuesIn(kTopol
                            return name;
                          });
 
-const Row kRows[] = {
-    {"electrical RestrictToSegmentRun",
-     [](const Runner& run) {
-       Masters masters;
-       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
-         return master.RestrictToSegmentRun(masters.harness.product, {3, 150, 4});
-       });
-       int segment = 0;
-       double offset = 0.0;
-       if (masters.master) masters.master->GetPickedSegment(segment, &offset);
-       return Outcome{result, std::to_string(segment) + " " + Text(offset) + " / " + Stations(masters.master)};
-     },
-     {E_FAIL, E_INVALIDARG},
+// Each row builds its masters in the model of its case, and is held to the model of the run without a fault.
+const FaultRow kRows[] = {
+    {.name = "electrical RestrictToSegmentRun",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           masters.Ask(c, masters.harness.branch, [&masters](QOTIRvxParallelMasterRoute& master) {
+             return master.RestrictToSegmentRun(masters.harness.product, {3, 150, 4});
+           });
+           c.outputs = [&masters] {
+             int segment = 0;
+             double offset = 0.0;
+             if (masters.master) masters.master->GetPickedSegment(segment, &offset);
+             return std::to_string(segment) + " " + Text(offset) + " / " + Stations(masters.master);
+           };
+         },
      // A failure after the pick has been placed keeps that.
-     {"-1 0.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 ", "-1 0.00 / ",
-      "2 5.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 "},
-     false,
-     {},
-     kReadingSweep},
-    {"electrical GetPoint",
-     [](const Runner& run) { return AskPoint(run, &Masters::Branch, 4); },
-     {E_FAIL, E_INVALIDARG},
-     {"null"},
-     false,
-     {},
-     kReadingSweep},
-    {"electrical GetNbPoints, GetDefaultBendRadius and GetBendRadiusAtPoint",
-     [](const Runner& run) {
-       Masters masters;
-       int count = -1;
-       double radius = -1;
-       const int index = 2;
-       double atPoint = -1;
-       const HRESULT result = masters.Ask(run, masters.harness.branch, [&](QOTIRvxParallelMasterRoute& master) {
-         master.GetNbPoints(count);
-         master.GetDefaultBendRadius(radius);
-         return master.GetBendRadiusAtPoint(&index, atPoint);
-       });
-       return Outcome{result, std::to_string(count) + " " + Text(radius) + " " + Text(atPoint)};
-     },
-     {},
-     {},
-     false,
+     .failureOutputs = {"-1 0.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 ", "-1 0.00 / ",
+                        "2 5.00 / 0.00 100.00 200.00 250.00 300.00 400.00 500.00 "},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "electrical GetPoint",
+     .build = [](FaultCase& c) { AskPoint(c, &Masters::Branch, 4); },
+     .failureOutputs = {"null"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "electrical GetNbPoints, GetDefaultBendRadius and GetBendRadiusAtPoint",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           struct Read {
+             int count = -1;
+             double radius = -1;
+             double atPoint = -1;
+           };
+           Read& read = c.Hold(Read());
+           masters.Ask(c, masters.harness.branch, [&read](QOTIRvxParallelMasterRoute& master) {
+             const int index = 2;
+             master.GetNbPoints(read.count);
+             master.GetDefaultBendRadius(read.radius);
+             return master.GetBendRadiusAtPoint(&index, read.atPoint);
+           });
+           c.outputs = [&read] {
+             return std::to_string(read.count) + " " + Text(read.radius) + " " + Text(read.atPoint);
+           };
+         },
+     .codes = {},
      // A branch whose members or bend radius cannot be read when its view is made has neither.
-     {{"0 0.00 0.00", ""}},
-     kReadingSweep},
-    {"electrical ListPoints",
-     [](const Runner& run) { return AskPoints(run, &Masters::Branch); },
-     {E_FAIL},
-     {""},
-     false,
-     {},
-     kReadingSweep},
-    {"electrical LocateSegment",
-     [](const Runner& run) {
-       return AskSegment(run, &Masters::Branch, {9, 260, 0});
-     },
-     {E_FAIL},
-     {"0"},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic GetPoint",
-     [](const Runner& run) { return AskPoint(run, &Masters::Pipe, 3); },
-     {E_FAIL, E_INVALIDARG},
-     {"null"},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic GetNbPoints",
-     [](const Runner& run) {
-       Masters masters;
-       int count = 7;
-       const HRESULT result = masters.Ask(
-           run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.GetNbPoints(count); });
-       return Outcome{result, std::to_string(count)};
-     },
-     {E_FAIL, E_INVALIDARG},
-     {"-1", "0"},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic ListPoints",
-     [](const Runner& run) { return AskPoints(run, &Masters::Pipe); },
-     {E_FAIL, E_INVALIDARG},
-     {""},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic UpdateRoute",
-     [](const Runner& run) {
-       Masters masters;
-       MovePoint(RoutePoint(masters.pipe, 4), {900, 900, 2000});
-       Scene scene;
-       scene.AddRoute(masters.pipe);
-       const HRESULT result =
-           masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) { return master.UpdateRoute(); });
-       return Outcome{result, "", scene.Describe()};
-     },
-     {E_FAIL, E_INVALIDARG},
-     {""},
-     false,
-     {},
-     kThroughSweep},
-    {"fluidic GetDefaultBendRadius and GetGeomRoute",
-     [](const Runner& run) {
-       Masters masters;
-       double radius = -1;
-       QOTISpecObject_var geometry = RoutePoint(masters.pipe, 1);
-       const HRESULT result = masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) {
-         const HRESULT read = master.GetDefaultBendRadius(radius);
-         return FAILED(read) ? read : master.GetGeomRoute(geometry);
-       });
-       const bool isGeometry = geometry && geometry == GeomRouteFeatureOf(masters.pipe);
-       return Outcome{result, Text(radius) + (isGeometry ? " geometry" : geometry ? " other" : " null")};
-     },
-     {E_FAIL, E_INVALIDARG},
-     {"0.00 other", "150.00 null"},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic LocateSegment",
-     [](const Runner& run) {
-       return AskSegment(run, &Masters::Pipe, {900, 900, 500});
-     },
-     {E_FAIL, E_INVALIDARG},
-     {"0"},
-     false,
-     {},
-     kReadingSweep},
-    {"fluidic GetBendRadiusAtPoint",
-     [](const Runner& run) {
-       Masters masters;
-       QOTIWqmGeomRoute_var(GeomRouteFeatureOf(masters.pipe))->SetBendRadiusAtPoint(3, 200);
-       const int index = 3;
-       double radius = -1;
-       const HRESULT result = masters.Ask(run, masters.pipe, [&](QOTIRvxParallelMasterRoute& master) {
-         return master.GetBendRadiusAtPoint(&index, radius);
-       });
-       return Outcome{result, Text(radius)};
-     },
-     {E_FAIL, E_INVALIDARG},
+     .passesOver = "the members or the bend radius of a branch, read when its view is made",
+     .gives = {"7 40.00 40.00", "0 0.00 0.00"},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "electrical ListPoints",
+     .build = [](FaultCase& c) { AskPoints(c, &Masters::Branch); },
+     .codes = {E_FAIL},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "electrical LocateSegment",
+     .build =
+         [](FaultCase& c) {
+           AskSegment(c, &Masters::Branch, {9, 260, 0});
+         },
+     .failureOutputs = {"0"},
+     .codes = {E_FAIL},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic GetPoint",
+     .build = [](FaultCase& c) { AskPoint(c, &Masters::Pipe, 3); },
+     .failureOutputs = {"null"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic GetNbPoints",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           int& count = c.Hold(7);
+           masters.Ask(c, masters.pipe,
+                       [&count](QOTIRvxParallelMasterRoute& master) { return master.GetNbPoints(count); });
+           c.outputs = [&count] { return std::to_string(count); };
+         },
+     .failureOutputs = {"-1", "0"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic ListPoints",
+     .build = [](FaultCase& c) { AskPoints(c, &Masters::Pipe); },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic UpdateRoute",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           MovePoint(RoutePoint(masters.pipe, 4), {900, 900, 2000});
+           masters.Ask(c, masters.pipe, [](QOTIRvxParallelMasterRoute& master) { return master.UpdateRoute(); });
+         },
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kThroughSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic GetDefaultBendRadius and GetGeomRoute",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           double& radius = c.Hold(-1.0);
+           auto& geometry = c.Hold(QOTISpecObject_var(RoutePoint(masters.pipe, 1)));
+           masters.Ask(c, masters.pipe, [&radius, &geometry](QOTIRvxParallelMasterRoute& master) {
+             const HRESULT read = master.GetDefaultBendRadius(radius);
+             return FAILED(read) ? read : master.GetGeomRoute(geometry);
+           });
+           c.outputs = [&masters, &radius, &geometry] {
+             const bool isGeometry = geometry && geometry == GeomRouteFeatureOf(masters.pipe);
+             return Text(radius) + (isGeometry ? " geometry" : geometry ? " other" : " null");
+           };
+         },
+     .failureOutputs = {"0.00 other", "150.00 null"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic LocateSegment",
+     .build =
+         [](FaultCase& c) {
+           AskSegment(c, &Masters::Pipe, {900, 900, 500});
+         },
+     .failureOutputs = {"0"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "fluidic GetBendRadiusAtPoint",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           QOTIWqmGeomRoute_var(GeomRouteFeatureOf(masters.pipe))->SetBendRadiusAtPoint(3, 200);
+           double& radius = c.Hold(-1.0);
+           masters.Ask(c, masters.pipe, [&radius](QOTIRvxParallelMasterRoute& master) {
+             const int index = 3;
+             return master.GetBendRadiusAtPoint(&index, radius);
+           });
+           c.outputs = [&radius] { return Text(radius); };
+         },
      // The radius is not reset, and that of the whole route stands in for one that cannot be read.
-     {"-1.00"},
-     false,
-     {{"150.00", ""}},
-     kReadingSweep},
-    {"GetReferenceProduct",
-     [](const Runner& run) {
-       Masters masters;
-       QOTBaseUnknown* reference = nullptr;
-       const HRESULT result = run([&] {
-         return QOTIRvxMultiBranchableInstance_var(masters.harness.product)->GetReferenceProduct(&reference);
-       });
-       const QOTBaseUnknown_var held = QOTBaseUnknown_var::Adopt(reference);
-       QOTIPLMNavReference_var expected;
-       QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(expected.Put());
-       return Outcome{result, held ? (held == expected ? "reference" : "other") : "null"};
-     },
-     {E_FAIL},
-     {"null"},
-     false,
-     {},
-     kReadingSweep},
-    {"GetElecSubtype",
-     [](const Runner& run) {
-       Masters masters;
-       QOTIPLMNavReference_var reference;
-       QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(reference.Put());
-       QOTUnicodeString subtype;
-       const HRESULT result =
-           run([&] { return QOTIRvxMultiBranchableReference_var(reference)->GetElecSubtype(subtype, nullptr); });
-       return Outcome{result, subtype.Utf8()};
-     },
-     {},
-     {},
-     false,
+     .failureOutputs = {"-1.00"},
+     .codes = {E_FAIL, E_INVALIDARG},
+     .passesOver = "the radius at the point, where that of the whole route stands in",
+     .gives = {"200.00", "150.00"},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "GetReferenceProduct",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           auto& held = c.Hold(QOTBaseUnknown_var());
+           c.operation = [&masters, &held] {
+             QOTBaseUnknown* reference = nullptr;
+             const HRESULT result =
+                 QOTIRvxMultiBranchableInstance_var(masters.harness.product)->GetReferenceProduct(&reference);
+             held = QOTBaseUnknown_var::Adopt(reference);
+             return result;
+           };
+           c.outputs = [&masters, &held] {
+             QOTIPLMNavReference_var expected;
+             QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(expected.Put());
+             return held ? (held == expected ? "reference" : "other") : "null";
+           };
+         },
+     .failureOutputs = {"null"},
+     .codes = {E_FAIL},
+     .sweep = kReadingSweep,
+     .givesOkWithoutFault = true},
+    {.name = "GetElecSubtype",
+     .build =
+         [](FaultCase& c) {
+           Masters& masters = MastersIn(c);
+           QOTIPLMNavReference_var reference;
+           QOTIPLMNavOccurrence_var(masters.harness.product)->GetReference(reference.Put());
+           auto& subtype = c.Hold(QOTUnicodeString());
+           c.operation = [reference, &subtype] {
+             return QOTIRvxMultiBranchableReference_var(reference)->GetElecSubtype(subtype, nullptr);
+           };
+           c.outputs = [&subtype] { return subtype.Utf8(); };
+         },
+     .codes = {},
      // The subtype is what the electrical service leaves of it.
-     {{"", ""}},
-     {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true}},
+     .passesOver = "the subtype, which the electrical service leaves",
+     .gives = {"Cableway", ""},
+     .sweep = {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true},
+     .givesOkWithoutFault = true},
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+class OperationFaultsTest : public testing::TestWithParam<FaultRow> {};
 
-class OperationFaultsTest : public testing::TestWithParam<Row> {};
-
-TEST_P(OperationFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) {
-  TheModule();
-  const Row& row = GetParam();
-  const Outcome reference = row.play([](const std::function<HRESULT()>& operation) { return operation(); });
-  ASSERT_EQ(reference.result, S_OK);
-  const Outcome untouched = row.play([](const std::function<HRESULT()>&) { return S_OK; });
-
-  SweepFaults(
-      [&](const Attempt& attempt) {
-        const Outcome outcome = row.play(attempt);
-        EXPECT_NE(outcome.model, "unreadable");
-        if (SUCCEEDED(outcome.result)) {
-          const bool same = outcome.outputs == reference.outputs && outcome.model == reference.model;
-          const bool passedOver = std::ranges::any_of(row.passedOver, [&](const auto& allowed) {
-            const auto& [outputs, model] = allowed;
-            return outcome.outputs == outputs && outcome.model == (model.empty() ? untouched.model : model);
-          });
-          EXPECT_TRUE(same || passedOver) << outcome.outputs << "\n" << outcome.model;
-          return;
-        }
-        // A raised error that comes out of an operation may leave its outputs as they were when it was raised.
-        if (outcome.result != kRaisedThrough) {
-          EXPECT_NE(std::ranges::find(row.failures, outcome.result), row.failures.end()) << outcome.result;
-          EXPECT_NE(std::ranges::find(row.reset, outcome.outputs), row.reset.end()) << outcome.outputs;
-        }
-        if (row.keepsModelOnEarlyFailure && LastAttempt().beforeAnyEdit) {
-          EXPECT_EQ(outcome.model, untouched.model);
-        } else if (row.changesModel) {
-          EXPECT_TRUE(outcome.lost.empty() || outcome.lost == row.mayLose) << outcome.lost;
-        } else {
-          EXPECT_EQ(outcome.model, untouched.model);
-        }
-      },
-      row.sweep);
-}
+TEST_P(OperationFaultsTest, FailsWithItsCodeOrGivesWhatItGivesWithoutTheFault) { PlayFaultRow(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationFaultsTest, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& param) {
-                           std::string name = param.param.name;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<FaultRow>& param) { return RowName(param.param.name); });
 
 }  // namespace
 }  // namespace test

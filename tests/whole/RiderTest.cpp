@@ -65,6 +65,7 @@ struct Rider {
   QOTMathPoint place;  ///< Global, on the route's curve; for a port, where it stands off the curve.
   double along = 0;    ///< Along the route's curve.
   double offset = 0;   ///< From the curve.
+  int facing = 1;      ///< Of an insulation end: 1 where it counts along the route from its node, -1 where against.
   std::string what;
 };
 
@@ -267,16 +268,21 @@ class Layout {
     double to = path.AtPoint(end) - setBack2;
     std::string what = "an insulation on " + std::to_string(start) + " to " + std::to_string(end) + " set back " +
                        std::to_string(setBack1) + " and " + std::to_string(setBack2);
-    // An end turned outward, or the first one made to face back at its node.
+    // Each end counts into the span from its node. An end turned outward, or the first one made to face back at its
+    // node, counts the other way.
+    int facing1 = 1;
+    int facing2 = -1;
     const QOTIRvxInsulationRoute_var route(insulation);
     if (setBack1 == 0 && dice_.OneIn(4)) {
       const QOTIPVQPointOnCurve_var first = EndPointOf(route, 1);
       first->SetOrientation(kInvertedOrientation);
+      facing1 = -1;
       what += ", its first end facing back";
     } else if (dice_.OneIn(3)) {
       const double outward = Outward(path.AtPoint(start));
       if (outward && TurnOutward(EndPointOf(route, 1), outward)) {
         from = path.AtPoint(start) - outward;
+        facing1 = -1;
         what += ", its first end turned " + std::to_string(outward) + " outward";
       }
     }
@@ -284,6 +290,7 @@ class Layout {
       const double outward = Outward(path.Length() - path.AtPoint(end));
       if (outward && TurnOutward(EndPointOf(route, 2), outward)) {
         to = path.AtPoint(end) + outward;
+        facing2 = 1;
         what += ", its second end turned " + std::to_string(outward) + " outward";
       }
     }
@@ -294,12 +301,14 @@ class Layout {
                        .node = start,
                        .place = path.PointAt(from),
                        .along = from,
+                       .facing = facing1,
                        .what = what + ": its start"});
     riders_.push_back({.kind = Rider::kEnd,
                        .object = insulation,
                        .node = end,
                        .place = path.PointAt(to),
                        .along = to,
+                       .facing = facing2,
                        .what = what + ": its end"});
     Tell(what);
   }
@@ -445,7 +454,9 @@ void Settle(const Layout& layout) {
   }
 }
 
-// Disabled until the correction keeps the riders of removed points in place and their lengths' signs.
+// Disabled until a branch port whose stretch changes is held by its own branch point: near a bend or an end of the
+// route, the nearest place on the curve to a slanted port is not its branch point, so its distance from the curve
+// changes though the port keeps its length and its angle from the route.
 TEST(RiderTest, DISABLED_TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Fix();
@@ -460,8 +471,7 @@ TEST(RiderTest, DISABLED_TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
   });
 }
 
-// Disabled until a moved point leaves in place the branches counted across the legs that it turns, and keeps signs.
-TEST(RiderTest, DISABLED_APointMovedAlongItsLineLeavesEveryBranchInPlace) {
+TEST(RiderTest, APointMovedAlongItsLineLeavesEveryBranchInPlace) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Ride();
     if (!IsLaidAsMeant(layout)) return;
@@ -590,8 +600,7 @@ TEST(RiderTest, ACutOfInsulationsAtANodeKeepsTheirOuterEndsAndTheirBuildUp) {
   });
 }
 
-// Disabled until a relink fails past the route's last node and sets the direction of a positive length.
-TEST(RiderTest, DISABLED_ARelinkPutsTheEndAtItsLengthOrFails) {
+TEST(RiderTest, ARelinkPutsTheEndAtItsLengthOrFails) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Ride();
     const Path path = layout.PathNow();
@@ -613,8 +622,9 @@ TEST(RiderTest, DISABLED_ARelinkPutsTheEndAtItsLengthOrFails) {
     const bool first = end.kind == Rider::kStart;
     const Rider& other = layout.Riders()[first ? moved + 1 : moved - 1];
     const int node = first ? dice.Roll(1, other.node - 1) : dice.Roll(other.node + 1, count);
+    // A negative length counts against the route; a positive one the way the end counted before.
     const double length = dice.Roll(-1500, 1500);
-    const double along = path.AtPoint(node) + (first ? length : -length);
+    const double along = path.AtPoint(node) + (length < 0 ? length : end.facing * length);
     const double beyond = first ? along - other.along : other.along - along;
     // It fits where it lies on the route before the other end, and the insulation still covers some of its span.
     const auto [low, high] = std::minmax({path.AtPoint(node), path.AtPoint(other.node)});
@@ -781,8 +791,7 @@ void FollowAfter(bool removal) {
 
 TEST(RiderTest, WhatFollowsAReplacedOrIsolatedPointGoesOnFollowing) { FollowAfter(false); }
 
-// Disabled until a removed master point moves a parallel point's second reference onto the next point.
-TEST(RiderTest, DISABLED_WhatFollowsARemovedPointGoesOnFollowing) { FollowAfter(true); }
+TEST(RiderTest, WhatFollowsARemovedPointGoesOnFollowing) { FollowAfter(true); }
 
 }  // namespace
 }  // namespace test

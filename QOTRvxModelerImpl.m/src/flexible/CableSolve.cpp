@@ -65,7 +65,10 @@ class Ladder {
 
   bool Afresh() {
     constexpr double kExtraSlackPercent = 10.0;
-    if (WithObstacles() && solve_.services) solve_.services->ApplySlackToPositions(kExtraSlackPercent);
+    if (WithObstacles() && solve_.services) {
+      solve_.services->ApplySlackToPositions(kExtraSlackPercent);
+      solve_.lengthLetOut = true;
+    }
     parameters_.RelaxationFactor = 0.8;
     Send(WithObstacles());
     // The solver learns of this only with the next sending.

@@ -25,6 +25,7 @@ struct CableSolve {
   Obstacles obstacles;
   std::vector<int> elementsPerSpan;
   short version = 0;
+  bool lengthLetOut = false;  ///< A retry gave the cable more length than the curve asks for.
 };
 
 }  // namespace rvx

@@ -48,7 +48,7 @@ HRESULT QOTERvxKORDABuild::BuildFlexCurve() {
   solve.state = QOTMake<QOTObject>(kCableStateType);
   if (!solve.state) return Unsolved();
   solve.state->InitFromDefinition(solve.definition);
-  if (Solve(solve)) return BuildResult(*solve.state);
+  if (Solve(solve)) return BuildResult(*solve.state, solve.lengthLetOut);
 
   if (QOTGetEnvValue("DisplayKORDASolverData", nullptr) == 0) std::printf("KORDA Solver found NO solution! \n");
   return Unsolved();
@@ -103,9 +103,8 @@ std::optional<Obstacles> QOTERvxKORDABuild::PrepareObstacles() {
   QOTIFluKRDObstacles& provider = *obstacles.provider;
 
   std::printf("Testing if obstacles\n");
-  if (const HRESULT result = provider.GetObstacleDefinition(obstacles.definition); FAILED(result)) {
+  if (FAILED(provider.GetObstacleDefinition(obstacles.definition))) {
     std::printf("No obstacles defined\n");
-    preparation_ = result;
     return std::nullopt;
   }
   if (!obstacles.definition) {
@@ -115,9 +114,8 @@ std::optional<Obstacles> QOTERvxKORDABuild::PrepareObstacles() {
   std::printf("Obstacles defined\n");
 
   ObstacleBodies bodies;
-  if (const HRESULT result = provider.ListObstacleBodies(bodies); FAILED(result)) {
+  if (FAILED(provider.ListObstacleBodies(bodies))) {
     provider.ResetObstacleData();
-    preparation_ = result;
     return std::nullopt;
   }
   const QOTOmxArray<QOTMathPoint> path = FindPath(provider, bodies);

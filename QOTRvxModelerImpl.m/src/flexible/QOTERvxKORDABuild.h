@@ -84,14 +84,14 @@ class QOTERvxKORDABuild final : public Extension<QOTERvxKORDABuild, QOTImplement
   BoundaryConditions BuildBoundaryConditionsFromSpline(int pointCount);
 
   // The result.
-  HRESULT BuildResult(QOTIKRDCableState& state);
-  HRESULT WriteOutputs();
+  HRESULT BuildResult(QOTIKRDCableState& state, bool lengthLetOut);
+  HRESULT WriteOutputs(bool lengthLetOut);
 
   Settings settings_;
   short version_ = kUnknownVersion;
   bool reveal_ = false;
   bool obstaclesSwitchedOn_ = false;
-  /// Of the last step that prepared the solve. None of them stops it but a failed look at the obstacles.
+  /// Of the last step that prepared the solve. None of them stops it.
   HRESULT preparation_ = S_OK;
 };
 

@@ -59,7 +59,7 @@ QOTBody_var EdgeOn(QOTCurve& curve, QOTGeoFactory* factory, const QOTTopData& da
 
 }  // namespace
 
-HRESULT QOTERvxKORDABuild::BuildResult(QOTIKRDCableState& state) {
+HRESULT QOTERvxKORDABuild::BuildResult(QOTIKRDCableState& state, bool lengthLetOut) {
   const std::vector<SolvedNode> nodes = KeptNodesOf(NodesOf(state), version_);
   if (nodes.size() < 2) return E_FAIL;
 
@@ -73,10 +73,10 @@ HRESULT QOTERvxKORDABuild::BuildResult(QOTIKRDCableState& state) {
   if (!factory) return Unsolved();
   const QOTCurve_var curve = interpolation->CreateCurve(factory);
   if (!curve) return E_FAIL;
-  return SUCCEEDED(ReplaceResult(this, EdgeOn(*curve, factory, data))) ? WriteOutputs() : Unsolved();
+  return SUCCEEDED(ReplaceResult(this, EdgeOn(*curve, factory, data))) ? WriteOutputs(lengthLetOut) : Unsolved();
 }
 
-HRESULT QOTERvxKORDABuild::WriteOutputs() {
+HRESULT QOTERvxKORDABuild::WriteOutputs(bool lengthLetOut) {
   QOTIFlexCurveParameter_var parameters;
   if (const HRESULT result = QueryInterface(IID_QOTIFlexCurveParameter, parameters.PutVoid()); FAILED(result)) {
     return result;
@@ -84,8 +84,11 @@ HRESULT QOTERvxKORDABuild::WriteOutputs() {
   const int last = PassingPointCountOf(this);
   if (!PassingPointOf(this, 1) || !PassingPointOf(this, last)) return S_OK;
 
-  // A curve built to a length has the length of the cable that was solved, which a retry may have let out.
-  if (const auto length = LengthBetween(this, 1, last)) {
+  // A curve built to a length keeps it, unless a retry let out more cable than it asks for.
+  QOTUnicodeString method;
+  parameters->GetBuildMethod(method);
+  const bool keepsItsLength = method == QOTKib::kByLength && !lengthLetOut;
+  if (const auto length = keepsItsLength ? std::nullopt : LengthBetween(this, 1, last)) {
     parameters->SetOutputLength(ToMetres(*length));
     if (const QOTIFlexCurveBuild_var computation{this}) computation->ReservedOperation2();
   }

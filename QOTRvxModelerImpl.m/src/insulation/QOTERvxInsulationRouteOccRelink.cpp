@@ -51,28 +51,25 @@ std::optional<double> AlongCurve(const QOTISpecObject_var& point, const QOTISpec
 }
 
 /// Whether an end set `length` metres from `node` lies on the curve and short of the other end, which it must not meet
-/// or pass. An end keeps the side of the other end that it has. Where the node does not lie on the insulation's curve,
-/// as while the insulation is moved to another route before it takes that route's curve, nothing can be told yet, and
-/// the end may go there. Any read that fails refuses it.
+/// or pass. An end keeps the side of the other end that it has. A node on a bend stands off the curve and counts from
+/// the nearest place on it. Where the curve does not follow the node's route, as while the insulation is moved to
+/// another route before it takes that route's curve, nothing can be told yet, and the end may go there. Any other read
+/// that fails refuses it.
 bool MayLieAt(const QOTIPVQPointOnCurve_var& end, const QOTISpecObject_var& otherEnd, const QOTISpecObject_var& curve,
-              const QOTISpecObject_var& node, double length) {
+              const QOTISpecObject_var& node, QOTBaseUnknown* route, QOTBaseUnknown* insulation, double length) {
+  if (!curve) return false;
+  const std::optional<ImportSource> source = SourceOf(curve, insulation);
+  if (!source || source->product != route) return true;
+
   QOTPVQOrientation orientation = kSameOrientation;
   QOTMathPoint curveEnd;
-  QOTMathPoint nodePosition;
-  QOTMathPoint onCurve;
-  if (!curve || FAILED(end->GetOrientation(orientation)) ||
-      FAILED(QOTRvxGeometryServices::GetMathPointOnCurveFromLength(curve, 1.0, curveEnd)) ||
-      FAILED(QOTRvxGeometryServices::GetMathPoint(node, nodePosition))) {
-    return false;
-  }
   double curveLength = 0.0;
   const std::optional<double> nodeAlong = AlongCurve(node, curve);
-  if (!nodeAlong || FAILED(QOTRvxGeometryServices::GetPointPositionOnCurve(curveEnd, curve, curveLength, nullptr)) ||
-      !(curveLength > kGeometricTolerance) ||
-      FAILED(QOTRvxGeometryServices::GetMathPointOnCurveFromLength(curve, *nodeAlong / curveLength, onCurve))) {
+  if (!nodeAlong || FAILED(end->GetOrientation(orientation)) ||
+      FAILED(QOTRvxGeometryServices::GetMathPointOnCurveFromLength(curve, 1.0, curveEnd)) ||
+      FAILED(QOTRvxGeometryServices::GetPointPositionOnCurve(curveEnd, curve, curveLength, nullptr))) {
     return false;
   }
-  if (onCurve.DistanceTo(nodePosition) > kGeometricTolerance) return true;
 
   const bool backward = length < 0.0 || orientation == kInvertedOrientation;
   const double along = *nodeAlong + (backward ? -1.0 : 1.0) * ToMillimetres(std::abs(length));
@@ -109,9 +106,9 @@ HRESULT QOTERvxInsulationRouteOcc::RelinkEnd(QOTBaseUnknown* endPoint, QOTBaseUn
   // A length that puts the end off the route, or onto or past the other end, leaves the insulation as it was; so does
   // one for an end that is its node itself, which holds no distance from it.
   const QOTIPVQPointOnCurve_var onCurve(endPoint);
-  const bool refused =
-      length && (onCurve ? !MayLieAt(onCurve, isFirst ? guide.second : guide.first, guide.Curve(), node, *length)
-                         : ToMillimetres(std::abs(*length)) > kGeometricTolerance);
+  const bool refused = length && (onCurve ? !MayLieAt(onCurve, isFirst ? guide.second : guide.first, guide.Curve(),
+                                                      node, route, this, *length)
+                                          : ToMillimetres(std::abs(*length)) > kGeometricTolerance);
   if (refused) {
     RemoveIfUnused(node);
     return E_FAIL;

@@ -9,6 +9,8 @@
 
 namespace rvx {
 
+class ConnectedImports;
+
 /// The route view of a product. The plain work is done by the delegate, the discipline's own implementation.
 class QOTERvxRoutePrd final : public Extension<QOTERvxRoutePrd, QOTARvxRoute> {
  public:
@@ -101,6 +103,10 @@ class QOTERvxRoutePrd final : public Extension<QOTERvxRoutePrd, QOTARvxRoute> {
   HRESULT UpdateNextParallelPointOnReplace(QOTBaseUnknown* newPoint, QOTIRvxRoute* delegate, int index);
   HRESULT UpdateNextParallelPointOnInsert(QOTIRvxRoute* delegate, int index);
   HRESULT RelinkParallelPointsToNewPoint(const QOTISpecObject_var& oldPoint, int index);
+  /// After `removed` left the route, whose points were `former`: the parallel points that followed them through
+  /// `imports` follow the points on either side instead.
+  HRESULT FollowOverRemovedPoints(const ConnectedImports& imports, const QOTListValQOTISpecObject_var& former,
+                                  const QOTListValQOTISpecObject_var& removed);
   HRESULT StartChainAt(const QOTIWqmParallelPoint_var& point, int index);
   HRESULT RepositionParallelPoint(const QOTIWqmParallelPoint_var& point, int index);
 

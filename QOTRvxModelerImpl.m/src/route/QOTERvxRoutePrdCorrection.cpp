@@ -14,6 +14,7 @@
 #include <routing/QOTIOrzRoute.h>
 #include <routing/QOTIRvxInsulatedRoute.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <routing/QOTRvxUpdateServices.h>
 
@@ -24,6 +25,7 @@
 #include "support/ParallelRoutes.h"
 #include "support/Points.h"
 #include "support/Products.h"
+#include "support/RoutePath.h"
 #include "support/Routes.h"
 #include "support/Units.h"
 
@@ -76,149 +78,6 @@ std::optional<Candidates> FindCandidates(QOTIRvxRoute* route) {
   return candidates;
 }
 
-/// A piece of a route's curve: a straight leg, or the arc of a bend.
-struct Piece {
-  QOTMathPoint start;
-  QOTMathVector tangent;
-  QOTMathVector inward;    ///< Toward the centre of an arc.
-  double curvature = 0.0;  ///< Nought on a straight leg.
-  double length = 0.0;
-
-  QOTMathPoint PointAt(double along) const {
-    if (curvature == 0.0) return start + along * tangent;
-    const double angle = along * curvature;
-    const double halfSine = std::sin(angle / 2.0);
-    return start + (1.0 / curvature) * (std::sin(angle) * tangent + 2.0 * halfSine * halfSine * inward);
-  }
-  /// How far along the piece lies the place on it nearest to the point.
-  double Closest(const QOTMathPoint& point) const {
-    const QOTMathVector offset = point - start;
-    if (curvature == 0.0) return std::clamp(Dot(offset, tangent), 0.0, length);
-    double angle = std::atan2(curvature * Dot(offset, tangent), 1.0 - curvature * Dot(offset, inward));
-    if (angle < length * curvature / 2.0 - QOTPI) angle += 2.0 * QOTPI;
-    return std::clamp(angle / curvature, 0.0, length);
-  }
-};
-
-/// A point of a route, as its curve bends there.
-struct Node {
-  QOTMathPoint position;
-  double radius = 0.0;
-  bool computed = false;
-};
-
-constexpr double kSamePlace = 1e-6;  ///< Millimetres.
-
-/// The curve that a route through the nodes has: straight legs, and an arc at each corner where a bend fits. A node
-/// lies where it counts from, in the middle of its bend.
-class Path {
- public:
-  /// Nothing when a bend does not fit between its neighbours.
-  static std::optional<Path> Through(const std::vector<Node>& nodes) {
-    Path path;
-    double setBackBefore = 0.0;
-    std::optional<int> previous;
-    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
-      const QOTMathPoint& corner = nodes[i].position;
-      // A point on the one before it adds nothing to the curve.
-      if (!previous || corner.DistanceTo(nodes[*previous].position) <= kSamePlace) {
-        path.nodes_.push_back(previous ? path.nodes_[*previous] : 0.0);
-        if (!previous) previous = i;
-        continue;
-      }
-      const QOTMathPoint& from = nodes[*previous].position;
-      const QOTMathVector in = Normalized(corner - from);
-      const std::optional<int> next = NextApart(nodes, i);
-      QOTMathPoint bendStart = corner;
-      QOTMathPoint bendEnd = corner;
-      double arcLength = 0.0;
-      if (next) {
-        QOTMathLine before;
-        QOTMathLine after;
-        if (FAILED(before.Set(from, corner)) || FAILED(after.Set(corner, nodes[*next].position))) return std::nullopt;
-        const QOTRvxMathServices::TurnStatus status = QOTRvxMathServices::CheckTurnRadius(
-            before, after, nodes[i].radius, bendStart, bendEnd, nodes[i].computed, arcLength);
-        if (status == QOTRvxMathServices::kBendDoesNotFit) return std::nullopt;
-        if (status == QOTRvxMathServices::kNoBend || !(nodes[i].radius > 0.0)) arcLength = 0.0;
-      }
-      const double setBack = corner.DistanceTo(bendStart);
-      const double straight = corner.DistanceTo(from) - setBackBefore - setBack;
-      if (straight < -kSamePlace) return std::nullopt;
-      path.Append({.start = from + setBackBefore * in, .tangent = in, .length = std::max(straight, 0.0)});
-      if (arcLength > 0.0) {
-        const QOTMathVector out = Normalized(nodes[*next].position - corner);
-        path.nodes_.push_back(path.length_ + arcLength / 2.0);
-        path.Append({bendStart, in, Normalized(out - Dot(out, in) * in), 1.0 / nodes[i].radius, arcLength});
-      } else {
-        path.nodes_.push_back(path.length_);
-      }
-      setBackBefore = bendEnd.DistanceTo(corner);
-      previous = i;
-    }
-    return path;
-  }
-
-  /// How far along the path the node at the position in the list lies.
-  double At(int position) const { return nodes_[position]; }
-  double Length() const { return length_; }
-
-  /// How far along the path lies the place between `from` and `to` that is nearest to the point.
-  double Closest(const QOTMathPoint& point, double from, double to) const {
-    double nearest = from;
-    double least = std::numeric_limits<double>::infinity();
-    double start = 0.0;
-    for (const Piece& piece : pieces_) {
-      const double end = start + piece.length;
-      if (end >= from && start <= to) {
-        const double along = std::clamp(start + piece.Closest(point), std::max(from, start), std::min(to, end));
-        if (const double distance = point.DistanceTo(piece.PointAt(along - start)); distance < least) {
-          least = distance;
-          nearest = along;
-        }
-      }
-      start = end;
-    }
-    return nearest;
-  }
-
- private:
-  static std::optional<int> NextApart(const std::vector<Node>& nodes, int index) {
-    for (int next = index + 1; next < static_cast<int>(nodes.size()); ++next) {
-      if (nodes[next].position.DistanceTo(nodes[index].position) > kSamePlace) return next;
-    }
-    return std::nullopt;
-  }
-  void Append(const Piece& piece) {
-    pieces_.push_back(piece);
-    length_ += piece.length;
-  }
-
-  std::vector<Piece> pieces_;
-  std::vector<double> nodes_;
-  double length_ = 0.0;
-};
-
-/// In global coordinates, with the bend that each has. Nothing when a point or its bend cannot be read.
-std::optional<std::vector<Node>> NodesOf(QOTIRvxRoute* route, int pointCount) {
-  std::vector<Node> nodes;
-  for (int index = 1; index <= pointCount; ++index) {
-    const QOTISpecObject_var point = PointAt(route, index);
-    const std::optional<QOTMathPoint> position = PositionOf(point, route);
-    double radius = 0.0;
-    if (!position ||
-        (FAILED(route->GetBendRadiusAtPoint(&index, &radius)) && FAILED(route->GetDefaultBendRadius(&radius)))) {
-      return std::nullopt;
-    }
-    nodes.push_back({*position, radius, QOTIWqmGeomComputedPoint_var(point) != nullptr});
-  }
-  return nodes;
-}
-
-std::vector<Node> WithoutBends(std::vector<Node> nodes) {
-  for (Node& node : nodes) node.radius = 0.0;
-  return nodes;
-}
-
 /// Something that counts its place along the route from one of the route's points: a branch point, the point of a
 /// branch port, an insulation end.
 struct Rider {
@@ -230,9 +89,10 @@ struct Rider {
   QOTIPVQPointOnCurve_var onCurve;  ///< Null for an end that is its node's own copy.
   std::optional<QOTMathPoint> place;
   QOTPVQOrientation orientation = kSameOrientation;
-  double length = 0.0;  ///< Millimetres, with its sign.
-  double along = 0.0;   ///< Along the route's path.
-  int stretch = 0;      ///< The point before its place, or on it.
+  double length = 0.0;         ///< Millimetres, with its sign.
+  double along = 0.0;          ///< Along the route's path.
+  int stretch = 0;             ///< The point before its place, or on it.
+  std::optional<int> onPoint;  ///< The point at its place, if any.
 
   double newAlong = 0.0;  ///< Along the path that the points that stay leave.
   int newNode = 0;
@@ -390,6 +250,13 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
   rider.along = path.Closest(*rider.place, 0.0, path.Length());
   rider.stretch = 1;
   while (rider.stretch < pointCount && path.At(rider.stretch) <= rider.along + kSamePlace) ++rider.stretch;
+  // A place that the route's curve gives for its point may differ from this curve's by as much as its bends do.
+  constexpr double kOnPoint = 1e-3;
+  if (std::abs(path.At(rider.stretch - 1) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch;
+  } else if (rider.stretch < pointCount && std::abs(path.At(rider.stretch) - rider.along) <= kOnPoint) {
+    rider.onPoint = rider.stretch + 1;
+  }
 }
 
 /// A rider stays between the points that stay on either side of it, as near to its place as the route then runs.
@@ -398,7 +265,9 @@ void Locate(Rider& rider, const Path& path, int pointCount) {
 void Place(Rider& rider, const Remaining& remaining, const Candidates& candidates) {
   const double from = remaining.At(remaining.Below(rider.stretch));
   const double to = remaining.At(remaining.Above(std::min(rider.stretch + 1, candidates.pointCount)));
-  rider.newAlong = remaining.path.Closest(*rider.place, from, to);
+  // One on a point that stays stays on it, though the bend there may change: on neither side of it.
+  const bool onStaying = rider.onPoint && !candidates.indices.contains(*rider.onPoint);
+  rider.newAlong = onStaying ? remaining.At(*rider.onPoint) : remaining.path.Closest(*rider.place, from, to);
   rider.newNode = rider.node;
   if (candidates.indices.contains(rider.node)) {
     rider.newNode = rider.Direction() > 0 ? remaining.Before(rider.newAlong) : remaining.After(rider.newAlong);
@@ -526,6 +395,71 @@ void KeepWhereInsulationsEnd(QOTIRvxRoute* self, Candidates& candidates) {
   });
 }
 
+/// The frame from which the platform turns a branch port about the route may turn with the route as a whole, though the
+/// port's own stretch stays: such a port keeps its direction by its rotation about the route.
+struct PortBearing {
+  QOTIRvxPort_var port;
+  QOTIOrzAttribute_var parameters;
+  QOTMathVector direction;
+};
+
+std::vector<PortBearing> BearingsOf(QOTIRvxRoute* route) {
+  std::vector<PortBearing> bearings;
+  const QOTIOrzBranchPortsMgr_var manager(ReferenceOf(route));
+  QOTCountedList ports;
+  QOTCountedList sourcePorts;
+  QOTListValQOTMathPoint positions;
+  const QOTISpecObject_var geometry = GeomRouteOf(route);
+  if (!manager || !geometry || FAILED(manager->ListBranchPorts(ports, sourcePorts, positions))) return bearings;
+  for (const QOTBaseUnknown_var source : sourcePorts) {
+    QOTISpecObject_var set;
+    PortBearing bearing{.port = QOTIRvxPort_var(source)};
+    if (!bearing.port ||
+        FAILED(QOTWqmFeatureServices::GetBranchPortGeomSetOfABranchPortGeomElem(geometry, source, set)) ||
+        FAILED(bearing.port->GetPortDirection(route, nullptr, bearing.direction))) {
+      continue;
+    }
+    bearing.parameters = set;
+    if (bearing.parameters) bearings.push_back(bearing);
+  }
+  return bearings;
+}
+
+/// S_FALSE when no port had turned.
+HRESULT KeepBearings(QOTIRvxRoute* route, const std::vector<PortBearing>& bearings) {
+  if (bearings.empty()) return S_FALSE;
+  const std::optional<Features> points = PointsOf(route);
+  const std::optional<std::vector<Node>> nodes = points ? NodesOf(route, points->Size()) : std::nullopt;
+  std::optional<Path> path = nodes ? Path::Through(*nodes) : std::nullopt;
+  if (!path && nodes) path = Path::Through(WithoutBends(*nodes));
+  if (!path) return E_FAIL;
+  constexpr double kSameDirection = 1e-9;
+  HRESULT result = S_FALSE;
+  for (const PortBearing& bearing : bearings) {
+    QOTMathVector direction;
+    QOTMathPoint origin;
+    if (FAILED(bearing.port->GetPortDirection(route, nullptr, direction)) ||
+        FAILED(bearing.port->GetPortOrigin(route, nullptr, origin))) {
+      return E_FAIL;
+    }
+    if (direction.GetAngleTo(bearing.direction) <= kSameDirection) continue;
+    const QOTMathVector axis = path->TangentAt(path->Closest(origin, 0.0, path->Length()));
+    const QOTMathVector now = direction - Dot(direction, axis) * axis;
+    const QOTMathVector was = bearing.direction - Dot(bearing.direction, axis) * axis;
+    const double turn = std::atan2(Dot(Cross(now, was), axis), Dot(now, was));
+    QOTILmvParm_var rotation;
+    const std::optional<double> value =
+        SUCCEEDED(bearing.parameters->GetAttribute(kBranchRotationAngle, rotation.Put())) ? RealOf(rotation)
+                                                                                          : std::nullopt;
+    if (!value || FAILED(rotation->SetRealValue(*value + turn)) ||
+        FAILED(bearing.parameters->SetAttribute(kBranchRotationAngle, rotation))) {
+      return E_FAIL;
+    }
+    result = S_OK;
+  }
+  return result;
+}
+
 HRESULT UpdateEach(const QOTListPtrQOTBaseUnknown& routes) {
   for (const QOTIRvxRoute_var route : routes) {
     if (!route) return E_FAIL;
@@ -568,11 +502,17 @@ HRESULT QOTERvxRoutePrd::CorrectReferencesAfterEdit() {
     return E_FAIL;
   }
   KeepWhereInsulationsEnd(this, *candidates);
+  const std::vector<PortBearing> bearings = BearingsOf(this);
 
   QOTRawCollint indices;
   for (const int index : candidates->indices) indices.Append(index);
   const bool removed = indices.IsEmpty() || SUCCEEDED(RemoveRoutePoints(indices, kNoOccurrence, kMarkDirty));
-  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this))) || FAILED(UpdateBranches(this))) return E_FAIL;
+  if (FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) return E_FAIL;
+  const HRESULT turned = KeepBearings(this, bearings);
+  if (FAILED(turned) || (turned == S_OK && FAILED(UpdateRoute(QOTIPLMNavOccurrence_var(this)))) ||
+      FAILED(UpdateBranches(this))) {
+    return E_FAIL;
+  }
   return removed ? S_OK : E_FAIL;
 }
 

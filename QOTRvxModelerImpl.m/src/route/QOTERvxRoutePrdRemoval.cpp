@@ -1,4 +1,5 @@
 // Removing, replacing and isolating points, and the clean-up after it.
+#include <functional>
 #include <set>
 
 #include <features/QOTIMf3DAxisSystem.h>
@@ -25,6 +26,7 @@ namespace rvx {
 struct QOTERvxRoutePrd::OutgoingPoints {
   QOTListValQOTISpecObject_var points;
   QOTListValQOTISpecObject_var portReferences;
+  QOTListValQOTISpecObject_var former;  ///< All the points of the route before any went; empty when unknown.
 
   void Add(const QOTISpecObject_var& point);
 };
@@ -202,8 +204,10 @@ HRESULT CountFromSuccessor(const QOTIRvxRoute_var& route, const CountingFrom& co
   return outcome.Result();
 }
 
+/// `beforeCut` sees the imports of the points in connected products before their links are cut.
 HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, const Features& portReferences,
-                                   const Features& onRemovedPorts) {
+                                   const Features& onRemovedPorts,
+                                   const std::function<void(const ConnectedImports&)>& beforeCut = nullptr) {
   std::vector<Connection> connections;
   if (points.IsEmpty()) return E_INVALIDARG;
   if (FAILED(ListConnections(route, connections))) return E_FAIL;
@@ -212,6 +216,7 @@ HRESULT DeleteRemovedPointFeatures(QOTIRvxRoute* route, const Features& points, 
 
   const ListIndex outgoing(points);
   const ConnectedImports imports(route, connections);
+  if (beforeCut) beforeCut(imports);
   const std::optional<Features> staying = PointsOf(route);
   const std::optional<Components> portsInUse = staying ? PortsUsedBy(*staying) : std::nullopt;
   for (int i = 1; i <= points.Size(); ++i) {
@@ -277,10 +282,12 @@ HRESULT QOTERvxRoutePrd::RemoveRoutePoints(const QOTRawCollint& indices, QOTIPLM
   const QOTIRvxRoute_var delegate = GetRouteDelegate();
   if (!delegate) return E_FAIL;
 
-  const auto [points, portReferences] = Detach(delegate, indices);
-  const Features onRemovedPorts = CollectDirectionalPointsOnRemovedPorts(points, portReferences);
+  const OutgoingPoints outgoing = Detach(delegate, indices);
+  const Features onRemovedPorts = CollectDirectionalPointsOnRemovedPorts(outgoing.points, outgoing.portReferences);
   if (const HRESULT result = delegate->RemoveRoutePoints(indices, occurrence, markDirty); FAILED(result)) return result;
-  DeleteRemovedPointFeatures(this, points, portReferences, onRemovedPorts);
+  DeleteRemovedPointFeatures(
+      this, outgoing.points, outgoing.portReferences, onRemovedPorts,
+      [&](const ConnectedImports& imports) { FollowOverRemovedPoints(imports, outgoing.former, outgoing.points); });
   return RemoveIsolatedExternalReferences();
 }
 
@@ -361,6 +368,8 @@ HRESULT QOTERvxRoutePrd::RemoveIsolatedExternalReferences() {
 QOTERvxRoutePrd::OutgoingPoints QOTERvxRoutePrd::Detach(QOTIRvxRoute* delegate, const QOTRawCollint& indices) {
   const int count = PointCountOf(delegate);
   std::optional<Features> staying = PointsOf(delegate);
+  OutgoingPoints outgoing;
+  if (staying) outgoing.former = *staying;
   for (int i = staying ? staying->Size() : 0; i >= 1; --i) {
     if (indices.Locate(i) > 0) staying->RemovePosition(i);
   }
@@ -375,7 +384,6 @@ QOTERvxRoutePrd::OutgoingPoints QOTERvxRoutePrd::Detach(QOTIRvxRoute* delegate, 
     Hide(point);
   }
 
-  OutgoingPoints outgoing;
   for (const int index : indices) outgoing.Add(PointAt(delegate, index));
   return outgoing;
 }

@@ -1,7 +1,10 @@
 #include "topology/QOTERvxManageBranchPosition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <features/QOTIPVQPoint.h>
 #include <math/QOTRvxMathServices.h>
@@ -10,6 +13,7 @@
 #include "support/Domain.h"
 #include "support/Features.h"
 #include "support/Points.h"
+#include "support/RoutePath.h"
 #include "support/Routes.h"
 #include "support/Units.h"
 
@@ -25,9 +29,73 @@ std::optional<QOTMathVector> LegTowards(const QOTIRvxRoute_var& route, int index
   return *next - oldPosition;
 }
 
-/// A point that cannot be read is passed over.
+/// The route's curve before the move and after it, worked out from its points and bends, as the route will run once
+/// it is updated.
+struct Curves {
+  Path before;
+  Path after;
+};
+
+/// A route that its last edit left with bends that do not fit is told by its corners.
+std::optional<Path> CurveThrough(const std::vector<Node>& nodes) {
+  std::optional<Path> path = Path::Through(nodes);
+  return path ? path : Path::Through(WithoutBends(nodes));
+}
+
+/// Nothing when a point of the route or its bend cannot be read.
+std::optional<Curves> CurvesOf(const QOTIRvxRoute_var& route, int index, const QOTMathPoint& oldPosition,
+                               const QOTMathPoint& newPosition) {
+  std::optional<std::vector<Node>> nodes = NodesOf(route, PointCountOf(route));
+  if (!nodes || index > static_cast<int>(nodes->size())) return std::nullopt;
+  (*nodes)[index - 1].position = newPosition;
+  std::optional<Path> after = CurveThrough(*nodes);
+  (*nodes)[index - 1].position = oldPosition;
+  std::optional<Path> before = CurveThrough(*nodes);
+  if (!before || !after) return std::nullopt;
+  return Curves{std::move(*before), std::move(*after)};
+}
+
+/// The length, in metres, that leads from the point at `reference` to where a branch point of the length lay before
+/// the point at `moved` went. Where the stretch between the two points on either side of the branch point runs as it
+/// did, the branch point keeps its place; else it goes to the nearest place on that stretch. A stretch that ends at the
+/// moved point reaches on to the point beyond it, so that a point that passes the branch point leaves it on the other
+/// side, and one that the route's end passes stays at that end.
+double LengthAfter(const Curves& curves, int reference, int moved, double length, QOTPVQOrientation orientation) {
+  const double sign = orientation == kSameOrientation ? 1.0 : -1.0;
+  const int from = reference - 1;
+  const int turned = moved - 1;
+  const int last = curves.before.NodeCount() - 1;
+  const double along = std::clamp(curves.before.At(from) + sign * ToMillimetres(length), 0.0, curves.before.Length());
+  int stretch = 0;
+  while (stretch < last - 1 && curves.before.At(stretch + 1) <= along + kSamePlace) ++stretch;
+  double start = curves.after.At(stretch);
+  double end = curves.after.At(stretch + 1);
+  if (stretch == turned) start = turned > 0 ? curves.after.At(turned - 1) : 0.0;
+  if (stretch + 1 == turned) end = turned < last ? curves.after.At(turned + 1) : curves.after.Length();
+  const double offset = curves.after.Closest(curves.before.PointAt(along), start, end) - curves.after.At(from);
+  return sign * ToMetres(offset);
+}
+
+/// Whether the point moved along one of its legs. Nothing when that cannot be told.
+std::optional<bool> MovedAlongALeg(const QOTIRvxRoute_var& route, int index, const QOTMathPoint& oldPosition,
+                                   const QOTMathVector& move) {
+  for (const bool forward : {false, true}) {
+    const std::optional<QOTMathVector> leg = LegTowards(route, index, forward, oldPosition);
+    bool parallel = false;
+    bool opposite = false;
+    if (!leg) continue;
+    if (FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(*leg, move, parallel, kGeometricTolerance, nullptr,
+                                                             &opposite))) {
+      return std::nullopt;
+    }
+    if (parallel) return true;
+  }
+  return false;
+}
+
+/// A point that cannot be read is passed over. The curves are worked out the first time that they are needed.
 HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnknown_var& route, int index,
-                    const QOTMathPoint& oldPosition, const QOTMathVector& move) {
+                    const QOTMathPoint& oldPosition, const QOTMathPoint& newPosition, std::optional<Curves>& curves) {
   QOTILmvParm_var parameter;
   QOTPVQOrientation orientation = kSameOrientation;
   if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
@@ -38,10 +106,11 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnk
   if (!length || !position) return S_OK;
 
   // The length's size is the distance along the route from the point, whichever way it counts, and its sign and the
-  // point's orientation tell that way. Moved along the line of the leg that leads to the branch point, the point
-  // leaves the rest of the route as it was, and so the distance grows or shrinks by the move, also for a branch point
-  // beyond that leg. A point that passes the branch point leaves it on the other side.
+  // point's orientation tell that way. Moved along one of its legs, the point turns the other one and changes the
+  // bends at both ends of it, and so the distance to a branch point also changes beyond the legs, by more or less
+  // than the move: it is measured again on the route as it will run.
   const bool forward = (*length >= 0.0) == (orientation == kSameOrientation);
+  const QOTMathVector move = newPosition - oldPosition;
   const std::optional<QOTMathVector> leg = LegTowards(route, index, forward, oldPosition);
   const QOTMathVector towardsBranch = leg ? *leg : *position - oldPosition;
   bool alongTheLine = false;
@@ -50,12 +119,68 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnk
                                                            nullptr, &away))) {
     return E_FAIL;
   }
-  const double moved = alongTheLine ? ToMetres(move.Norm()) : 0.0;
-  double distance = std::abs(*length) + (away ? moved : -moved);
-  // Passed by the route's end, it would lie off the route: it stays at that end.
-  if (distance < 0.0 && (forward ? index == 1 : index == PointCountOf(QOTIRvxRoute_var(route)))) distance = 0.0;
-  if (FAILED(parameter->SetRealValue((*length < 0.0 ? -1.0 : 1.0) * distance))) return E_FAIL;
+  if (!alongTheLine) {
+    const std::optional<QOTMathVector> otherLeg = LegTowards(route, index, !forward, oldPosition);
+    if (otherLeg && FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(*otherLeg, move, alongTheLine,
+                                                                         kGeometricTolerance, nullptr, &away))) {
+      return E_FAIL;
+    }
+  }
+  double newLength = *length;
+  if (alongTheLine) {
+    if (!curves) curves = CurvesOf(QOTIRvxRoute_var(route), index, oldPosition, newPosition);
+    if (!curves) return E_FAIL;
+    newLength = LengthAfter(*curves, index, index, *length, orientation);
+  }
+  if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
   return branchPoint->SetLength(parameter);
+}
+
+/// A branch point that counts from another point of the route lies as far from it along the route as before, which
+/// the move changes where the route between them runs over the moved point. One that cannot be read is passed over.
+HRESULT KeepCountedFromElsewhere(const QOTIPVQPointOnCurve_var& branchPoint, int reference, int moved,
+                                 const Curves& curves) {
+  QOTILmvParm_var parameter;
+  QOTPVQOrientation orientation = kSameOrientation;
+  if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
+    return S_OK;
+  }
+  const std::optional<double> length = RealOf(parameter);
+  if (!length) return S_OK;
+  constexpr double kSameLengthInMetres = 1e-9;
+  const double newLength = LengthAfter(curves, reference, moved, *length, orientation);
+  if (std::abs(newLength - *length) <= kSameLengthInMetres) return S_OK;
+  if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
+  return branchPoint->SetLength(parameter);
+}
+
+/// The branch points that count from the route's other points, after those of the moved point.
+HRESULT KeepOthersInPlace(const QOTBaseUnknown_var& route, int index, const QOTMathPoint& oldPosition,
+                          const QOTMathPoint& newPosition, std::optional<Curves>& curves) {
+  const QOTIRvxRoute_var self(route);
+  const std::optional<bool> alongALeg = MovedAlongALeg(self, index, oldPosition, newPosition - oldPosition);
+  if (!alongALeg) return E_FAIL;
+  if (!*alongALeg) return S_OK;
+  if (!curves) curves = CurvesOf(self, index, oldPosition, newPosition);
+  if (!curves) return E_FAIL;
+
+  const QOTRvxUpdateManager manager;
+  const int count = PointCountOf(self);
+  for (int reference = 1; reference <= count; ++reference) {
+    if (reference == index) continue;
+    const QOTISpecObject_var point = PointAt(self, reference);
+    bool referred = false;
+    QOTListValQOTBaseUnknown_var branchPoints;
+    QOTListValQOTBaseUnknown_var branches;
+    if (!point || FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches)) ||
+        FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, branchPoints, branches))) {
+      return E_FAIL;
+    }
+    for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
+      if (FAILED(KeepCountedFromElsewhere(branchPoint, reference, index, *curves))) return E_FAIL;
+    }
+  }
+  return S_OK;
 }
 
 }  // namespace
@@ -79,10 +204,11 @@ HRESULT QOTERvxManageBranchPosition::UpdateBranchPointsAfterMove(const QOTBaseUn
     return E_FAIL;
   }
 
+  std::optional<Curves> curves;
   for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
-    if (FAILED(KeepInPlace(branchPoint, *route, *index, *oldPosition, *newPosition - *oldPosition))) return E_FAIL;
+    if (FAILED(KeepInPlace(branchPoint, *route, *index, *oldPosition, *newPosition, curves))) return E_FAIL;
   }
-  return S_OK;
+  return KeepOthersInPlace(*route, *index, *oldPosition, *newPosition, curves);
 }
 
 }  // namespace rvx
