@@ -311,9 +311,7 @@ std::set<int> PointsNeeded(const std::vector<Rider>& riders, const Candidates& c
 HRESULT PlanRiders(QOTIRvxRoute* route, Candidates& candidates, std::vector<Rider>& riders) {
   const std::optional<std::vector<Node>> nodes = NodesOf(route, candidates.pointCount);
   if (!nodes) return E_FAIL;
-  // A route that its last edit left with bends that do not fit is told by its corners.
-  std::optional<Path> before = Path::Through(*nodes);
-  if (!before) before = Path::Through(WithoutBends(*nodes));
+  const std::optional<Path> before = Path::AsBuilt(*nodes);
   if (!before) return E_FAIL;
   for (Rider& rider : riders) {
     if (rider.place) Locate(rider, *before, candidates.pointCount);
@@ -430,8 +428,7 @@ HRESULT KeepBearings(QOTIRvxRoute* route, const std::vector<PortBearing>& bearin
   if (bearings.empty()) return S_FALSE;
   const std::optional<Features> points = PointsOf(route);
   const std::optional<std::vector<Node>> nodes = points ? NodesOf(route, points->Size()) : std::nullopt;
-  std::optional<Path> path = nodes ? Path::Through(*nodes) : std::nullopt;
-  if (!path && nodes) path = Path::Through(WithoutBends(*nodes));
+  const std::optional<Path> path = nodes ? Path::AsBuilt(*nodes) : std::nullopt;
   if (!path) return E_FAIL;
   constexpr double kSameDirection = 1e-9;
   HRESULT result = S_FALSE;

@@ -139,9 +139,11 @@ std::optional<std::vector<Node>> NodesOf(QOTIRvxRoute* route, int pointCount) {
   return nodes;
 }
 
-std::vector<Node> WithoutBends(std::vector<Node> nodes) {
-  for (Node& node : nodes) node.radius = 0.0;
-  return nodes;
+std::optional<Path> Path::AsBuilt(const std::vector<Node>& nodes) {
+  if (std::optional<Path> path = Through(nodes)) return path;
+  std::vector<Node> corners = nodes;
+  for (Node& node : corners) node.radius = 0.0;
+  return Through(corners);
 }
 
 }  // namespace rvx

@@ -39,6 +39,8 @@ class Path {
  public:
   /// Nothing when a bend does not fit between its neighbours.
   static std::optional<Path> Through(const std::vector<Node>& nodes);
+  /// As a route that its last edit left with bends that do not fit runs: told by its corners then.
+  static std::optional<Path> AsBuilt(const std::vector<Node>& nodes);
 
   /// How far along the path the node at the position in the list lies.
   double At(int position) const { return nodes_[position]; }
@@ -62,7 +64,5 @@ class Path {
 
 /// In global coordinates, with the bend that each has. Nothing when a point or its bend cannot be read.
 std::optional<std::vector<Node>> NodesOf(QOTIRvxRoute* route, int pointCount);
-
-std::vector<Node> WithoutBends(std::vector<Node> nodes);
 
 }  // namespace rvx

@@ -36,21 +36,15 @@ struct Curves {
   Path after;
 };
 
-/// A route that its last edit left with bends that do not fit is told by its corners.
-std::optional<Path> CurveThrough(const std::vector<Node>& nodes) {
-  std::optional<Path> path = Path::Through(nodes);
-  return path ? path : Path::Through(WithoutBends(nodes));
-}
-
 /// Nothing when a point of the route or its bend cannot be read.
 std::optional<Curves> CurvesOf(const QOTIRvxRoute_var& route, int index, const QOTMathPoint& oldPosition,
                                const QOTMathPoint& newPosition) {
   std::optional<std::vector<Node>> nodes = NodesOf(route, PointCountOf(route));
   if (!nodes || index > static_cast<int>(nodes->size())) return std::nullopt;
   (*nodes)[index - 1].position = newPosition;
-  std::optional<Path> after = CurveThrough(*nodes);
+  std::optional<Path> after = Path::AsBuilt(*nodes);
   (*nodes)[index - 1].position = oldPosition;
-  std::optional<Path> before = CurveThrough(*nodes);
+  std::optional<Path> before = Path::AsBuilt(*nodes);
   if (!before || !after) return std::nullopt;
   return Curves{std::move(*before), std::move(*after)};
 }
