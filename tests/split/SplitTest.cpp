@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include <features/QOTIPVQFactory.h>
@@ -380,29 +383,28 @@ TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole)
 /// Where the split below may leave a model of its own, by the steps that pass a failure over and their calls.
 const std::vector<PassedOverStep> kPassedOverBySplit = {
     {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
-    {.step = kActivation, .kind = host::ArmedFault::kLookup, .calls = {99}},
     {.step = kStraddling, .kind = host::ArmedFault::kEdit, .calls = {7, 8, 17, 18, 24, 25, 26, 40}},
-    {.step = kStraddling, .kind = host::ArmedFault::kLookup, .calls = {171, 175, 176, 237, 257, 258, 259}},
+    {.step = kStraddling, .kind = host::ArmedFault::kLookup, .calls = {170, 174, 175, 236, 256, 257, 258}},
     {.step = kParallelRouteListing, .kind = host::ArmedFault::kRead, .calls = {79, 80, 85, 86, 91, 92}},
     {.step = kParallelRouteListing, .kind = host::ArmedFault::kLookup, .calls = {76, 87, 88, 90, 91, 93, 94}},
     {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {76}},
     {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {395, 396, 451, 452, 453}},
-    {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {453, 455, 536, 538, 540}},
+    {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {452, 454, 535, 537, 539}},
     {.step = kCarriedBranchImports, .kind = host::ArmedFault::kEdit, .calls = {83, 84}},
-    {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {553, 554}},
+    {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {552, 553}},
     {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {88, 89}},
-    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {574}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {573}},
     {.step = kReattachment, .kind = host::ArmedFault::kEdit, .calls = {94, 95, 100, 101, 105, 109}},
     {.step = kReattachment, .kind = host::ArmedFault::kRead, .calls = {531}},
-    {.step = kReattachment, .kind = host::ArmedFault::kLookup, .calls = {602, 603, 619, 620, 635, 636}},
+    {.step = kReattachment, .kind = host::ArmedFault::kLookup, .calls = {601, 602, 618, 619, 634, 635}},
     {.step = kParallelRouteUpdate, .kind = host::ArmedFault::kEdit, .calls = {118, 120, 122, 124, 127}},
     {.step = kParallelRouteUpdate,
      .kind = host::ArmedFault::kRead,
      .calls = {561, 562, 580, 586, 589, 590, 591, 592, 614, 620, 623, 624, 625, 626, 654}},
     {.step = kParallelRouteUpdate,
      .kind = host::ArmedFault::kLookup,
-     .calls = {695, 696, 697, 698, 702, 706, 717, 720, 721, 722, 731, 745, 749,
-               753, 754, 765, 768, 769, 770, 779, 793, 797, 801, 812, 823, 837}},
+     .calls = {694, 695, 696, 697, 701, 705, 716, 719, 720, 721, 730, 744, 748,
+               752, 753, 764, 767, 768, 769, 778, 792, 796, 800, 811, 822, 836}},
 };
 
 /// Refuses, or raises an error at, one edit after another.
@@ -456,13 +458,12 @@ TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
 /// are swept at the first alone.
 const std::vector<PassedOverStep> kPassedOverAtSplit34 = {
     {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
-    {.step = kActivation, .kind = host::ArmedFault::kLookup, .calls = {119}},
     {.step = kStraddling,
      .kind = host::ArmedFault::kEdit,
      .calls = {7, 8, 14, 15, 24, 25, 31, 32, 33, 47, 65, 66, 72, 73, 74, 88}},
     {.step = kStraddling,
      .kind = host::ArmedFault::kLookup,
-     .calls = {268, 272, 273, 290, 294, 295, 380, 400, 401, 402, 519, 539, 540, 541}},
+     .calls = {267, 271, 272, 289, 293, 294, 379, 399, 400, 401, 518, 538, 539, 540}},
     {.step = kParallelPoints,
      .kind = host::ArmedFault::kEdit,
      .calls = {100, 102, 103, 106, 107, 112, 113, 117, 118, 119, 121, 122, 123, 125, 126, 127}},
@@ -472,23 +473,23 @@ const std::vector<PassedOverStep> kPassedOverAtSplit34 = {
                687, 688, 689, 690, 691, 692, 693, 694, 697, 717, 718, 719, 721, 723, 724, 725, 726, 727, 730}},
     {.step = kParallelPoints,
      .kind = host::ArmedFault::kLookup,
-     .calls = {622, 623, 624, 828, 829, 830, 846, 847, 848, 849, 850, 858, 859, 860, 861, 862, 863,
-               866, 867, 868, 869, 870, 871, 879, 890, 901, 902, 903, 905, 906, 907, 908, 909, 910,
-               911, 912, 920, 931, 942, 943, 944, 946, 947, 948, 949, 950, 951, 952, 960, 969, 980}},
+     .calls = {621, 622, 623, 827, 828, 829, 845, 846, 847, 848, 849, 857, 858, 859, 860, 861, 862,
+               865, 866, 867, 868, 869, 870, 878, 889, 900, 901, 902, 904, 905, 906, 907, 908, 909,
+               910, 911, 919, 930, 941, 942, 943, 945, 946, 947, 948, 949, 950, 951, 959, 968, 979}},
     {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {146, 154, 155}},
     {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {902, 903, 917, 918, 919, 920, 932, 933, 934, 935}},
     {.step = kRemoval,
      .kind = host::ArmedFault::kLookup,
-     .calls = {1146, 1148, 1170, 1172, 1173, 1185, 1187, 1189, 1192, 1193, 1194}},
+     .calls = {1145, 1147, 1169, 1171, 1172, 1184, 1186, 1188, 1191, 1192, 1193}},
     {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {158, 159}},
-    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {1213}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {1212}},
     {.step = kReattachment,
      .kind = host::ArmedFault::kEdit,
      .calls = {164, 165, 170, 171, 175, 179, 184, 185, 190, 191, 195, 199}},
     {.step = kReattachment, .kind = host::ArmedFault::kRead, .calls = {1037, 1054}},
     {.step = kReattachment,
      .kind = host::ArmedFault::kLookup,
-     .calls = {1241, 1242, 1258, 1259, 1274, 1275, 1301, 1302, 1318, 1319, 1334, 1335}},
+     .calls = {1240, 1241, 1257, 1258, 1273, 1274, 1300, 1301, 1317, 1318, 1333, 1334}},
     {.step = kHiding, .kind = host::ArmedFault::kEdit, .calls = {212, 213}},
 };
 const std::vector<PassedOverStep> kPassedOverAtSplit33 = {
@@ -567,4 +568,48 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
 }
 
 }  // namespace
+}  // namespace test
+namespace test {
+TEST(ScratchDump, Dump) {
+  TheModule();
+  const char* spec = std::getenv("DUMP");
+  if (!spec) GTEST_SKIP();
+  int kind = 0, mode = 0, call = 0, which = 0;
+  std::sscanf(spec, "%d:%d:%d:%d", &which, &kind, &mode, &call);
+  for (int armed = 0; armed < 2; ++armed) {
+    const Model model;
+    OccurrenceHandle route, copy;
+    int s = 3, f = 4;
+    if (which == 0) {
+      route = AddRoute(model.Root(), Straight(6));
+      const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+      BranchFrom(branch, 1, route, 4, 500);
+      ConnectToPort(next, 1, route, 2);
+      AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+      AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+      Insulate(route, {.start = 2, .end = 5});
+    } else {
+      const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
+      route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
+      const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 300}}});
+      ConnectToPort(next, 1, route, 2);
+      Insulate(route, {.start = 2, .end = 5});
+      Insulate(route, {.start = 1, .end = 6});
+      if (which == 2) s = 3, f = 3;
+      if (which == 3) s = 2, f = 5;
+    }
+    copy = CopyRoute(route);
+    HRESULT result;
+    if (armed) {
+      const host::ArmedFault fault(call, host::ArmedFault::Mode(mode), host::ArmedFault::Kind(kind));
+      result = Split(route, copy, s, f);
+    } else {
+      result = Split(route, copy, s, f);
+    }
+    Update(model.Root());
+    std::ofstream(std::string("/tmp/k27s/dump") + std::to_string(armed) + ".txt") << std::hex << result << "\n"
+                                                                                  << DescribeModel(model.Root());
+  }
+}
 }  // namespace test
