@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <set>
 
 #include <features/QOTIPVQFactory.h>
