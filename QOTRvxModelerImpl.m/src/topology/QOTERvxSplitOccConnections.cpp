@@ -186,7 +186,10 @@ HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConn
 }
 
 HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnection& end) {
-  if (QOTIWqmGeomPortPoint_var(PointAt(end.route, end.index))) {
+  // A point that cannot be read is no copy of the last point: taken for one, it would leave the port behind.
+  const QOTISpecObject_var connected = PointAt(end.route, end.index);
+  if (!connected) return E_FAIL;
+  if (QOTIWqmGeomPortPoint_var(connected)) {
     QOTIPLMPort_var port;
     if (FindEndPort(copy.route, RouteEnd::kLast, port) != S_OK) return E_FAIL;
     return RelinkEndConnection(end, copy.route, port, Aim::kAlways);
