@@ -1,8 +1,11 @@
+#include <features/QOTIPVQLineOnCurve.h>
 #include <features/QOTIPVQPoint.h>
 #include <routing/QOTIRvxInsulationRoute.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "host/authoring/Insulation.h"
+#include "support/Routes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultSweep.h"
 
@@ -194,15 +197,37 @@ TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKep
   }
 }
 
+/// The point on the route's curve that a branch port's line leaves from. It counts from a point of the route itself.
+QOTIPVQPointOnCurve_var BranchPointOfPort(QOTBaseUnknown* route, int port) {
+  QOTISpecObject_var origin;
+  QOTISpecObject_var line;
+  QOTISpecObject_var branchPoint;
+  QOTIRvxPort_var(PortGeometryOf(route, port))->GetOriginElement(origin.Put());
+  if (origin) QOTIPVQPointOnCurve_var(origin)->GetCurve(line);
+  if (line) QOTIPVQLineAngle_var(line)->GetPoint(branchPoint);
+  return branchPoint;
+}
+
 TEST_F(CorrectionTest, WhateverCallFailsABranchStaysInPlaceWheneverTheCorrectionSucceeds) {
   // The branch counts back from point 2, which goes: a place taken for that of its point would lose point 1 below it.
+  // The branch port counts on from it. Both go on counting from points that the route keeps.
   SweepFaults(
       [&](const Attempt& attempt) {
         const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
         const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {750, 0, 900}}});
-        BranchBackFrom(branch, pipe, 2, 250);
+        const QOTIPVQPointOnCurve_var branchPoint = BranchBackFrom(branch, pipe, 2, 250);
+        const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {1500, 0, 900}}});
+        const int port = AddBranchPort(pipe, {.index = 2, .point = {1500, 0, 0}});
+        ConnectToPort(riser, 1, pipe, port);
         if (FAILED(attempt([&] { return Route(pipe)->CorrectReferencesAfterEdit(); }))) return;
         EXPECT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+        EXPECT_TRUE(IsAt(Updated(riser)[0], {1500, 0, 50}));
+        const std::optional<QOTListValQOTISpecObject_var> points = rvx::PointsOf(Route(pipe));
+        ASSERT_TRUE(points);
+        EXPECT_NE(points->Locate(NodeOf(branchPoint)), 0) << "the branch counts from a point that went";
+        QOTISpecObject_var portNode;
+        BranchPointOfPort(pipe, port)->GetReferencePoint(portNode);
+        EXPECT_NE(points->Locate(portNode), 0) << "the port counts from a point that went";
       },
       {.letsRaisedErrorsThrough = true});
 }
