@@ -1,7 +1,5 @@
-#include <features/QOTIPVQLineOnCurve.h>
 #include <features/QOTIPVQPoint.h>
 #include <routing/QOTIRvxInsulationRoute.h>
-#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "host/authoring/Insulation.h"
@@ -195,17 +193,6 @@ TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKep
     EXPECT_TRUE(IsAt(Updated(branch)[0], {2250, 0, 0}));
     EXPECT_TRUE(IsAt(Updated(riser)[0], {2500, 0, 50}));
   }
-}
-
-/// The point on the route's curve that a branch port's line leaves from. It counts from a point of the route itself.
-QOTIPVQPointOnCurve_var BranchPointOfPort(QOTBaseUnknown* route, int port) {
-  QOTISpecObject_var origin;
-  QOTISpecObject_var line;
-  QOTISpecObject_var branchPoint;
-  QOTIRvxPort_var(PortGeometryOf(route, port))->GetOriginElement(origin.Put());
-  if (origin) QOTIPVQPointOnCurve_var(origin)->GetCurve(line);
-  if (line) QOTIPVQLineAngle_var(line)->GetPoint(branchPoint);
-  return branchPoint;
 }
 
 TEST_F(CorrectionTest, WhateverCallFailsABranchStaysInPlaceWheneverTheCorrectionSucceeds) {

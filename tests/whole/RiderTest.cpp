@@ -5,11 +5,9 @@
 
 #include <gtest/gtest-spi.h>
 
-#include <features/QOTIPVQLineOnCurve.h>
 #include <features/QOTIPVQPoint.h>
 #include <routing/QOTIFluMovable.h>
 #include <routing/QOTIRvxManageBranchPosition.h>
-#include <routing/QOTIRvxPort.h>
 #include <routing/QOTRvxGeometryServices.h>
 #include <runtime/QOTObject.h>
 
@@ -175,14 +173,10 @@ class Layout {
     }
   }
 
-  /// Where a branch port's branch point lies now: the point on the route's curve that the port's line leaves from.
+  /// Where a branch port's branch point lies now.
   QOTMathPoint FootOf(const Rider& port) const {
-    QOTISpecObject_var origin;
-    QOTISpecObject_var line;
-    QOTISpecObject_var branchPoint;
-    const QOTIRvxPort_var geometry(PortGeometryOf(pipe_, port.port));
-    if (FAILED(geometry->GetOriginElement(origin.Put())) || FAILED(QOTIPVQPointOnCurve_var(origin)->GetCurve(line)) ||
-        FAILED(QOTIPVQLineAngle_var(line)->GetPoint(branchPoint))) {
+    const QOTISpecObject_var branchPoint = BranchPointOfPort(pipe_, port.port);
+    if (!branchPoint) {
       ADD_FAILURE() << port.what << ": its branch point cannot be read";
       return {};
     }
