@@ -12,20 +12,24 @@ std::string UpdatedText(QOTBaseUnknown* route) {
 
 TEST(SplitKeptPointTest, TheCopyKeepsThePointThatItsFirstPointCountsFromWhateverLookupFails) {
   // The directional point at index 4 counts 100 mm up from point 3, which the copy loses.
-  SweepEach({{.name = "SplitRoute before a directional point that counts from the point before it",
-              .play =
-                  [](const Attempt& attempt) {
-                    const FaultCase c;
-                    const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
-                    InsertDirectionalPoint(pipe, 4, 3, 100, QOTMathK);
-                    const OccurrenceHandle copy = CopyRoute(pipe);
-                    const HRESULT result = attempt([&] { return Split(pipe, copy, 3, 4); });
-                    return Outcome{SUCCEEDED(result) ? S_OK : result, UpdatedText(copy), ""};
-                  },
-              .allows =
-                  // A split that fails undoes nothing; one that succeeds leaves a copy that updates as without a fault.
-              [](const Outcome& faulted, const Outcome&) { return FAILED(faulted.result); },
-              .sweep = {.kinds = {host::ArmedFault::kLookup}}}});
+  PlayFaultRow({.name = "SplitRoute before a directional point that counts from the point before it",
+                .build =
+                    [](FaultCase& c) {
+                      const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
+                      InsertDirectionalPoint(pipe, 4, 3, 100, QOTMathK);
+                      const OccurrenceHandle copy = CopyRoute(pipe);
+                      c.operation = [pipe, copy] { return Split(pipe, copy, 3, 4); };
+                      c.outputs = [copy] { return UpdatedText(copy); };
+                      // A split that fails undoes nothing.
+                      c.kept = [] { return std::string(); };
+                    },
+                .codes = {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
+                // The split's own rows hold the rest of the model; this one holds the copy.
+                .passesOver = "a lookup whose failure the split passes over",
+                .passingOverChangesModel = true,
+                .sweep = {.kinds = {host::ArmedFault::kLookup}},
+                // One that succeeds leaves a copy that updates as without a fault, whatever a failed split left.
+                .allows = [](HRESULT result, const std::string&, const std::string&) { return FAILED(result); }});
 }
 
 TEST(SplitKeptPointTest, TheCopyStartsAtTheDirectionalPoint) {

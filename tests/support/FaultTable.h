@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FaultSweep.h"
@@ -20,6 +21,19 @@
 // it keeps. A `SweptOperation` plays on any model and tells what came of it as an `Outcome`, which a predicate of its
 // own judges where the operation may give more than one answer under a fault.
 namespace test {
+
+/// The description of a model, as two runs compare it. Describing builds what has not been built, and a feature that
+/// fails to build raises its error: the text then tells that.
+inline std::string ModelText(QOTBaseUnknown* root) {
+  try {
+    return DescribeModel(root);
+  } catch (const QOTRaisedError&) {
+    const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+    const std::string text = "a model whose description raises " + (error ? error->GetMsgId().Utf8() : "");
+    QOTError::QOTCleanLastError();
+    return text;
+  }
+}
 
 /// One operation on a small model of its own, made anew for each round of a sweep.
 struct FaultCase {
@@ -37,13 +51,22 @@ struct FaultCase {
     return *held;
   }
 
+  /// Builds a scene of the row's own on the case's model, from its root and the arguments, and keeps it for as long as
+  /// the case lives.
+  template <class Scene, class... Arguments>
+  Scene& Make(Arguments&&... arguments) {
+    auto made = std::make_shared<Scene>(Root(), std::forward<Arguments>(arguments)...);
+    held_.push_back(made);
+    return *made;
+  }
+
   const Model model;
   std::function<HRESULT()> operation;
   /// The operation's outputs, as text.
   std::function<std::string()> outputs = [] { return std::string(); };
   /// What must be as it was after any failure: what the operation was not asked to change. By default the whole
   /// model; a row whose operation edits says what it keeps.
-  std::function<std::string()> kept = [this] { return DescribeModel(model.Root()); };
+  std::function<std::string()> kept = [this] { return ModelText(model.Root()); };
   /// What the operation gives when it passes a failure over, for a row that lets it: by default its outputs.
   std::function<std::string()> given;
 
@@ -118,6 +141,11 @@ struct FaultRow {
   bool failsPartWay = false;
   /// Whether a raised error that comes through leaves the outputs that a failure leaves.
   bool raisedErrorsLeaveFailureOutputs = false;
+  /// For a row that works out what the operation may give under a fault, where it cannot list it: whether the result
+  /// and the outputs of a run under a fault are what the operation may then give, told the outputs of the run without
+  /// a fault. It stands for `gives`, and for `failureOutputs` and a raised error's outputs; the codes, the model and
+  /// what the case keeps are held as for any row.
+  std::function<bool(HRESULT result, const std::string& given, const std::string& clean)> allows = {};
 };
 
 /// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
@@ -189,6 +217,9 @@ inline void PlayFaultRow(const FaultRow& row) {
   {
     FaultCase clean;
     row.build(clean);
+    // What a round under a fault measures before the operation, this one measures too, as measuring may build.
+    clean.kept();
+    if (row.keepsModelOnEarlyFailure) ModelText(clean.model.Root());
     const HRESULT result = clean.operation();
     ASSERT_TRUE(SUCCEEDED(result)) << "without a fault";
     outputs = clean.outputs();
@@ -198,8 +229,8 @@ inline void PlayFaultRow(const FaultRow& row) {
     if (row.withoutFault) {
       EXPECT_EQ(outputs, *row.withoutFault) << "without a fault";
     }
-    model = DescribeModel(clean.model.Root());
-    if (row.passesOver) {
+    model = ModelText(clean.model.Root());
+    if (row.passesOver && !row.allows) {
       const std::string gives = clean.given ? clean.given() : outputs;
       EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end()) << "without a fault: " << gives;
     }
@@ -219,10 +250,12 @@ inline void PlayFaultRow(const FaultRow& row) {
           FaultCase faulted;
           row.build(faulted);
           const std::string kept = faulted.kept();
-          const std::string untouched = row.keepsModelOnEarlyFailure ? DescribeModel(faulted.model.Root()) : "";
+          const std::string untouched = row.keepsModelOnEarlyFailure ? ModelText(faulted.model.Root()) : "";
           const HRESULT result = attempt(faulted.operation);
           const std::string given = faulted.outputs();
-          const std::string after = DescribeModel(faulted.model.Root());
+          // What it keeps is measured before the model is described, which may build what the operation left unbuilt.
+          const std::string keptAfter = faulted.kept();
+          const std::string after = ModelText(faulted.model.Root());
           const FailingStep* failingStep = nullptr;
           for (const FailingStep& step : row.failingSteps) {
             if (step.kind == kind && std::ranges::find(step.calls, LastAttempt().call) != step.calls.end()) {
@@ -249,16 +282,20 @@ inline void PlayFaultRow(const FaultRow& row) {
                 EXPECT_NE(std::ranges::find(step->gives, given), step->gives.end())
                     << given << " when it passes over " << step->step;
               }
-              const std::string keptAfter = faulted.kept();
               EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
               return;
             }
             ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
                                     << FirstDifference(given + "\n" + after, outputs + "\n" + model);
             ++passedOver;
-            const std::string gives = faulted.given ? faulted.given() : given;
-            EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
-                << gives << " when it passes over " << row.passesOver;
+            if (row.allows) {
+              EXPECT_TRUE(given == outputs || row.allows(result, given, outputs))
+                  << result << " gives " << given << " when it passes over " << row.passesOver;
+            } else {
+              const std::string gives = faulted.given ? faulted.given() : given;
+              EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
+                  << gives << " when it passes over " << row.passesOver;
+            }
             if (!row.passingOverChangesModel) {
               EXPECT_EQ(after, model) << "the model, when it passes over " << row.passesOver << ": "
                                       << FirstDifference(after, model);
@@ -271,6 +308,8 @@ inline void PlayFaultRow(const FaultRow& row) {
             }
             if (row.failsPartWay) {
               EXPECT_TRUE(BeginsOutputs(given, outputs)) << given << " does not begin " << outputs;
+            } else if (row.allows) {
+              EXPECT_TRUE(row.allows(result, given, outputs)) << result << " gives " << given;
             } else if (result != kRaisedThrough || row.raisedErrorsLeaveFailureOutputs) {
               EXPECT_NE(std::find(failureOutputs.begin(), failureOutputs.end(), given), failureOutputs.end()) << given;
             }
@@ -279,7 +318,6 @@ inline void PlayFaultRow(const FaultRow& row) {
                   << "the model, after a failure before any edit: " << FirstDifference(after, untouched);
             }
           }
-          const std::string keptAfter = faulted.kept();
           EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
         },
         sweep);
