@@ -152,191 +152,202 @@ struct HoseCase : Hose {
   }
 };
 
+/// A row whose judgement of what the operation may give holds what its failures leave too.
+FaultRow Judging(FaultRow row) {
+  row.leaves = row.allows;
+  return row;
+}
+
 /// A build changes the curve and its outputs, and what it may change of them its row's judgement holds.
 std::string NothingElse() { return {}; }
 
 constexpr char kLastResult[] = "1100.00 (500.00, 0.00, -201.93)";
 
 const FaultRow kBuildRows[] = {
-    {.name = "Build by the standard algorithm",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           EXPECT_EQ(h.Build({.length = 1100, .minBendRadius = 600}), S_OK);
-           h.Attribute(QOTKib::kLength).SetRealValue(1.2);
-           TheFlexReport() = {};
-           h.ClearWarnings();
-           c.operation = [&h] { return h.UpdateCurve(); };
-           c.outputs = [&h] {
-             return WithShape(Joined(h.Warnings()) + "| " + TheFlexReport().messages[{"Hose", 0}], h.Result());
-           };
-           c.kept = NothingElse;
-         },
-     .passesOver = "a check's read, which counts as 0, or a warning that cannot be recorded",
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string& clean) {
-           // What cannot be read counts as 0: a smallest bend radius of 0 is too small.
-           const std::string_view outputs = OutputsIn(given);
-           const std::string_view message = outputs.substr(outputs.find('|'));
-           return BuildsAsWithout(result, given, clean, kLastResult) &&
-                  (OutputsIn(clean).ends_with(message) ||
-                   message == "| The bend radius 0 is below 0.6: change the length." || FAILED(result));
-         }},
-    {.name = "Build from a custom curve",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           EXPECT_EQ(h.Build({.length = 1100}), S_OK);
-           const QOTIPVQFactory_var shapes(ContainerOf(h.hose_));
-           SetCustomCurve(h.hose_,
-                          shapes->CreateLinePointPoint(AddPoint(h.hose_, {0, 0, 0}), AddPoint(h.hose_, {1000, 0, 0})));
-           h.ClearWarnings();
-           c.operation = [&h] { return h.UpdateCurve(); };
-           c.outputs = h.Updated();
-           c.kept = NothingElse;
-         },
-     .passesOver = "a curve that cannot be seen as a feature, or an output that cannot be set",
-     .passingOverChangesModel = true,
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string& clean) {
-           // A curve that cannot be seen as a feature has no custom curve, and one without a result keeps the last.
-           const bool built = BuildsAsWithout(result, given, clean, kLastResult);
-           const bool standard = OutputsIn(given).find("ExternalCurve") == std::string_view::npos &&
-                                 ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.10 0.00";
-           const bool notSet =
-               OutputsIn(given) == OutputsIn(clean) && ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.00 0.00";
-           return built || (SUCCEEDED(result) && (standard || notSet));
-         }},
-    {.name = "Build with one passing point",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           h.Add({.points = {{{0, 0, 0}}}});
-           HRESULT& result = c.Hold(kRaisedThrough);
-           c.operation = [&h, &result] {
-             constexpr HRESULT kRaisedTheUpdateError = 2;
-             try {
-               return result = QOTIBuild_var(h.curve_)->Build();
-             } catch (const QOTRaisedError&) {
-               if (QOTError::QOTGetLastError()->GetMsgId() == "InjectedFault") throw;
-               return result = kRaisedTheUpdateError;
-             }
-           };
-           c.outputs = [&h, &result] {
-             const QOTHandle<QOTMfErrUpdate> error = QOTIUpdateError_var(h.curve_)->GetUpdateError();
-             return std::to_string(result) + " |" + (error ? error->GetNLSDiagnostic().Utf8() : "");
-           };
-           c.kept = NothingElse;
-         },
-     .passesOver = "the curve's name, or the interface that carries its error",
-     .sweep = kUnguarded,
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string& clean) {
-           // Without its name the message names nothing; without the interface the curve does not carry the error; a
-           // curve that cannot be counted raises nothing, and fails its standard build.
-           const std::string code = clean.substr(0, clean.find('|') + 1);
-           return result == kRaisedThrough || result == E_FAIL || given == code ||
-                  given == code + " needs at least two passing points.";
-         }},
-    {.name = "Solve of a curve from before the per-point data",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           EXPECT_EQ(h.Build({.points = {{{0, 0, 0}, QOTMathJ}, {{500, 0, 0}}},
-                              .length = 550,
-                              .settings = {.algorithm = kSolver, .version = 2089, .refinement = 1}}),
-                     S_OK);
-           h.Attribute(QOTKib::kLength).SetRealValue(0.6);
-           h.ClearWarnings();
-           c.operation = [&h] { return h.UpdateCurve(); };
-           c.outputs = h.Updated();
-           c.kept = NothingElse;
-         },
-     .passesOver = "the solver's data that cannot be read, which falls back to its defaults",
-     .passingOverChangesModel = true,
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string& clean) {
-           return SolvesAndTells(result, given, clean, "550.23 (234.17, 70.58, -0.17)",
-                                 "600.00 (226.30, 118.61, -0.02)");
-         }},
+    Judging({.name = "Build by the standard algorithm",
+             .build =
+                 [](FaultCase& c) {
+                   HoseCase& h = c.Make<HoseCase>();
+                   EXPECT_EQ(h.Build({.length = 1100, .minBendRadius = 600}), S_OK);
+                   h.Attribute(QOTKib::kLength).SetRealValue(1.2);
+                   TheFlexReport() = {};
+                   h.ClearWarnings();
+                   c.operation = [&h] { return h.UpdateCurve(); };
+                   c.outputs = [&h] {
+                     return WithShape(Joined(h.Warnings()) + "| " + TheFlexReport().messages[{"Hose", 0}], h.Result());
+                   };
+                   c.kept = NothingElse;
+                 },
+             .passesOver = "a check's read, which counts as 0, or a warning that cannot be recorded",
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string& clean) {
+                   // What cannot be read counts as 0: a smallest bend radius of 0 is too small.
+                   const std::string_view outputs = OutputsIn(given);
+                   const std::string_view message = outputs.substr(outputs.find('|'));
+                   return BuildsAsWithout(result, given, clean, kLastResult) &&
+                          (OutputsIn(clean).ends_with(message) ||
+                           message == "| The bend radius 0 is below 0.6: change the length." || FAILED(result));
+                 }}),
+    Judging({.name = "Build from a custom curve",
+             .build =
+                 [](FaultCase& c) {
+                   HoseCase& h = c.Make<HoseCase>();
+                   EXPECT_EQ(h.Build({.length = 1100}), S_OK);
+                   const QOTIPVQFactory_var shapes(ContainerOf(h.hose_));
+                   SetCustomCurve(h.hose_, shapes->CreateLinePointPoint(AddPoint(h.hose_, {0, 0, 0}),
+                                                                        AddPoint(h.hose_, {1000, 0, 0})));
+                   h.ClearWarnings();
+                   c.operation = [&h] { return h.UpdateCurve(); };
+                   c.outputs = h.Updated();
+                   c.kept = NothingElse;
+                 },
+             .passesOver = "a curve that cannot be seen as a feature, or an output that cannot be set",
+             .passingOverChangesModel = true,
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string& clean) {
+                   // A curve that cannot be seen as a feature has no custom curve, and one without a result keeps the
+                   // last.
+                   const bool built = BuildsAsWithout(result, given, clean, kLastResult);
+                   const bool standard = OutputsIn(given).find("ExternalCurve") == std::string_view::npos &&
+                                         ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.10 0.00";
+                   const bool notSet = OutputsIn(given) == OutputsIn(clean) &&
+                                       ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.00 0.00";
+                   return built || (SUCCEEDED(result) && (standard || notSet));
+                 }}),
+    Judging({.name = "Build with one passing point",
+             .build =
+                 [](FaultCase& c) {
+                   HoseCase& h = c.Make<HoseCase>();
+                   h.Add({.points = {{{0, 0, 0}}}});
+                   HRESULT& result = c.Hold(kRaisedThrough);
+                   c.operation = [&h, &result] {
+                     constexpr HRESULT kRaisedTheUpdateError = 2;
+                     try {
+                       return result = QOTIBuild_var(h.curve_)->Build();
+                     } catch (const QOTRaisedError&) {
+                       if (QOTError::QOTGetLastError()->GetMsgId() == "InjectedFault") throw;
+                       return result = kRaisedTheUpdateError;
+                     }
+                   };
+                   c.outputs = [&h, &result] {
+                     const QOTHandle<QOTMfErrUpdate> error = QOTIUpdateError_var(h.curve_)->GetUpdateError();
+                     return std::to_string(result) + " |" + (error ? error->GetNLSDiagnostic().Utf8() : "");
+                   };
+                   c.kept = NothingElse;
+                 },
+             .passesOver = "the curve's name, or the interface that carries its error",
+             .sweep = kUnguarded,
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string& clean) {
+                   // Without its name the message names nothing; without the interface the curve does not carry the
+                   // error; a curve that cannot be counted raises nothing, and fails its standard build.
+                   const std::string code = clean.substr(0, clean.find('|') + 1);
+                   return result == kRaisedThrough || result == E_FAIL || given == code ||
+                          given == code + " needs at least two passing points.";
+                 }}),
+    Judging({.name = "Solve of a curve from before the per-point data",
+             .build =
+                 [](FaultCase& c) {
+                   HoseCase& h = c.Make<HoseCase>();
+                   EXPECT_EQ(h.Build({.points = {{{0, 0, 0}, QOTMathJ}, {{500, 0, 0}}},
+                                      .length = 550,
+                                      .settings = {.algorithm = kSolver, .version = 2089, .refinement = 1}}),
+                             S_OK);
+                   h.Attribute(QOTKib::kLength).SetRealValue(0.6);
+                   h.ClearWarnings();
+                   c.operation = [&h] { return h.UpdateCurve(); };
+                   c.outputs = h.Updated();
+                   c.kept = NothingElse;
+                 },
+             .passesOver = "the solver's data that cannot be read, which falls back to its defaults",
+             .passingOverChangesModel = true,
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string& clean) {
+                   return SolvesAndTells(result, given, clean, "550.23 (234.17, 70.58, -0.17)",
+                                         "600.00 (226.30, 118.61, -0.02)");
+                 }}),
     // Point 2 holds its span without slack, and point 3, 10 mm on, hangs from it. The first point leaves along its
     // direction, turned into the cable; the reference vector (0, 600, 0) of the chord along x is parallel to that
     // direction, and (1, 0, 0) to the chord tangent of point 2, so the others turn by (2, 1, -1).
-    {.name = "ComputePointData",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           h.Add({.points = {{{0, 0, 0}, QOTMathJ}, {{300, 0, 0}}, {{310, 0, 0}}, {{600, 0, 0}}},
-                  .settings = {.version = 2141}});
-           SetSpanRule(h.hose_, 2, "LocalSlack", -1);
-           EXPECT_EQ(h.UpdateCurve(), S_OK);
-           const QOTIRvxKRDCableServices_var services(h.curve_);
-           c.operation = [services] { return services->ComputePointData(); };
-           c.outputs = [services] {
-             std::string data;
-             if (const QOTRawCollint* types = services->GetPointTypes()) data += Listed(*types);
-             data += "| " + Listed(services->GetTangents()) + "| " + Listed(services->GetOrientationVectors()) + "| ";
-             if (const QOTListPtrQOTListOfDouble* triples = services->GetPointCoordinates()) {
-               for (const QOTRawColldouble* triple : *triples) data += Listed(*triple);
-             }
-             data += "| ";
-             if (const QOTRawColldouble* positions = services->GetCurvePositions()) data += Listed(*positions);
-             return data;
-           };
-         },
-     .codes = {E_FAIL, E_INVALIDARG},
-     .passesOver = "what cannot be read of the points, which falls back to its defaults",
-     .sweep = kReadsAndLookups,
-     .withoutFault =
-         "1 2 6 1 | 0 1 0 10 0 0 0 0 0 0 0 0 | -1 0 0 2 1 -1 2 1 -1 2 1 -1 | 0 0 0 300 0 0 310 0 0 600 0 0 | "
-         "0 330.609 340.609 630.609 ",
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string&) {
-           const auto data = [](const char* types, const char* tangents, const char* orientations,
-                                const char* coordinates, const char* positions) {
-             return std::string(types) + "| " + tangents + "| " + orientations + "| " + coordinates + "| " + positions;
-           };
-           constexpr char kTypes[] = "1 2 6 1 ";
-           constexpr char kTangents[] = "0 1 0 10 0 0 0 0 0 0 0 0 ";
-           constexpr char kOrientations[] = "-1 0 0 2 1 -1 2 1 -1 2 1 -1 ";
-           constexpr char kCoordinates[] = "0 0 0 300 0 0 310 0 0 600 0 0 ";
-           constexpr char kPositions[] = "0 330.609 340.609 630.609 ";
-           constexpr char kNone[] = "0 0 0 0 0 0 0 0 0 0 0 0 ";
-           constexpr char kFirstAlone[] = "0 1 0 0 0 0 0 0 0 0 0 0 ";
-           return IsAmong(
-               result, given,
-               {// A slack that cannot be read is 0, so no span is without slack.
-                {S_OK, data("1 1 1 1 ", kFirstAlone, kOrientations, kCoordinates, kPositions)},
-                // A version that cannot be read is older than the code 6.
-                {S_OK, data("1 2 -1 1 ", kTangents, kOrientations, kCoordinates, kPositions)},
-                // Without its alignment the first point leaves along -x, turned into the cable.
-                {S_OK,
-                 data(kTypes, "-1 0 0 10 0 0 0 0 0 0 0 0 ", "0 -1 0 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates, kPositions)},
-                // Without the direction read for its tangent, the first point does not start the search.
-                {S_OK, data(kTypes, kTangents, "-1 0 0 0 600 0 0 600 0 0 600 0 ", kCoordinates, kPositions)},
-                // Without the direction read for its flag, it is not a directed point, and keeps its raw tangent.
-                {S_OK, data(kTypes, kTangents, "2 1 -1 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates, kPositions)},
-                // A point that the spline does not give has no slack, no body and no place: it repeats the one before.
-                {S_OK, data("1 1 1 1 ", kFirstAlone, kNone, "0 0 0 0 0 0 310 0 0 600 0 0 ", "0 340.609 630.609 ")},
-                // A point without a body has no tangent, and keeps the whole curve from its second pass and its
-                // orientations; without its place it repeats the one before, and has no position.
-                {S_OK, data(kTypes, kNone, kNone, kCoordinates, "330.609 340.609 630.609 ")},
-                // So does a body that cannot be read, but the point keeps its place and its position.
-                {S_OK, data(kTypes, kNone, kNone, kCoordinates, kPositions)},
-                {S_OK, data(kTypes, kFirstAlone, kNone, kCoordinates, kPositions)},
-                {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 300 0 0 600 0 0 ", "0 330.609 630.609 ")},
-                {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 310 0 0 310 0 0 ", "0 330.609 340.609 ")},
-                // A position that is not found leaves none; the last query gives the result.
-                {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "330.609 340.609 630.609 ")},
-                {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 340.609 630.609 ")},
-                {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 630.609 ")},
-                {E_FAIL, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
-                {E_INVALIDARG, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
-                // A curve that is no spline has no data, and one whose points cannot be counted fails.
-                {S_OK, "| | | | "},
-                {E_FAIL, "| | | | "},
-                {kRaisedThrough, "| | | | "}});
-         }},
+    Judging(
+        {.name = "ComputePointData",
+         .build =
+             [](FaultCase& c) {
+               HoseCase& h = c.Make<HoseCase>();
+               h.Add({.points = {{{0, 0, 0}, QOTMathJ}, {{300, 0, 0}}, {{310, 0, 0}}, {{600, 0, 0}}},
+                      .settings = {.version = 2141}});
+               SetSpanRule(h.hose_, 2, "LocalSlack", -1);
+               EXPECT_EQ(h.UpdateCurve(), S_OK);
+               const QOTIRvxKRDCableServices_var services(h.curve_);
+               c.operation = [services] { return services->ComputePointData(); };
+               c.outputs = [services] {
+                 std::string data;
+                 if (const QOTRawCollint* types = services->GetPointTypes()) data += Listed(*types);
+                 data +=
+                     "| " + Listed(services->GetTangents()) + "| " + Listed(services->GetOrientationVectors()) + "| ";
+                 if (const QOTListPtrQOTListOfDouble* triples = services->GetPointCoordinates()) {
+                   for (const QOTRawColldouble* triple : *triples) data += Listed(*triple);
+                 }
+                 data += "| ";
+                 if (const QOTRawColldouble* positions = services->GetCurvePositions()) data += Listed(*positions);
+                 return data;
+               };
+             },
+         .codes = {E_FAIL, E_INVALIDARG},
+         .passesOver = "what cannot be read of the points, which falls back to its defaults",
+         .sweep = kReadsAndLookups,
+         .withoutFault =
+             "1 2 6 1 | 0 1 0 10 0 0 0 0 0 0 0 0 | -1 0 0 2 1 -1 2 1 -1 2 1 -1 | 0 0 0 300 0 0 310 0 0 600 0 0 | "
+             "0 330.609 340.609 630.609 ",
+         .allows =
+             [](HRESULT result, const std::string& given, const std::string&) {
+               const auto data = [](const char* types, const char* tangents, const char* orientations,
+                                    const char* coordinates, const char* positions) {
+                 return std::string(types) + "| " + tangents + "| " + orientations + "| " + coordinates + "| " +
+                        positions;
+               };
+               constexpr char kTypes[] = "1 2 6 1 ";
+               constexpr char kTangents[] = "0 1 0 10 0 0 0 0 0 0 0 0 ";
+               constexpr char kOrientations[] = "-1 0 0 2 1 -1 2 1 -1 2 1 -1 ";
+               constexpr char kCoordinates[] = "0 0 0 300 0 0 310 0 0 600 0 0 ";
+               constexpr char kPositions[] = "0 330.609 340.609 630.609 ";
+               constexpr char kNone[] = "0 0 0 0 0 0 0 0 0 0 0 0 ";
+               constexpr char kFirstAlone[] = "0 1 0 0 0 0 0 0 0 0 0 0 ";
+               return IsAmong(
+                   result, given,
+                   {// A slack that cannot be read is 0, so no span is without slack.
+                    {S_OK, data("1 1 1 1 ", kFirstAlone, kOrientations, kCoordinates, kPositions)},
+                    // A version that cannot be read is older than the code 6.
+                    {S_OK, data("1 2 -1 1 ", kTangents, kOrientations, kCoordinates, kPositions)},
+                    // Without its alignment the first point leaves along -x, turned into the cable.
+                    {S_OK, data(kTypes, "-1 0 0 10 0 0 0 0 0 0 0 0 ", "0 -1 0 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates,
+                                kPositions)},
+                    // Without the direction read for its tangent, the first point does not start the search.
+                    {S_OK, data(kTypes, kTangents, "-1 0 0 0 600 0 0 600 0 0 600 0 ", kCoordinates, kPositions)},
+                    // Without the direction read for its flag, it is not a directed point, and keeps its raw tangent.
+                    {S_OK, data(kTypes, kTangents, "2 1 -1 2 1 -1 2 1 -1 2 1 -1 ", kCoordinates, kPositions)},
+                    // A point that the spline does not give has no slack, no body and no place: it repeats the one
+                    // before.
+                    {S_OK, data("1 1 1 1 ", kFirstAlone, kNone, "0 0 0 0 0 0 310 0 0 600 0 0 ", "0 340.609 630.609 ")},
+                    // A point without a body has no tangent, and keeps the whole curve from its second pass and its
+                    // orientations; without its place it repeats the one before, and has no position.
+                    {S_OK, data(kTypes, kNone, kNone, kCoordinates, "330.609 340.609 630.609 ")},
+                    // So does a body that cannot be read, but the point keeps its place and its position.
+                    {S_OK, data(kTypes, kNone, kNone, kCoordinates, kPositions)},
+                    {S_OK, data(kTypes, kFirstAlone, kNone, kCoordinates, kPositions)},
+                    {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 300 0 0 600 0 0 ", "0 330.609 630.609 ")},
+                    {S_OK, data(kTypes, kFirstAlone, kNone, "0 0 0 300 0 0 310 0 0 310 0 0 ", "0 330.609 340.609 ")},
+                    // A position that is not found leaves none; the last query gives the result.
+                    {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "330.609 340.609 630.609 ")},
+                    {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 340.609 630.609 ")},
+                    {S_OK, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 630.609 ")},
+                    {E_FAIL, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
+                    {E_INVALIDARG, data(kTypes, kTangents, kOrientations, kCoordinates, "0 330.609 340.609 ")},
+                    // A curve that is no spline has no data, and one whose points cannot be counted fails.
+                    {S_OK, "| | | | "},
+                    {E_FAIL, "| | | | "},
+                    {kRaisedThrough, "| | | | "}});
+             }}),
 };
 
 class FlexibleBuildFaultsTest : public testing::TestWithParam<FaultRow> {};
@@ -370,7 +381,7 @@ FaultRow OfTheDefinition(FaultRow row, std::function<HRESULT(QOTIKRDCableDefinit
     c.outputs = [outputs, &held] { return outputs(held); };
   };
   row.sweep = kReadsAndLookups;
-  return row;
+  return Judging(row);
 }
 
 FaultRow Count(const char* name, HRESULT (QOTIKRDCableDefinition::*get)(int*)) {
@@ -411,7 +422,7 @@ FaultRow OfTheParameters(FaultRow row, std::function<HRESULT(QOTIFlexCurveParame
     c.outputs = [curveOutputs, &outputs] { return WithShape(outputs, curveOutputs()); };
     c.kept = curveOutputs;
   };
-  return row;
+  return Judging(row);
 }
 
 /// What cannot be read is not written.
@@ -447,43 +458,44 @@ FaultRow OfTheSlacks(FaultRow row,
     c.outputs = [&outputs] { return outputs; };
   };
   row.sweep = kReadsAndLookups;
-  return row;
+  return Judging(row);
 }
 
 const FaultRow kReadRows[] = {
     Count("GetNodeCount", &QOTIKRDCableDefinition::GetNodeCount),
     Count("GetElementCount", &QOTIKRDCableDefinition::GetElementCount),
     // A straight cable from (1 m, 0, 0) along the direction of its first point, with spans of 100 and 50 mm.
-    {.name = "GetNodeCoordinates",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           EXPECT_EQ(
-               h.Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1000, -100, 0}}, {{1000, -150, 0}}}, .length = 150}),
-               S_OK);
-           const QOTIKRDCableDefinition_var cable(h.curve_);
-           std::string& nodes = c.Hold(std::string());
-           c.operation = [cable, &nodes] {
-             double* coordinates = nullptr;
-             const HRESULT result = cable->GetNodeCoordinates(&coordinates);
-             nodes = Taken(coordinates, 9);
-             return result;
-           };
-           c.outputs = [&nodes] { return nodes; };
-         },
-     .passesOver = "a span, a first point or its direction that cannot be read",
-     .sweep = kReadsAndLookups,
-     .withoutFault = "1 0 0 1 -0.1 0 1 -0.15 0 ",
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string&) {
-           // Without the span lengths there are no nodes. A first point that cannot be read lies at the origin;
-           // without the direction of the first point the cable lies downward, and without its alignment along -x.
-           return result == kRaisedThrough || IsAmong(result, given,
-                                                      {{S_OK, "none"},
-                                                       {S_OK, "0 0 0 0 -0.1 0 0 -0.15 0 "},
-                                                       {S_OK, "1 0 0 1 0 -0.1 1 0 -0.15 "},
-                                                       {S_OK, "1 0 0 0.9 0 0 0.85 0 0 "}});
-         }},
+    Judging({.name = "GetNodeCoordinates",
+             .build =
+                 [](FaultCase& c) {
+                   HoseCase& h = c.Make<HoseCase>();
+                   EXPECT_EQ(h.Build({.points = {{{1000, 0, 0}, -QOTMathJ}, {{1000, -100, 0}}, {{1000, -150, 0}}},
+                                      .length = 150}),
+                             S_OK);
+                   const QOTIKRDCableDefinition_var cable(h.curve_);
+                   std::string& nodes = c.Hold(std::string());
+                   c.operation = [cable, &nodes] {
+                     double* coordinates = nullptr;
+                     const HRESULT result = cable->GetNodeCoordinates(&coordinates);
+                     nodes = Taken(coordinates, 9);
+                     return result;
+                   };
+                   c.outputs = [&nodes] { return nodes; };
+                 },
+             .passesOver = "a span, a first point or its direction that cannot be read",
+             .sweep = kReadsAndLookups,
+             .withoutFault = "1 0 0 1 -0.1 0 1 -0.15 0 ",
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string&) {
+                   // Without the span lengths there are no nodes. A first point that cannot be read lies at the origin;
+                   // without the direction of the first point the cable lies downward, and without its alignment along
+                   // -x.
+                   return result == kRaisedThrough || IsAmong(result, given,
+                                                              {{S_OK, "none"},
+                                                               {S_OK, "0 0 0 0 -0.1 0 0 -0.15 0 "},
+                                                               {S_OK, "1 0 0 1 0 -0.1 1 0 -0.15 "},
+                                                               {S_OK, "1 0 0 0.9 0 0 0.85 0 0 "}});
+                 }}),
     // The pairs come from the count of elements, which the same fault leaves as it leaves theirs: so it tells how many
     // there are to read. Element k joins nodes k and k + 1; a curve whose points cannot be counted has no element, and
     // so an empty array of pairs.
@@ -537,41 +549,41 @@ const FaultRow kReadRows[] = {
         }),
     // A material that cannot be found leaves the built-in values, and so does one without a usable domain; a domain
     // that cannot be read whole is incomplete. A warning that cannot be recorded is missing.
-    {.name = "GetMaterial",
-     .build =
-         [](FaultCase& c) {
-           MaterialLibrary& library = *c.Hold(std::make_shared<MaterialLibrary>());
-           Material& material = library.Add("Rubber");
-           AddSimulationDomain(material, {2e9, 0.25, 900, 1e-5});
-           HoseCase& h = c.Make<HoseCase>();
-           const QOTIKRDCableDefinition_var cable = Definition(h);
-           ApplyMaterial(h.hose_, material);
-           h.ClearWarnings();
-           std::string& outputs = c.Hold(std::string());
-           c.operation = [cable, &outputs] {
-             bool uniform = false;
-             double* values[6] = {};
-             const HRESULT result =
-                 cable->GetMaterial(&uniform, values, values + 1, values + 2, values + 3, values + 4, values + 5);
-             outputs.clear();
-             for (double* value : values) outputs += Taken(value, 1);
-             return result;
-           };
-           c.outputs = [&h, &outputs] { return outputs + "| " + Joined(h.Warnings()); };
-         },
-     .passesOver = "a material or a domain that cannot be had",
-     .sweep = kReadsAndLookups,
-     .allows =
-         [](HRESULT result, const std::string& given, const std::string&) {
-           const std::string builtIn = Listed(std::vector{4e9, 4e8, 14285714286.0, 0.4, 1200.0, 8e-5}) + "| ";
-           return result == kRaisedThrough ||
-                  IsAmong(result, given,
-                          {{S_OK, builtIn + "Material/No_Material/P2 "},
-                           {S_OK, builtIn + "Material/MaterialNotTaken/OK "},
-                           {S_OK, builtIn},
-                           {S_OK, Listed(std::vector{2e9, 2e9, 8e8, 0.25, 900.0, 1e-5}) + "| "}}) ||
-                  (result == E_FAIL && given.ends_with("| Material/Incomplete_Material/P1 "));
-         }},
+    Judging({.name = "GetMaterial",
+             .build =
+                 [](FaultCase& c) {
+                   MaterialLibrary& library = *c.Hold(std::make_shared<MaterialLibrary>());
+                   Material& material = library.Add("Rubber");
+                   AddSimulationDomain(material, {2e9, 0.25, 900, 1e-5});
+                   HoseCase& h = c.Make<HoseCase>();
+                   const QOTIKRDCableDefinition_var cable = Definition(h);
+                   ApplyMaterial(h.hose_, material);
+                   h.ClearWarnings();
+                   std::string& outputs = c.Hold(std::string());
+                   c.operation = [cable, &outputs] {
+                     bool uniform = false;
+                     double* values[6] = {};
+                     const HRESULT result = cable->GetMaterial(&uniform, values, values + 1, values + 2, values + 3,
+                                                               values + 4, values + 5);
+                     outputs.clear();
+                     for (double* value : values) outputs += Taken(value, 1);
+                     return result;
+                   };
+                   c.outputs = [&h, &outputs] { return outputs + "| " + Joined(h.Warnings()); };
+                 },
+             .passesOver = "a material or a domain that cannot be had",
+             .sweep = kReadsAndLookups,
+             .allows =
+                 [](HRESULT result, const std::string& given, const std::string&) {
+                   const std::string builtIn = Listed(std::vector{4e9, 4e8, 14285714286.0, 0.4, 1200.0, 8e-5}) + "| ";
+                   return result == kRaisedThrough ||
+                          IsAmong(result, given,
+                                  {{S_OK, builtIn + "Material/No_Material/P2 "},
+                                   {S_OK, builtIn + "Material/MaterialNotTaken/OK "},
+                                   {S_OK, builtIn},
+                                   {S_OK, Listed(std::vector{2e9, 2e9, 8e8, 0.25, 900.0, 1e-5}) + "| "}}) ||
+                          (result == E_FAIL && given.ends_with("| Material/Incomplete_Material/P1 "));
+                 }}),
     OfTheParameters({.name = "GetBendRadius", .sweep = kAttributeReadsRaise, .allows = ReadsOrNot},
                     [](QOTIFlexCurveParameter& parameters, std::string& outputs) {
                       double radius = -1;
@@ -624,22 +636,23 @@ const FaultRow kReadRows[] = {
         {.name = "SetAlgoError", .sweep = kAttributeWritesRaise, .allows = WritesOrNot},
         [](QOTIFlexCurveParameter& parameters, std::string&) { return parameters.SetAlgoError(kLengthNotMet, 0); }),
     // A warning that cannot be made is not recorded.
-    {.name = "AddWarning",
-     .build =
-         [](FaultCase& c) {
-           HoseCase& h = c.Make<HoseCase>();
-           h.Add({});
-           const QOTIQuvBuildWarningsAccess_var warnings(h.curve_);
-           warnings->ClearWarnings();
-           c.operation = [warnings] {
-             return warnings->AddWarning(QOTQuvBuildWarnings::Category::Length, QOTQuvBuildWarnings::kCatalog,
-                                         QOTQuvBuildWarnings::Length::LengthOK, QOTQuvBuildWarnings::Criticity::OK);
-           };
-           c.outputs = [&h] { return Joined(h.Warnings()); };
-         },
-     .sweep = {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true},
-     .allows = [](HRESULT result, const std::string& given,
-                  const std::string&) { return result == kRaisedThrough || (result == E_FAIL && given.empty()); }},
+    Judging(
+        {.name = "AddWarning",
+         .build =
+             [](FaultCase& c) {
+               HoseCase& h = c.Make<HoseCase>();
+               h.Add({});
+               const QOTIQuvBuildWarningsAccess_var warnings(h.curve_);
+               warnings->ClearWarnings();
+               c.operation = [warnings] {
+                 return warnings->AddWarning(QOTQuvBuildWarnings::Category::Length, QOTQuvBuildWarnings::kCatalog,
+                                             QOTQuvBuildWarnings::Length::LengthOK, QOTQuvBuildWarnings::Criticity::OK);
+               };
+               c.outputs = [&h] { return Joined(h.Warnings()); };
+             },
+         .sweep = {.kinds = {host::ArmedFault::kRead}, .letsRaisedErrorsThrough = true},
+         .allows = [](HRESULT result, const std::string& given,
+                      const std::string&) { return result == kRaisedThrough || (result == E_FAIL && given.empty()); }}),
     // No list comes out of a failure; a value that cannot be read, or whose extension cannot be found, is 0.
     OfTheSlacks({.name = "GetSlackValues",
                  .passesOver = "a value that cannot be read, or whose extension cannot be found",

@@ -24,12 +24,14 @@ TEST(SplitKeptPointTest, TheCopyKeepsThePointThatItsFirstPointCountsFromWhatever
                       c.kept = [] { return std::string(); };
                     },
                 .codes = {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
-                // The split's own rows hold the rest of the model; this one holds the copy.
+                // The split's own rows hold the rest of the model; this one holds the copy, which updates as without a
+                // fault whenever the split succeeds.
                 .passesOver = "a lookup whose failure the split passes over",
+                .gives = {"1 { (2000, 0, 100), (3000, 0, 0), (4000, 0, 0) }"},
                 .passingOverChangesModel = true,
                 .sweep = {.kinds = {host::ArmedFault::kLookup}},
-                // One that succeeds leaves a copy that updates as without a fault, whatever a failed split left.
-                .allows = [](HRESULT result, const std::string&, const std::string&) { return FAILED(result); }});
+                // A split that fails may leave a copy of any shape.
+                .leaves = [](HRESULT, const std::string&, const std::string&) { return true; }});
 }
 
 TEST(SplitKeptPointTest, TheCopyStartsAtTheDirectionalPoint) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,10 +15,11 @@
 #include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
-// Two forms of a table of operations swept over the host's failing edits, reads and lookups. A `FaultRow` builds its
-// operation on a model of its own and is held to fixed rules: a failure gives one of its codes, reset outputs and what
-// it keeps. A `SweptOperation` plays on any model and tells what came of it as an `Outcome`, which a predicate of its
-// own judges where the operation may give more than one answer under a fault.
+// A table of operations swept over the host's failing edits, reads and lookups. A `FaultRow` builds its operation on
+// a model of its own, or on a scene of its own on that model, and is held to the rules of its fields: a failure gives
+// one of its codes, the outputs that it leaves and what it keeps; a success gives the outputs and the model of the run
+// without a fault, or what the row lets it give where it passes a failure over, listed or worked out by a judgement of
+// the row's own.
 namespace test {
 
 /// The description of a model, as two runs compare it. Describing builds what has not been built, and a feature that
@@ -123,6 +123,9 @@ struct FaultRow {
   /// Whether what the operation gives when it passes a failure over is itself a model other than that of the run
   /// without a fault, as where it leaves out an edit: then `kept` alone holds the model.
   bool passingOverChangesModel = false;
+  /// Whether what the operation gives when it passes a failure over may change what a failure keeps, as where it sizes
+  /// again what it leaves: then what it gives alone holds that.
+  bool passingOverChangesKept = false;
   /// Whether the operation succeeds whatever fails below it, passing every failure over.
   bool neverFails = false;
   Sweep sweep;
@@ -141,11 +144,16 @@ struct FaultRow {
   bool failsPartWay = false;
   /// Whether a raised error that comes through leaves the outputs that a failure leaves.
   bool raisedErrorsLeaveFailureOutputs = false;
-  /// For a row that works out what the operation may give under a fault, where it cannot list it: whether the result
-  /// and the outputs of a run under a fault are what the operation may then give, told the outputs of the run without
-  /// a fault. It stands for `gives`, and for `failureOutputs` and a raised error's outputs; the codes, the model and
-  /// what the case keeps are held as for any row.
+  /// For a row that works out what the operation may give when it passes a failure over, where it cannot list it:
+  /// whether the result and what the case's `given` says are what the operation may then give, told what the run
+  /// without a fault gave. It stands for `gives`.
   std::function<bool(HRESULT result, const std::string& given, const std::string& clean)> allows = {};
+  /// For a row that works out what a failure leaves, where it cannot list it: whether the result, which may be a raised
+  /// error, and the outputs are what the operation may leave, told the outputs of the run without a fault. It stands
+  /// for `failureOutputs`.
+  std::function<bool(HRESULT result, const std::string& outputs, const std::string& clean)> leaves = {};
+  /// What the case's `given` says after the run without a fault, which then gives S_OK, where the row knows it.
+  std::optional<std::string> givesWithoutFault = std::nullopt;
 };
 
 /// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
@@ -214,6 +222,7 @@ inline void PlayFaultRow(const FaultRow& row) {
   SCOPED_TRACE(row.name);
   std::string outputs;
   std::string model;
+  std::string gives;
   {
     FaultCase clean;
     row.build(clean);
@@ -230,8 +239,12 @@ inline void PlayFaultRow(const FaultRow& row) {
       EXPECT_EQ(outputs, *row.withoutFault) << "without a fault";
     }
     model = ModelText(clean.model.Root());
+    gives = clean.given ? clean.given() : outputs;
+    if (row.givesWithoutFault) {
+      EXPECT_EQ(result, S_OK) << "without a fault";
+      EXPECT_EQ(gives, *row.givesWithoutFault) << "without a fault";
+    }
     if (row.passesOver && !row.allows) {
-      const std::string gives = clean.given ? clean.given() : outputs;
       EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end()) << "without a fault: " << gives;
     }
   }
@@ -288,13 +301,13 @@ inline void PlayFaultRow(const FaultRow& row) {
             ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
                                     << FirstDifference(given + "\n" + after, outputs + "\n" + model);
             ++passedOver;
+            const std::string faultedGives = faulted.given ? faulted.given() : given;
             if (row.allows) {
-              EXPECT_TRUE(given == outputs || row.allows(result, given, outputs))
-                  << result << " gives " << given << " when it passes over " << row.passesOver;
+              EXPECT_TRUE(faultedGives == gives || row.allows(result, faultedGives, gives))
+                  << result << " gives " << faultedGives << " when it passes over " << row.passesOver;
             } else {
-              const std::string gives = faulted.given ? faulted.given() : given;
-              EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
-                  << gives << " when it passes over " << row.passesOver;
+              EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), faultedGives), row.gives.end())
+                  << faultedGives << " when it passes over " << row.passesOver;
             }
             if (!row.passingOverChangesModel) {
               EXPECT_EQ(after, model) << "the model, when it passes over " << row.passesOver << ": "
@@ -308,8 +321,8 @@ inline void PlayFaultRow(const FaultRow& row) {
             }
             if (row.failsPartWay) {
               EXPECT_TRUE(BeginsOutputs(given, outputs)) << given << " does not begin " << outputs;
-            } else if (row.allows) {
-              EXPECT_TRUE(row.allows(result, given, outputs)) << result << " gives " << given;
+            } else if (row.leaves) {
+              EXPECT_TRUE(row.leaves(result, given, outputs)) << result << " leaves " << given;
             } else if (result != kRaisedThrough || row.raisedErrorsLeaveFailureOutputs) {
               EXPECT_NE(std::find(failureOutputs.begin(), failureOutputs.end(), given), failureOutputs.end()) << given;
             }
@@ -318,7 +331,9 @@ inline void PlayFaultRow(const FaultRow& row) {
                   << "the model, after a failure before any edit: " << FirstDifference(after, untouched);
             }
           }
-          EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
+          if (FAILED(result) || !row.passingOverChangesKept) {
+            EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
+          }
         },
         sweep);
     // A sweep stops at the first check that fails, and has then counted only part of the calls.
@@ -341,29 +356,6 @@ inline void PlayFaultRow(const FaultRow& row) {
     EXPECT_GT(failures, 0) << "no fault made the operation fail";
   }
 }
-
-/// What an operation gave and what it left in the model, as texts that two runs can compare.
-struct Outcome {
-  HRESULT result = S_OK;
-  std::string outputs;
-  std::string model;
-
-  bool operator==(const Outcome&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-  return out << std::hex << outcome.result << std::dec << " [" << outcome.outputs << "] [" << outcome.model << "]";
-}
-
-/// One operation on a small model of its own, played once without a fault and then under each fault of its sweep.
-struct SweptOperation {
-  const char* name;
-  /// Makes the model afresh, runs the operation through the attempt, and tells what came of it.
-  std::function<Outcome(const Attempt& attempt)> play;
-  /// Whether an outcome under a fault that differs from the one without is one that the operation may give.
-  std::function<bool(const Outcome& faulted, const Outcome& clean)> allows;
-  Sweep sweep = {};
-};
 
 /// Runs the operation directly.
 inline HRESULT Unarmed(const std::function<HRESULT()>& operation) { return operation(); }
@@ -397,38 +389,6 @@ inline void SweepAgainstCleanModel(const std::function<std::optional<std::string
     std::ranges::sort(calls);
     EXPECT_EQ(calls, steps[index].calls) << "the calls passed over by " << steps[index].step;
   }
-}
-
-/// Each operation succeeds without a fault, and under each fault gives the same outcome or one that it allows.
-inline void SweepEach(std::initializer_list<SweptOperation> operations) {
-  for (const SweptOperation& operation : operations) {
-    SCOPED_TRACE(operation.name);
-    const Outcome clean = operation.play(Unarmed);
-    EXPECT_TRUE(SUCCEEDED(clean.result)) << clean;
-    SweepFaults(
-        [&](const Attempt& attempt) {
-          const Outcome faulted = operation.play(attempt);
-          EXPECT_TRUE(faulted == clean || operation.allows(faulted, clean)) << faulted << " after " << clean;
-        },
-        operation.sweep);
-  }
-}
-
-/// Whether each part of the outputs, where they are parts that "|" divides, begins those without a fault.
-inline bool BeginsOutputsOf(const Outcome& faulted, const Outcome& clean) {
-  return BeginsOutputs(faulted.outputs, clean.outputs);
-}
-
-/// A failure with one of these codes, or a raised error that came through, after which the outputs hold what was
-/// handed out before it: the first of what is handed out without the fault, or nothing. The model is as without.
-inline bool FailsPartWay(const Outcome& faulted, const Outcome& clean, std::initializer_list<HRESULT> codes) {
-  const bool known =
-      faulted.result == kRaisedThrough || std::find(codes.begin(), codes.end(), faulted.result) != codes.end();
-  return known && BeginsOutputsOf(faulted, clean) && faulted.model == clean.model;
-}
-
-inline bool IsOneOf(const Outcome& faulted, std::initializer_list<Outcome> outcomes) {
-  return std::find(outcomes.begin(), outcomes.end(), faulted) != outcomes.end();
 }
 
 }  // namespace test
