@@ -214,9 +214,10 @@ inline bool BeginsOutputs(std::string_view part, std::string_view whole) {
 }
 
 /// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
-/// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
-/// run without a fault, or, where the row lets a failure pass, what the row says that it gives, and keeps what a
-/// failure keeps, and the model of the run without a fault unless passing over changes it. At a step that the row
+/// (or what the row's `leaves` lets it leave) and a model that keeps what the operation was not asked to change; a
+/// success gives the outputs and the model of the run without a fault, or, where the row lets a failure pass, what the
+/// row says that it gives (or what its `allows` lets it give), and keeps what a failure keeps, and the model of the run
+/// without a fault unless passing over changes it. At a step that the row
 /// names, a success may leave a model of its own, and must; at a step whose failure it reports, it fails.
 inline void PlayFaultRow(const FaultRow& row) {
   SCOPED_TRACE(row.name);
