@@ -52,6 +52,10 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
       {{.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}},
        {1300, -30, 40},
        {0, -0.8, -0.6}},
+      // And turned by a twentieth of a radian only, which is still more than the two up directions may differ by.
+      {{.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}},
+       {1300, -30, 40},
+       {-0.05, 0.8, 0.6}},
       {{.mode = kBranchByPoint, .index = 3, .point = {2000, 700, 0}, .direction = {0.8, 0.6, 0}}, {2040, 730, 0}},
       {{.mode = kBranchAtNode, .index = 3, .direction = QOTMathI}, midBend + 50 * QOTMathI},
       {{.mode = kBranchAtNode, .index = 3, .direction = -QOTMathJ, .alongSecondLeg = true}, midBend - 50 * QOTMathJ},

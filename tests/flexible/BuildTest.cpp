@@ -34,6 +34,8 @@ TEST_F(BuildTest, TheStandardCurveMeetsItsPointsTangentsAndLength) {
     EXPECT_EQ(Warnings(), (TextList{"InputPoints/InputPointsOK/OK", "Length/LengthOK/OK", "BendRadius/BendRadiusOK/OK",
                                     "Material/MaterialNotTaken/OK", "SolverWarnings/Std_Succeeded/OK"}));
   }
+  EXPECT_EQ(QOTIQuvBuildWarningsAccess_var(curve_)->ClearWarnings(), S_OK);
+  EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(BuildTest, SlackHangsDownAndFollowsThePoints) {

@@ -137,6 +137,15 @@ TEST_F(DefinitionTest, ADirectionDoesNotTurnTheSectionAtAnImportedPoint) {
   EXPECT_EQ(*services->GetTangents(), (QOTListValQOTMathVector{QOTMathI, QOTMathI}));
 }
 
+TEST_F(DefinitionTest, AFreeSectionLiesLevelAcrossTheChord) {
+  // No point imposes a direction, so each takes the level vector across the chord, which has no height.
+  Add({.points = {{{0, 0, 0}}, {{300, 400, 0}}, {{600, 800, 0}}}});
+  const QOTIRvxKRDCableServices_var services(curve_);
+  ASSERT_EQ(services->ComputePointData(), S_OK);
+  const QOTMathVector across{-800, 600, 0};
+  EXPECT_EQ(*services->GetOrientationVectors(), (QOTListValQOTMathVector{across, across, across}));
+}
+
 TEST_F(DefinitionTest, TheMaterialComesFromTheDomainOrFromADefaultSet) {
   const Numbers builtIn{4e9, 4e8, 14285714286.0, 0.4, 1200, 8e-5};
   const Numbers polyamide{1.4e9, 1.4e9, 5e8, 0.4, 1020, 1.1e-4};

@@ -241,6 +241,9 @@ TEST_F(SpanEditTest, ARouteNodeReplacesItsPointInTheInsulation) {
   EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(6, 0, nullptr), S_OK);
   EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(3, 1, nullptr), S_OK);
   EXPECT_TRUE(AreAt(GlobalPoints(insulation), {{}, OnPipe(3000), {}}));
+  // It stops short of the route's last node, so that node is not put at its last point.
+  EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(QOTIRvxInsulatedRoute::kLastNode, 0, nullptr), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(insulation), {{}, OnPipe(3000), {}}));
   EXPECT_EQ(route_->RelinkInsulationsAtRouteEnd(1, 0, nullptr), S_OK);
   EXPECT_TRUE(AreAt(GlobalPoints(insulation), {OnPipe(1000), OnPipe(3000), {}}));
 

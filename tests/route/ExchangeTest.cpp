@@ -50,7 +50,10 @@ TEST_F(ExchangeTest, TheImageOfARouteIsTheSameSolidAndFollowsItsCurve) {
   const QOTISpecObject_var solid = image->GetRelatedComponent();
   EXPECT_TRUE(Spans(GlobalSolid(solid)->Bounds(), {0, -100, -200}, {1200, 100, 800}));
   EXPECT_TRUE(solid->GetFather() == QOTIPrtPart_var(PartOf(target_))->GetMainBody());
-  EXPECT_EQ(FeaturesOfTarget("Datum").Size(), 1);
+  // The profile, pasted without a link, sits beside the image of the curve.
+  const QOTListValQOTISpecObject_var profiles = FeaturesOfTarget("Datum");
+  ASSERT_EQ(profiles.Size(), 1);
+  EXPECT_TRUE(profiles[1]->GetFather() == FeaturesOfTarget("Image")[1]->GetFather());
 
   QOTIGipType_var type;
   QOTIGipContainer_var holder;

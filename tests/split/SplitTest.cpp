@@ -17,6 +17,8 @@
 #include "support/Routes.h"
 #include "tests/split/SplitFixture.h"
 #include "tests/support/FaultSweep.h"
+#include "tests/support/FaultTable.h"
+#include "tests/support/TopologySteps.h"
 
 namespace test {
 namespace {
@@ -375,48 +377,142 @@ TEST_F(SplitTest, ACopyThatCannotBeUpdatedLosesItsOrphansAndTheSourceStaysWhole)
   EXPECT_EQ(Updated(route).size(), 5U);
 }
 
+/// Where the split below may leave a model of its own, by the steps that pass a failure over and their calls.
+const std::vector<PassedOverStep> kPassedOverBySplit = {
+    {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
+    {.step = kStraddling, .kind = host::ArmedFault::kEdit, .calls = {7, 8, 17, 18, 24, 25, 26, 40}},
+    {.step = kStraddling, .kind = host::ArmedFault::kLookup, .calls = {170, 174, 175, 236, 256, 257, 258}},
+    {.step = kParallelRouteListing, .kind = host::ArmedFault::kRead, .calls = {79, 80, 85, 86, 91, 92}},
+    {.step = kParallelRouteListing, .kind = host::ArmedFault::kLookup, .calls = {76, 87, 88, 90, 91, 93, 94}},
+    {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {76}},
+    {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {395, 396, 451, 452, 453}},
+    {.step = kRemoval, .kind = host::ArmedFault::kLookup, .calls = {452, 454, 535, 537, 539}},
+    {.step = kCarriedBranchImports, .kind = host::ArmedFault::kEdit, .calls = {83, 84}},
+    {.step = kCarriedBranchImports, .kind = host::ArmedFault::kLookup, .calls = {552, 553}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {88, 89}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {573}},
+    {.step = kReattachment, .kind = host::ArmedFault::kEdit, .calls = {94, 95, 100, 101, 105, 109}},
+    {.step = kReattachment, .kind = host::ArmedFault::kRead, .calls = {531}},
+    {.step = kReattachment, .kind = host::ArmedFault::kLookup, .calls = {601, 602, 618, 619, 634, 635}},
+    {.step = kParallelRouteUpdate, .kind = host::ArmedFault::kEdit, .calls = {118, 120, 122, 124, 127}},
+    {.step = kParallelRouteUpdate,
+     .kind = host::ArmedFault::kRead,
+     .calls = {561, 562, 580, 586, 589, 590, 591, 592, 614, 620, 623, 624, 625, 626, 654}},
+    {.step = kParallelRouteUpdate,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {694, 695, 696, 697, 701, 705, 716, 719, 720, 721, 730, 744, 748,
+               752, 753, 764, 767, 768, 769, 778, 792, 796, 800, 811, 822, 836}},
+};
+
 /// Refuses, or raises an error at, one edit after another.
 TEST(SplitFaults, SuccessIsReportedOnlyForARouteThatWasSplit) {
   TheModule();
   int userErrors = 0;
-  SweepFaults([&](const Attempt& attempt) {
-    const Model model;
-    const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
-    const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
-    const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
-    BranchFrom(branch, 1, route, 4, 500);
-    ConnectToPort(next, 1, route, 2);
-    AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
-    AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
-    Insulate(route, {.start = 2, .end = 5});
-    const OccurrenceHandle copy = CopyRoute(route);
-    QOTError::QOTCleanLastError();
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
+        const Model model;
+        const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+        const OccurrenceHandle branch = AddRoute(model.Root(), {.points = {{0, 0, 0}, {3500, 900, 0}}});
+        const OccurrenceHandle next = AddRoute(model.Root(), {.points = {{0, 0, 0}, {7000, 0, 0}}});
+        BranchFrom(branch, 1, route, 4, 500);
+        ConnectToPort(next, 1, route, 2);
+        AddBranchPort(route, {.index = 5, .point = {4500, 0, 0}});
+        AddParallelRoute(model.Root(), route, {.offset = {0, 0, 300}});
+        Insulate(route, {.start = 2, .end = 5});
+        const OccurrenceHandle copy = CopyRoute(route);
+        QOTError::QOTCleanLastError();
 
-    const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
-    // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
-    // between the points that it has.
-    for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
-      for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
-    }
-    const Points points = GlobalPoints(copy);
-    EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
-    if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError(); error && error->GetMsgId() == "RvxSplitError") {
-      ++userErrors;
-      EXPECT_TRUE(FAILED(result));
-      EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
-    }
-    if (SUCCEEDED(result)) {
-      EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
-      EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
-      EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
-      EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
-      EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
-      EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
-      EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
-    }
-  });
+        const HRESULT result = attempt([&] { return Split(route, copy, 3, 4); });
+        // Whatever the outcome, no insulation is left on a node that its route has lost, and each half's solid runs
+        // between the points that it has.
+        for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) {
+          for (QOTBaseUnknown* insulation : InsulationsOn(half)) EXPECT_NE(SpanOf(insulation), Nodes(0, 0));
+        }
+        const Points points = GlobalPoints(copy);
+        EXPECT_TRUE(AreAt(FacesOf(copy), {points.front(), points.back()}));
+        if (const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+            error && error->GetMsgId() == "RvxSplitError") {
+          ++userErrors;
+          EXPECT_TRUE(FAILED(result));
+          EXPECT_EQ(error->GetNLSParameters(), QOTListValQOTUnicodeString{QOTIAlias_var(copy)->GetAlias()});
+        }
+        if (FAILED(result)) return std::nullopt;
+        EXPECT_TRUE(AreAt(Updated(route), {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
+        EXPECT_TRUE(AreAt(Updated(copy), {{3000, 0, 0}, {4000, 0, 0}, {5000, 0, 0}}));
+        EXPECT_TRUE(IsAt(Updated(branch)[0], {3500, 0, 0}));
+        EXPECT_TRUE(IsAt(Updated(next)[0], {5000, 0, 0}));
+        EXPECT_TRUE(IsAt(GlobalPosition(PortGeometryOf(copy, 3)), {4500, 0, 50}));
+        EXPECT_EQ(SpanOf(InsulationsOn(route).at(0)), Nodes(2, 3));
+        EXPECT_EQ(SpanOf(InsulationsOn(copy).at(0)), Nodes(1, 2));
+        Update(model.Root());
+        return DescribeModel(model.Root());
+      },
+      kPassedOverBySplit);
   EXPECT_GT(userErrors, 0);
 }
+
+/// The same for the cuts of a parallel route below, at 3 and 4, at 3 and 3, and at 2 and 5, whose reads and lookups
+/// are swept at the first alone.
+const std::vector<PassedOverStep> kPassedOverAtSplit34 = {
+    {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
+    {.step = kStraddling,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {7, 8, 14, 15, 24, 25, 31, 32, 33, 47, 65, 66, 72, 73, 74, 88}},
+    {.step = kStraddling,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {267, 271, 272, 289, 293, 294, 379, 399, 400, 401, 518, 538, 539, 540}},
+    {.step = kParallelPoints,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {100, 102, 103, 106, 107, 112, 113, 117, 118, 119, 121, 122, 123, 125, 126, 127}},
+    {.step = kParallelPoints,
+     .kind = host::ArmedFault::kRead,
+     .calls = {454, 455, 545, 640, 643, 646, 649, 654, 655, 656, 657, 658, 659, 660, 661, 664, 684, 685, 686,
+               687, 688, 689, 690, 691, 692, 693, 694, 697, 717, 718, 719, 721, 723, 724, 725, 726, 727, 730}},
+    {.step = kParallelPoints,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {621, 622, 623, 827, 828, 829, 845, 846, 847, 848, 849, 857, 858, 859, 860, 861, 862,
+               865, 866, 867, 868, 869, 870, 878, 889, 900, 901, 902, 904, 905, 906, 907, 908, 909,
+               910, 911, 919, 930, 941, 942, 943, 945, 946, 947, 948, 949, 950, 951, 959, 968, 979}},
+    {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {146, 154, 155}},
+    {.step = kRemoval, .kind = host::ArmedFault::kRead, .calls = {902, 903, 917, 918, 919, 920, 932, 933, 934, 935}},
+    {.step = kRemoval,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {1145, 1147, 1169, 1171, 1172, 1184, 1186, 1188, 1191, 1192, 1193}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {158, 159}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kLookup, .calls = {1212}},
+    {.step = kReattachment,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {164, 165, 170, 171, 175, 179, 184, 185, 190, 191, 195, 199}},
+    {.step = kReattachment, .kind = host::ArmedFault::kRead, .calls = {1037, 1054}},
+    {.step = kReattachment,
+     .kind = host::ArmedFault::kLookup,
+     .calls = {1240, 1241, 1257, 1258, 1273, 1274, 1300, 1301, 1317, 1318, 1333, 1334}},
+    {.step = kHiding, .kind = host::ArmedFault::kEdit, .calls = {212, 213}},
+};
+const std::vector<PassedOverStep> kPassedOverAtSplit33 = {
+    {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
+    {.step = kStraddling,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {14, 15, 24, 25, 31, 32, 33, 47, 65, 66, 72, 73, 74, 88, 119, 120}},
+    {.step = kParallelPoints,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {123, 125, 126, 129, 130, 134, 135, 136, 138, 139, 140, 142, 143, 144, 146, 147, 148}},
+    {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {167, 170, 178, 179}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {182, 183}},
+    {.step = kReattachment,
+     .kind = host::ArmedFault::kEdit,
+     .calls = {188, 189, 194, 195, 199, 203, 208, 209, 214, 215, 219, 223}},
+    {.step = kHiding, .kind = host::ArmedFault::kEdit, .calls = {236, 237, 238}},
+};
+const std::vector<PassedOverStep> kPassedOverAtSplit25 = {
+    {.step = kActivation, .kind = host::ArmedFault::kEdit, .calls = {2}},
+    {.step = kStraddling, .kind = host::ArmedFault::kEdit, .calls = {7, 8, 17, 18, 24, 25, 26, 40}},
+    {.step = kParallelPoints, .kind = host::ArmedFault::kEdit, .calls = {63, 65, 66, 67, 69, 70, 71, 73, 74, 75}},
+    {.step = kRemoval, .kind = host::ArmedFault::kEdit, .calls = {99, 100}},
+    {.step = kSplitEndConnection, .kind = host::ArmedFault::kEdit, .calls = {103, 104}},
+    {.step = kReattachment, .kind = host::ArmedFault::kEdit, .calls = {109, 110, 115, 116, 120, 124}},
+    {.step = kHiding, .kind = host::ArmedFault::kEdit, .calls = {132}},
+};
 
 /// The point of a parallel route at the split index is replaced, which takes along the insulations that end there.
 TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
@@ -426,21 +522,22 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
     int firstCopyIndex;
     std::multiset<Nodes> onSource;
     std::multiset<Nodes> onCopy;
+    std::vector<PassedOverStep> steps;
     Sweep sweep = kEditsOnly;  ///< The reads and lookups take the same paths at every cut.
   } cases[] = {
-      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}, {}},
-      {3, 3, {{1, 2}}, {{1, 3}, {1, 4}}},
-      {2, 5, {{1, 2}}, {{1, 2}}},
+      {3, 4, {{1, 3}, {2, 3}}, {{1, 2}, {1, 3}}, kPassedOverAtSplit34, {}},
+      {3, 3, {{1, 2}}, {{1, 3}, {1, 4}}, kPassedOverAtSplit33},
+      {2, 5, {{1, 2}}, {{1, 2}}, kPassedOverAtSplit25},
   };
   const auto spansOn = [](QOTBaseUnknown* half) {
     std::multiset<Nodes> spans;
     for (QOTBaseUnknown* insulation : InsulationsOn(half)) spans.insert(SpanOf(insulation));
     return spans;
   };
-  for (const auto& [s, f, onSource, onCopy, sweep] : cases) {
+  for (const auto& [s, f, onSource, onCopy, steps, sweep] : cases) {
     SCOPED_TRACE(testing::Message() << s << ", " << f);
-    SweepFaults(
-        [&](const Attempt& attempt) {
+    SweepAgainstCleanModel(
+        [&](const Attempt& attempt) -> std::optional<std::string> {
           const Model model;
           const OccurrenceHandle master = AddRoute(model.Root(), Straight(6));
           const OccurrenceHandle route = AddParallelRoute(model.Root(), master, {.offset = {0, 0, 300}});
@@ -452,17 +549,18 @@ TEST(SplitFaults, EveryCutOfAParallelRouteLeavesItsInsulationsOnItsHalves) {
 
           const HRESULT result = attempt([&] { return Split(route, copy, s, f); });
           for (QOTBaseUnknown* half : {route.Get(), copy.Get()}) EXPECT_FALSE(spansOn(half).contains(Nodes(0, 0)));
-          if (SUCCEEDED(result)) {
-            Points points;
-            for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
-            EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
-            EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
-            EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
-            EXPECT_EQ(spansOn(route), onSource);
-            EXPECT_EQ(spansOn(copy), onCopy);
-          }
+          if (FAILED(result)) return std::nullopt;
+          Points points;
+          for (int node = 1; node <= 6; ++node) points.push_back({1000.0 * (node - 1), 0, 300});
+          EXPECT_TRUE(AreAt(Updated(route), Stretch(points, 1, f - 1)));
+          EXPECT_TRUE(AreAt(Updated(copy), Stretch(points, f, 6)));
+          EXPECT_TRUE(IsAt(Updated(next)[0], points[5]));
+          EXPECT_EQ(spansOn(route), onSource);
+          EXPECT_EQ(spansOn(copy), onCopy);
+          Update(model.Root());
+          return DescribeModel(model.Root());
         },
-        sweep);
+        steps, sweep);
   }
 }
 

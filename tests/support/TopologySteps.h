@@ -32,6 +32,14 @@ inline constexpr const char* kCarriedBranchImports =
 inline constexpr const char* kSplitEndConnection =
     "the end connection's old port reference, which stays if it cannot go";
 inline constexpr const char* kStraddling = "the cut of the insulations at the split, whose result is not asked";
+inline constexpr const char* kParallelPoints = "the cut of the parallel points at the split, whose result is not asked";
+inline constexpr const char* kParallelRouteListing =
+    "the listing of the parallel routes, which leaves out a route or a parallel point that does not answer as one, or "
+    "whose first reference cannot be read";
+inline constexpr const char* kParallelRouteUpdate =
+    "the rebuilding of the parallel routes on the copy, whose result is not asked";
+inline constexpr const char* kHiding =
+    "the hiding of the copy's geometry, which goes on past a feature that it cannot hide";
 inline constexpr const char* kReattachment = "the re-attachment of the copy's insulations, whose result is not asked";
 inline constexpr const char* kBranchQueries = "the query of the branch points, which gives none when it fails";
 inline constexpr const char* kBranchPosition =

@@ -83,7 +83,8 @@ HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port) 
 HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, const QOTIPLMPort_var& port,
                             Aim aim) {
   if (!port) return E_FAIL;
-  const auto& [connected, index] = connection;
+  const QOTIRvxRoute_var& connected = connection.route;
+  const int index = connection.index;
   const QOTIWqmGeomPortPoint_var point(index == 1 || index == PointCountOf(connected) ? PointAt(connected, index)
                                                                                       : nullptr);
   QOTBaseUnknown_var oldPort;

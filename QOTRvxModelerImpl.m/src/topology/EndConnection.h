@@ -13,6 +13,8 @@ enum class RouteEnd { kFirst, kLast };
 struct EndConnection {
   QOTIRvxRoute_var route;
   int index = 0;  ///< 1, or the number of the route's points.
+  /// Whether the point sits on the port, and not on a copy of the other route's last point.
+  bool onPort = true;
 };
 
 /// Null for an object that is no route. Nothing for one that answers the domain's view of a route but not this one,

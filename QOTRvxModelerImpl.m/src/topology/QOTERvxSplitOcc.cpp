@@ -111,9 +111,12 @@ HRESULT SplitInTwo(RouteSplit& split) {
   if (!part) return E_FAIL;
   if (!QOTIPrdObject_var(copy)) return E_NOINTERFACE;
   if (FAILED(GetGeometricRoute(source, split.source.geometry)) ||
-      FAILED(GetGeometricRoute(copy, split.copy.geometry)) || !QOTISpecObject_var(split.copy.geometry)) {
+      FAILED(GetGeometricRoute(copy, split.copy.geometry))) {
     return E_FAIL;
   }
+  // Asked once: the feature that is checked is the one that is activated.
+  const QOTISpecObject_var copyGeometry(split.copy.geometry);
+  if (!copyGeometry) return E_FAIL;
   if (!split.checked) {
     if (const HRESULT checked = CheckArguments(split); checked != S_OK) return FAILED(checked) ? checked : E_FAIL;
   }
@@ -122,7 +125,7 @@ HRESULT SplitInTwo(RouteSplit& split) {
   if (!passing || FAILED(parallelRoutes.ListOn(*split.source.route))) return E_FAIL;
 
   CopyEffectivity(source, copy);
-  part->ActivateFeature(split.copy.geometry);
+  part->ActivateFeature(copyGeometry);
 
   // Each step builds on those before it, so none runs after one has failed.
   FirstFailure outcome;

@@ -175,10 +175,9 @@ HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConn
       const QOTISpecObject_var point = PointAt(*other, index);
       if (!point) return E_FAIL;
       // A route that follows the last point itself, and not the port, has a copy of it for an end.
-      const bool follows =
-          connection.ownConnector == lastPort ? connection.otherConnector == point : FollowedBy(point) == lastPoint;
-      if (!follows) continue;
-      end = EndConnection{*other, index};
+      const bool onPort = connection.ownConnector == lastPort;
+      if (onPort ? connection.otherConnector != point : FollowedBy(point) != lastPoint) continue;
+      end = EndConnection{*other, index, onPort};
       return S_OK;
     }
   }
@@ -186,7 +185,8 @@ HRESULT CollectEndPortConnections(const RouteSplit& split, std::optional<EndConn
 }
 
 HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnection& end) {
-  if (QOTIWqmGeomPortPoint_var(PointAt(end.route, end.index))) {
+  // Told when the connection was found: a point that cannot be read now is no copy of the last point.
+  if (end.onPort) {
     QOTIPLMPort_var port;
     if (FindEndPort(copy.route, RouteEnd::kLast, port) != S_OK) return E_FAIL;
     return RelinkEndConnection(end, copy.route, port, Aim::kAlways);
