@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <features/QOTIPVQSplit.h>
 #include <product/QOTIPrdObject.h>
 #include <routing/QOTIOrzRoute.h>
 #include <runtime/QOTIAlias.h>
@@ -239,6 +240,23 @@ TEST_F(MergeOutcomeTest, AnEndThatWasTurnedRoundFacesAlongTheRouteWhenItIsSetBac
 
   MergeAndUpdate(survivor, absorbed, {.atStart1 = 1, .atStart2 = 0});
   EXPECT_TRUE(AreAt(FacesOf(own), {{-1800, 0, 0}, {2000, 0, 0}}));
+}
+
+/// The absorbed insulation's far end is its node itself, and so holds no distance from it.
+TEST_F(MergeOutcomeTest, AnEndSetBackAtTheJunctionReachesAFarEndThatIsItsNode) {
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}});
+  const OccurrenceHandle own = Insulate(survivor, {.setBack2 = 200});
+  const QOTIRvxInsulationRoute_var far = Insulate(absorbed, {.start = 1, .end = 3});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(far, 2))->ListUsers("QOTIPVQSplit", users);
+  QOTISpecObject_var node;
+  QOTIPVQPointOnCurve_var(EndPointOf(far, 2))->GetReferencePoint(node);
+  QOTIPVQSplit_var(users[1])->SetLimit(node, QOTIPVQSplit::kSecondLimit);
+
+  MergeAndUpdate(survivor, absorbed);
+  EXPECT_EQ(SpanOf(own), Nodes(1, 4));
+  EXPECT_TRUE(AreAt(FacesOf(own), {{0, 0, 0}, {4000, 0, 0}}));
 }
 
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
