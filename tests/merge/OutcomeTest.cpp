@@ -288,6 +288,33 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
   }
 }
 
+/// Where the merge below may leave a model of its own.
+const std::vector<PassedOverStep> kPassedOverInALoop = {
+    {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {54, 55, 56, 57, 62}},
+    {.step = kCompatibility, .kind = host::ArmedFault::kRead, .calls = {13}},
+};
+
+/// A merge whose routes follow each other through a third cuts that loop, or fails, whatever read fails below it.
+TEST_F(MergeOutcomeTest, AMergeThatClosesALoopCutsItWhateverReadIsPassedOver) {
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
+        const Model model;
+        const OccurrenceHandle survivor =
+            AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}}});
+        const OccurrenceHandle absorbed =
+            AddRoute(model.Root(), {.points = {{2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}}});
+        const OccurrenceHandle third = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
+        ConnectToPort(third, 1, survivor, 1);
+        ConnectToPort(absorbed, 3, third, 2);
+
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {}); }))) return std::nullopt;
+        Update(model.Root());
+        EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
+        return DescribeModel(model.Root());
+      },
+      kPassedOverInALoop, {.kinds = {host::ArmedFault::kRead}});
+}
+
 TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {
   // Also when the surviving duct's first point is doubled, and so its first segment has no direction of its own.
   const struct {
