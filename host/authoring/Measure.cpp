@@ -146,6 +146,7 @@ class ModelText {
     auto* feature = As<Feature>(&node);
     if (feature) {
       out_ << " '" << feature->Name().Utf8() << "' " << (feature->IsShown() ? "shown" : "hidden");
+      if (const Feature* father = feature->Father()) out_ << " under " << LabelOf(father);
       const QOTVisPropertiesValues& appearance = feature->Appearance();
       if (!(appearance.GetColor() == QOTVisPropertiesValues::Color{}) || appearance.GetOpacity() != 255) {
         const QOTVisPropertiesValues::Color& color = appearance.GetColor();

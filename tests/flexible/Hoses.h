@@ -16,12 +16,15 @@ inline constexpr auto kSolver = QOTRvxFlexCurveServices::kCableSolver;
 inline constexpr char kReveal[] = "LA_HDV_AppWarningReveal";
 inline constexpr char kEdition[] = "LA_HDV_FlexibleRouteEdition";
 
-class HoseTest : public ModelTest {
- protected:
+/// A hose in a model, and what the tests read of it.
+class Hose {
+ public:
+  explicit Hose(QOTBaseUnknown* root) : root_(root) {}
+
   /// Without points of its own, the hose runs between two pins 1 m apart.
   void Add(HoseSpec spec) {
     if (spec.points.empty()) spec.points = {{{0, 0, 0}}, {{1000, 0, 0}}};
-    hose_ = AddHose(Root(), spec);
+    hose_ = AddHose(root_, spec);
     curve_ = FlexCurveOf(hose_);
   }
 
@@ -62,6 +65,14 @@ class HoseTest : public ModelTest {
   OccurrenceHandle hose_;
   QOTISpecObject_var curve_;
   std::string console_;
+
+ private:
+  QOTBaseUnknown* root_;
+};
+
+class HoseTest : public ModelTest, public Hose {
+ protected:
+  HoseTest() : Hose(Root()) {}
 };
 
 }  // namespace test

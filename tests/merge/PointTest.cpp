@@ -206,13 +206,23 @@ TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
 }
 
 TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {
-  enum Need { kBranchBefore, kBranchBehind, kPort, kEnd };
-  for (const Need need : {kBranchBefore, kBranchBehind, kPort, kEnd}) {
+  enum Need { kBranchBefore, kBranchBehind, kPort, kEnd, kFirstEnd };
+  for (const Need need : {kBranchBefore, kBranchBehind, kPort, kEnd, kFirstEnd}) {
     SCOPED_TRACE(need);
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    Points expected{{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {2000, 1000, 0}};
+    if (need == kFirstEnd) {
+      // The absorbed route runs the other way and meets the survivor with its last point, so that its first one, the
+      // corner left along -X from (2000,1000,0), is its far end.
+      const OccurrenceHandle absorbed = Pipe({{2000, 1000, 0}, {0, 0, 0}});
+      InsertComputedPoint(absorbed, 2, -QOTMathI);
+      QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->RemovePoints({1}, /*markDirty=*/true);
+      MergeAndUpdate(survivor, absorbed, {.atStart2 = 0});
+      EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}}));
+      continue;
+    }
     const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {2000, 1000, 0}});
     InsertComputedPoint(absorbed, 2, QOTMathJ);
-    Points expected{{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {2000, 1000, 0}};
     if (need == kPort) {
       AddBranchPort(absorbed, {.point = {0, 500, 0}});
     } else if (need == kEnd) {

@@ -1007,9 +1007,11 @@ const FaultRow kRouteRows[] = {
     {.name = "The global import of a route, over failing edits",
      .build = ImportARouteIntoAPart,
      .failureOutputs = {"none"},
-     .passesOver = "the removal of the profile that was dumped to be pasted, of its body and of its feature",
+     // A profile pasted while its set could not be made the current feature goes under the part.
+     .passesOver = "the choice of the set that receives the pasted profile, and the removal of the profile that was "
+                   "dumped to be pasted, of its body and of its feature",
      .gives = {"(0, -100, -200) "},
-     .passedOverCalls = 2,
+     .passedOverCalls = 3,
      .passingOverChangesModel = true,
      .sweep = {.kinds = {host::ArmedFault::kEdit}, .letsRaisedErrorsThrough = true}},
     {.name = "The global import of a route, over failing reads and lookups",

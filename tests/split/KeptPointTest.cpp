@@ -12,20 +12,26 @@ std::string UpdatedText(QOTBaseUnknown* route) {
 
 TEST(SplitKeptPointTest, TheCopyKeepsThePointThatItsFirstPointCountsFromWhateverLookupFails) {
   // The directional point at index 4 counts 100 mm up from point 3, which the copy loses.
-  SweepEach({{.name = "SplitRoute before a directional point that counts from the point before it",
-              .play =
-                  [](const Attempt& attempt) {
-                    const FaultCase c;
-                    const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
-                    InsertDirectionalPoint(pipe, 4, 3, 100, QOTMathK);
-                    const OccurrenceHandle copy = CopyRoute(pipe);
-                    const HRESULT result = attempt([&] { return Split(pipe, copy, 3, 4); });
-                    return Outcome{SUCCEEDED(result) ? S_OK : result, UpdatedText(copy), ""};
-                  },
-              .allows =
-                  // A split that fails undoes nothing; one that succeeds leaves a copy that updates as without a fault.
-              [](const Outcome& faulted, const Outcome&) { return FAILED(faulted.result); },
-              .sweep = {.kinds = {host::ArmedFault::kLookup}}}});
+  PlayFaultRow({.name = "SplitRoute before a directional point that counts from the point before it",
+                .build =
+                    [](FaultCase& c) {
+                      const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
+                      InsertDirectionalPoint(pipe, 4, 3, 100, QOTMathK);
+                      const OccurrenceHandle copy = CopyRoute(pipe);
+                      c.operation = [pipe, copy] { return Split(pipe, copy, 3, 4); };
+                      c.outputs = [copy] { return UpdatedText(copy); };
+                      // A split that fails undoes nothing.
+                      c.kept = [] { return std::string(); };
+                    },
+                .codes = {E_FAIL, E_NOINTERFACE, E_INVALIDARG},
+                // The split's own rows hold the rest of the model; this one holds the copy, which updates as without a
+                // fault whenever the split succeeds.
+                .passesOver = "a lookup whose failure the split passes over",
+                .gives = {"1 { (2000, 0, 100), (3000, 0, 0), (4000, 0, 0) }"},
+                .passingOverChangesModel = true,
+                .sweep = {.kinds = {host::ArmedFault::kLookup}},
+                // A split that fails may leave a copy of any shape.
+                .leaves = [](HRESULT, const std::string&, const std::string&) { return true; }});
 }
 
 TEST(SplitKeptPointTest, TheCopyStartsAtTheDirectionalPoint) {

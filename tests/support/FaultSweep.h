@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,36 @@ inline LastFault& LastAttempt() {
   return fault;
 }
 
+/// The fault that the attempt in progress has armed, while it runs its operation.
+inline std::optional<LastFault>& FaultInProgress() {
+  static std::optional<LastFault> fault;
+  return fault;
+}
+
+/// Holds the fault of an attempt as the one in progress, for as long as it lives.
+struct InProgress {
+  explicit InProgress(const LastFault& fault) { FaultInProgress() = fault; }
+  ~InProgress() { FaultInProgress().reset(); }
+  InProgress(const InProgress&) = delete;
+  InProgress& operator=(const InProgress&) = delete;
+};
+
+/// Runs a further call of an operation under a fault of its own, armed as the attempt in progress armed the operation:
+/// for an operation whose outputs another call tells, which must meet the fault as the operation met it. Without an
+/// attempt in progress, it runs the call as it stands. A raised error of the fault gives `kRaisedThrough`.
+inline HRESULT UnderTheSameFault(const std::function<HRESULT()>& call) {
+  if (!FaultInProgress()) return call();
+  const LastFault& armed = *FaultInProgress();
+  const host::ArmedFault fault(armed.call, armed.mode, armed.kind);
+  try {
+    return call();
+  } catch (const QOTRaisedError&) {
+    const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+    if (!fault.HasFired() || !error || error->GetMsgId() != "InjectedFault") throw;
+    return kRaisedThrough;
+  }
+}
+
 /// A sweep of the edits alone.
 inline const Sweep kEditsOnly{.kinds = {host::ArmedFault::kEdit}};
 
@@ -65,6 +96,7 @@ inline void SweepFaults(const std::function<void(const Attempt&)>& scenario, con
           const ArmedFault fault(pass, mode, kind);
           HRESULT result = S_OK;
           try {
+            const InProgress inProgress({kind, mode, false, pass});
             result = operation();
           } catch (const QOTRaisedError&) {
             // Only the error raised at the fault may come through, or the further one that the sweep names: any

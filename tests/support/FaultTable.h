@@ -3,23 +3,37 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/FaultSweep.h"
 #include "tests/support/Fixture.h"
 
-// Two forms of a table of operations swept over the host's failing edits, reads and lookups. A `FaultRow` builds its
-// operation on a model of its own and is held to fixed rules: a failure gives one of its codes, reset outputs and what
-// it keeps. A `SweptOperation` plays on any model and tells what came of it as an `Outcome`, which a predicate of its
-// own judges where the operation may give more than one answer under a fault.
+// A table of operations swept over the host's failing edits, reads and lookups. A `FaultRow` builds its operation on
+// a model of its own, or on a scene of its own on that model, and is held to the rules of its fields: a failure gives
+// one of its codes, the outputs that it leaves and what it keeps; a success gives the outputs and the model of the run
+// without a fault, or what the row lets it give where it passes a failure over, listed or worked out by a judgement of
+// the row's own.
 namespace test {
+
+/// The description of a model, as two runs compare it. Describing builds what has not been built, and a feature that
+/// fails to build raises its error: the text then tells that.
+inline std::string ModelText(QOTBaseUnknown* root) {
+  try {
+    return DescribeModel(root);
+  } catch (const QOTRaisedError&) {
+    const QOTHandle<QOTError> error = QOTError::QOTGetLastError();
+    const std::string text = "a model whose description raises " + (error ? error->GetMsgId().Utf8() : "");
+    QOTError::QOTCleanLastError();
+    return text;
+  }
+}
 
 /// One operation on a small model of its own, made anew for each round of a sweep.
 struct FaultCase {
@@ -37,13 +51,22 @@ struct FaultCase {
     return *held;
   }
 
+  /// Builds a scene of the row's own on the case's model, from its root and the arguments, and keeps it for as long as
+  /// the case lives.
+  template <class Scene, class... Arguments>
+  Scene& Make(Arguments&&... arguments) {
+    auto made = std::make_shared<Scene>(Root(), std::forward<Arguments>(arguments)...);
+    held_.push_back(made);
+    return *made;
+  }
+
   const Model model;
   std::function<HRESULT()> operation;
   /// The operation's outputs, as text.
   std::function<std::string()> outputs = [] { return std::string(); };
   /// What must be as it was after any failure: what the operation was not asked to change. By default the whole
   /// model; a row whose operation edits says what it keeps.
-  std::function<std::string()> kept = [this] { return DescribeModel(model.Root()); };
+  std::function<std::string()> kept = [this] { return ModelText(model.Root()); };
   /// What the operation gives when it passes a failure over, for a row that lets it: by default its outputs.
   std::function<std::string()> given;
 
@@ -100,6 +123,9 @@ struct FaultRow {
   /// Whether what the operation gives when it passes a failure over is itself a model other than that of the run
   /// without a fault, as where it leaves out an edit: then `kept` alone holds the model.
   bool passingOverChangesModel = false;
+  /// Whether what the operation gives when it passes a failure over may change what a failure keeps, as where it sizes
+  /// again what it leaves: then what it gives alone holds that.
+  bool passingOverChangesKept = false;
   /// Whether the operation succeeds whatever fails below it, passing every failure over.
   bool neverFails = false;
   Sweep sweep;
@@ -118,6 +144,16 @@ struct FaultRow {
   bool failsPartWay = false;
   /// Whether a raised error that comes through leaves the outputs that a failure leaves.
   bool raisedErrorsLeaveFailureOutputs = false;
+  /// For a row that works out what the operation may give when it passes a failure over, where it cannot list it:
+  /// whether the result and what the case's `given` says are what the operation may then give, told what the run
+  /// without a fault gave. It stands for `gives`.
+  std::function<bool(HRESULT result, const std::string& given, const std::string& clean)> allows = {};
+  /// For a row that works out what a failure leaves, where it cannot list it: whether the result, which may be a raised
+  /// error, and the outputs are what the operation may leave, told the outputs of the run without a fault. It stands
+  /// for `failureOutputs`.
+  std::function<bool(HRESULT result, const std::string& outputs, const std::string& clean)> leaves = {};
+  /// What the case's `given` says after the run without a fault, which then gives S_OK, where the row knows it.
+  std::optional<std::string> givesWithoutFault = std::nullopt;
 };
 
 /// For an operation that edits nothing, and lets the platform error through as it touches no geometry.
@@ -178,17 +214,22 @@ inline bool BeginsOutputs(std::string_view part, std::string_view whole) {
 }
 
 /// Plays the row without a fault, then with each fault in turn. A failure gives one of the row's codes, reset outputs
-/// and a model that keeps what the operation was not asked to change; a success gives the outputs and the model of the
-/// run without a fault, or, where the row lets a failure pass, what the row says that it gives, and keeps what a
-/// failure keeps, and the model of the run without a fault unless passing over changes it. At a step that the row
+/// (or what the row's `leaves` lets it leave) and a model that keeps what the operation was not asked to change; a
+/// success gives the outputs and the model of the run without a fault, or, where the row lets a failure pass, what the
+/// row says that it gives (or what its `allows` lets it give), and keeps what a failure keeps, and the model of the run
+/// without a fault unless passing over changes it. At a step that the row
 /// names, a success may leave a model of its own, and must; at a step whose failure it reports, it fails.
 inline void PlayFaultRow(const FaultRow& row) {
   SCOPED_TRACE(row.name);
   std::string outputs;
   std::string model;
+  std::string gives;
   {
     FaultCase clean;
     row.build(clean);
+    // What a round under a fault measures before the operation, this one measures too, as measuring may build.
+    clean.kept();
+    if (row.keepsModelOnEarlyFailure) ModelText(clean.model.Root());
     const HRESULT result = clean.operation();
     ASSERT_TRUE(SUCCEEDED(result)) << "without a fault";
     outputs = clean.outputs();
@@ -198,9 +239,13 @@ inline void PlayFaultRow(const FaultRow& row) {
     if (row.withoutFault) {
       EXPECT_EQ(outputs, *row.withoutFault) << "without a fault";
     }
-    model = DescribeModel(clean.model.Root());
-    if (row.passesOver) {
-      const std::string gives = clean.given ? clean.given() : outputs;
+    model = ModelText(clean.model.Root());
+    gives = clean.given ? clean.given() : outputs;
+    if (row.givesWithoutFault) {
+      EXPECT_EQ(result, S_OK) << "without a fault";
+      EXPECT_EQ(gives, *row.givesWithoutFault) << "without a fault";
+    }
+    if (row.passesOver && !row.allows) {
       EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end()) << "without a fault: " << gives;
     }
   }
@@ -219,10 +264,12 @@ inline void PlayFaultRow(const FaultRow& row) {
           FaultCase faulted;
           row.build(faulted);
           const std::string kept = faulted.kept();
-          const std::string untouched = row.keepsModelOnEarlyFailure ? DescribeModel(faulted.model.Root()) : "";
+          const std::string untouched = row.keepsModelOnEarlyFailure ? ModelText(faulted.model.Root()) : "";
           const HRESULT result = attempt(faulted.operation);
           const std::string given = faulted.outputs();
-          const std::string after = DescribeModel(faulted.model.Root());
+          // What it keeps is measured before the model is described, which may build what the operation left unbuilt.
+          const std::string keptAfter = faulted.kept();
+          const std::string after = ModelText(faulted.model.Root());
           const FailingStep* failingStep = nullptr;
           for (const FailingStep& step : row.failingSteps) {
             if (step.kind == kind && std::ranges::find(step.calls, LastAttempt().call) != step.calls.end()) {
@@ -249,16 +296,20 @@ inline void PlayFaultRow(const FaultRow& row) {
                 EXPECT_NE(std::ranges::find(step->gives, given), step->gives.end())
                     << given << " when it passes over " << step->step;
               }
-              const std::string keptAfter = faulted.kept();
               EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
               return;
             }
             ASSERT_TRUE(passesOver) << "a success that differs from the run without a fault: "
                                     << FirstDifference(given + "\n" + after, outputs + "\n" + model);
             ++passedOver;
-            const std::string gives = faulted.given ? faulted.given() : given;
-            EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), gives), row.gives.end())
-                << gives << " when it passes over " << row.passesOver;
+            const std::string faultedGives = faulted.given ? faulted.given() : given;
+            if (row.allows) {
+              EXPECT_TRUE(faultedGives == gives || row.allows(result, faultedGives, gives))
+                  << result << " gives " << faultedGives << " when it passes over " << row.passesOver;
+            } else {
+              EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), faultedGives), row.gives.end())
+                  << faultedGives << " when it passes over " << row.passesOver;
+            }
             if (!row.passingOverChangesModel) {
               EXPECT_EQ(after, model) << "the model, when it passes over " << row.passesOver << ": "
                                       << FirstDifference(after, model);
@@ -271,6 +322,8 @@ inline void PlayFaultRow(const FaultRow& row) {
             }
             if (row.failsPartWay) {
               EXPECT_TRUE(BeginsOutputs(given, outputs)) << given << " does not begin " << outputs;
+            } else if (row.leaves) {
+              EXPECT_TRUE(row.leaves(result, given, outputs)) << result << " leaves " << given;
             } else if (result != kRaisedThrough || row.raisedErrorsLeaveFailureOutputs) {
               EXPECT_NE(std::find(failureOutputs.begin(), failureOutputs.end(), given), failureOutputs.end()) << given;
             }
@@ -279,8 +332,9 @@ inline void PlayFaultRow(const FaultRow& row) {
                   << "the model, after a failure before any edit: " << FirstDifference(after, untouched);
             }
           }
-          const std::string keptAfter = faulted.kept();
-          EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
+          if (FAILED(result) || !row.passingOverChangesKept) {
+            EXPECT_EQ(keptAfter, kept) << "what it keeps: " << FirstDifference(keptAfter, kept);
+          }
         },
         sweep);
     // A sweep stops at the first check that fails, and has then counted only part of the calls.
@@ -303,29 +357,6 @@ inline void PlayFaultRow(const FaultRow& row) {
     EXPECT_GT(failures, 0) << "no fault made the operation fail";
   }
 }
-
-/// What an operation gave and what it left in the model, as texts that two runs can compare.
-struct Outcome {
-  HRESULT result = S_OK;
-  std::string outputs;
-  std::string model;
-
-  bool operator==(const Outcome&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-  return out << std::hex << outcome.result << std::dec << " [" << outcome.outputs << "] [" << outcome.model << "]";
-}
-
-/// One operation on a small model of its own, played once without a fault and then under each fault of its sweep.
-struct SweptOperation {
-  const char* name;
-  /// Makes the model afresh, runs the operation through the attempt, and tells what came of it.
-  std::function<Outcome(const Attempt& attempt)> play;
-  /// Whether an outcome under a fault that differs from the one without is one that the operation may give.
-  std::function<bool(const Outcome& faulted, const Outcome& clean)> allows;
-  Sweep sweep = {};
-};
 
 /// Runs the operation directly.
 inline HRESULT Unarmed(const std::function<HRESULT()>& operation) { return operation(); }
@@ -359,38 +390,6 @@ inline void SweepAgainstCleanModel(const std::function<std::optional<std::string
     std::ranges::sort(calls);
     EXPECT_EQ(calls, steps[index].calls) << "the calls passed over by " << steps[index].step;
   }
-}
-
-/// Each operation succeeds without a fault, and under each fault gives the same outcome or one that it allows.
-inline void SweepEach(std::initializer_list<SweptOperation> operations) {
-  for (const SweptOperation& operation : operations) {
-    SCOPED_TRACE(operation.name);
-    const Outcome clean = operation.play(Unarmed);
-    EXPECT_TRUE(SUCCEEDED(clean.result)) << clean;
-    SweepFaults(
-        [&](const Attempt& attempt) {
-          const Outcome faulted = operation.play(attempt);
-          EXPECT_TRUE(faulted == clean || operation.allows(faulted, clean)) << faulted << " after " << clean;
-        },
-        operation.sweep);
-  }
-}
-
-/// Whether each part of the outputs, where they are parts that "|" divides, begins those without a fault.
-inline bool BeginsOutputsOf(const Outcome& faulted, const Outcome& clean) {
-  return BeginsOutputs(faulted.outputs, clean.outputs);
-}
-
-/// A failure with one of these codes, or a raised error that came through, after which the outputs hold what was
-/// handed out before it: the first of what is handed out without the fault, or nothing. The model is as without.
-inline bool FailsPartWay(const Outcome& faulted, const Outcome& clean, std::initializer_list<HRESULT> codes) {
-  const bool known =
-      faulted.result == kRaisedThrough || std::find(codes.begin(), codes.end(), faulted.result) != codes.end();
-  return known && BeginsOutputsOf(faulted, clean) && faulted.model == clean.model;
-}
-
-inline bool IsOneOf(const Outcome& faulted, std::initializer_list<Outcome> outcomes) {
-  return std::find(outcomes.begin(), outcomes.end(), faulted) != outcomes.end();
 }
 
 }  // namespace test

@@ -270,6 +270,9 @@ void BuildMergeAtComputedPoint(FaultCase& c) {
   c.outputs = [root = c.Root()] { return UpdateAll(root); };
 }
 
+/// Not passed over: a point at the split's far end that cannot be read is not one that follows the last point.
+constexpr const char* kFarEndPoint = "the reading of the point at the far end, which tells how it follows the copy";
+
 /// With a cut between the split point and the copy's first, into which an insulation reaches.
 void BuildSplit(FaultCase& c) {
   RouteSpec spec;
@@ -352,10 +355,10 @@ const FaultRow
                                 238, 239, 240, 261, 263, 265, 267, 269, 271, 300, 303, 305, 307, 309, 311, 313}},
                      {.step = kJunction,
                       .kind = host::ArmedFault::kLookup,
-                      .calls = {260, 261, 262, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275,
-                                276, 278, 279, 280, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292,
-                                293, 294, 297, 299, 301, 303, 304, 305, 306, 307, 308, 313, 337, 339, 341,
-                                343, 345, 347, 350, 372, 388, 391, 393, 395, 397, 399, 401, 404, 425}},
+                      .calls = {260, 261, 262, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275, 276,
+                                278, 279, 280, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294,
+                                297, 299, 301, 303, 304, 305, 306, 307, 308, 309, 310, 313, 337, 339, 341, 343,
+                                345, 347, 350, 372, 388, 391, 393, 395, 397, 399, 401, 404, 425}},
                      {.step = kLayers, .kind = host::ArmedFault::kRead, .calls = {352}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kEdit, .calls = {31, 32}},
                      {.step = kRelinkedEnd, .kind = host::ArmedFault::kLookup, .calls = {236, 240, 241}},
@@ -435,7 +438,9 @@ const FaultRow
              // A half whose points cannot be told apart is not trimmed, and the split does not report a success.
              .failingSteps = {{.step = "the check of the points that leave a half for a reference held inside itself",
                                .kind = host::ArmedFault::kRead,
-                               .calls = {501, 502, 536, 537, 538, 539}}}},
+                               .calls = {501, 502, 536, 537, 538, 539}},
+                              {.step = kFarEndPoint, .kind = host::ArmedFault::kRead, .calls = {581}},
+                              {.step = kFarEndPoint, .kind = host::ArmedFault::kLookup, .calls = {703}}}},
             {.name = "UpdateBranchPointsAfterMove",
              .build = BuildBranchPositions,
              .failureOutputs = {""},
