@@ -332,6 +332,28 @@ TEST_F(BranchPositionTest, ABranchBeyondALegThatTheMoveTurnsKeepsItsPlace) {
   }
 }
 
+TEST_F(BranchPositionTest, ARouteWhoseBendsDoNotFitIsMeasuredOnTheCornersThatItRunsBy) {
+  // Laid out on corners, the route is given bends of 150 that the 200 mm leg from point 2 to point 3 cannot hold, so
+  // it keeps its corners: the branch counted back 1700 from point 4 lies at (500,0,0). Point 3 moved on to
+  // (1000,400,0) leaves room for the bends, and the branch's leg runs as it did.
+  const OccurrenceHandle pipe =
+      AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 200, 0}, {2000, 200, 0}}, .bendRadius = 0});
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+  BranchFrom(branch, 1, pipe, 4, -1700);
+  ASSERT_TRUE(IsAt(Updated(branch)[0], {500, 0, 0}));
+  ASSERT_EQ(QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe))->SetDefaultBendRadius(150), S_OK);
+  EXPECT_TRUE(FAILED(Route(pipe)->UpdateRoute(nullptr)));
+
+  const QOTBaseUnknown_var route(pipe);
+  int moved = 3;
+  const QOTMathPoint oldPosition{1000, 200, 0};
+  const QOTMathPoint movedTo{1000, 400, 0};
+  MovePoint(RoutePoint(pipe, moved), movedTo);
+  EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &moved, &oldPosition, &movedTo), S_OK);
+  Update(pipe);
+  EXPECT_TRUE(IsAt(Updated(branch)[0], {500, 0, 0}));
+}
+
 TEST_F(BranchPositionTest, ABranchThatTheRoutesEndPassesStaysAtThatEnd) {
   const struct {
     int from;

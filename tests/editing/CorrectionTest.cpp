@@ -3,6 +3,7 @@
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "host/authoring/Insulation.h"
+#include "support/Routes.h"
 #include "tests/editing/EditingFixture.h"
 #include "tests/support/FaultSweep.h"
 
@@ -196,13 +197,24 @@ TEST_F(CorrectionTest, SuccessIsReportedOnlyWhenWhatCountedFromAPointThatWentKep
 
 TEST_F(CorrectionTest, WhateverCallFailsABranchStaysInPlaceWheneverTheCorrectionSucceeds) {
   // The branch counts back from point 2, which goes: a place taken for that of its point would lose point 1 below it.
+  // The branch port counts on from it. Both go on counting from points that the route keeps.
   SweepFaults(
       [&](const Attempt& attempt) {
         const OccurrenceHandle pipe = AddFixedAt(Straight(4), {3, 4});
         const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {750, 0, 900}}});
-        BranchBackFrom(branch, pipe, 2, 250);
+        const QOTIPVQPointOnCurve_var branchPoint = BranchBackFrom(branch, pipe, 2, 250);
+        const OccurrenceHandle riser = AddRoute(Root(), {.points = {{0, 0, 0}, {1500, 0, 900}}});
+        const int port = AddBranchPort(pipe, {.index = 2, .point = {1500, 0, 0}});
+        ConnectToPort(riser, 1, pipe, port);
         if (FAILED(attempt([&] { return Route(pipe)->CorrectReferencesAfterEdit(); }))) return;
         EXPECT_TRUE(IsAt(Updated(branch)[0], {750, 0, 0}));
+        EXPECT_TRUE(IsAt(Updated(riser)[0], {1500, 0, 50}));
+        const std::optional<QOTListValQOTISpecObject_var> points = rvx::PointsOf(Route(pipe));
+        ASSERT_TRUE(points);
+        EXPECT_NE(points->Locate(NodeOf(branchPoint)), 0) << "the branch counts from a point that went";
+        QOTISpecObject_var portNode;
+        BranchPointOfPort(pipe, port)->GetReferencePoint(portNode);
+        EXPECT_NE(points->Locate(portNode), 0) << "the port counts from a point that went";
       },
       {.letsRaisedErrorsThrough = true});
 }

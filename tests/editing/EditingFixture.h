@@ -1,6 +1,9 @@
 #pragma once
 
+#include <features/QOTIPVQLineOnCurve.h>
+#include <features/QOTIPVQPoint.h>
 #include <routing/QOTIOrzBranchPortsMgr.h>
+#include <routing/QOTIRvxPort.h>
 #include <routing/QOTIRvxRoute.h>
 #include <routing/QOTIWqmRoutePoints.h>
 
@@ -43,6 +46,21 @@ inline int BranchPortCount(QOTBaseUnknown* route) {
   QOTListValQOTMathPoint positions;
   QOTIOrzBranchPortsMgr_var(rvx::ReferenceOf(route))->ListBranchPorts(ports, sourcePorts, positions);
   return ports.Size();
+}
+
+/// The point on the route's curve that a branch port's line leaves from, or null. It counts from a point of the route
+/// itself.
+inline QOTIPVQPointOnCurve_var BranchPointOfPort(QOTBaseUnknown* route, int port) {
+  QOTISpecObject_var origin;
+  QOTISpecObject_var line;
+  QOTISpecObject_var branchPoint;
+  const QOTIRvxPort_var geometry(PortGeometryOf(route, port));
+  if (!geometry || FAILED(geometry->GetOriginElement(origin.Put())) || !QOTIPVQPointOnCurve_var(origin) ||
+      FAILED(QOTIPVQPointOnCurve_var(origin)->GetCurve(line)) || !QOTIPVQLineAngle_var(line) ||
+      FAILED(QOTIPVQLineAngle_var(line)->GetPoint(branchPoint))) {
+    return nullptr;
+  }
+  return branchPoint;
 }
 
 /// Points a metre apart along X, from the origin.

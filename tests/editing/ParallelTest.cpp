@@ -136,6 +136,19 @@ TEST_F(ParallelTest, ListsOnlyTheRoutesThatAreParallel) {
   EXPECT_EQ(listed.RebuildOn(*Route(branch), {}, {}), S_OK);
   EXPECT_EQ(listed.RebuildOn(*Route(branch), {4}, {7}), E_FAIL);
   EXPECT_EQ(Masters(parallel, master_), (Indices{4, 3, 2}));
+
+  // A list handed in with a route in it holds the parallel route alone afterwards.
+  QOTListValQOTBaseUnknown_var routes;
+  routes.Append(QOTBaseUnknown_var(branch));
+  QOTRawCollPV points, firsts, seconds, flags;
+  EXPECT_EQ(Route(master_)->ListParallelRoutes(routes, points, firsts, seconds, flags), S_OK);
+  ASSERT_EQ(routes.Size(), 1);
+  EXPECT_TRUE(routes[1] == QOTBaseUnknown_var(parallel));
+  for (void* list : points) delete static_cast<QOTListValQOTBaseUnknown_var*>(list);
+  for (QOTRawCollPV* lists : {&firsts, &seconds}) {
+    for (void* list : *lists) delete static_cast<QOTRawCollint*>(list);
+  }
+  for (void* list : flags) delete static_cast<QOTListValQOTBoolean*>(list);
 }
 
 TEST_F(ParallelTest, IsRebuiltAgainstARouteThatHoldsTheMastersPointsBackwards) {

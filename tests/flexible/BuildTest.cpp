@@ -52,6 +52,7 @@ TEST_F(BuildTest, SlackHangsDownAndFollowsThePoints) {
   bool toBeStored = true;
   QOTMfAlgoConfigServices::GetConfiguration(curve_, configuration, toBeStored);
   EXPECT_EQ(configuration->GetModifications(), QOTListValQOTUnicodeString{"QOTKibFlexCurveModif"});
+  EXPECT_FALSE(toBeStored) << "the build stores the configuration it was made with";
 }
 
 TEST_F(BuildTest, ASpanMayHaveALengthOfItsOwn) {

@@ -286,6 +286,28 @@ TEST_F(SpanGeometryTest, SetBacksThatMeetOrCrossLeaveNothingToInsulate) {
   EXPECT_TRUE(Covers(narrow, 4900, 5100));
 }
 
+TEST_F(SpanGeometryTest, ASetBackMayBeTakenDownToItsNodeButNoFurther) {
+  // On 2 to 5, set back 300 and 200: it covers 2300 to 4800. A set-back is the size of the distance from its node, and
+  // may be as small as nought, which puts the end on its node.
+  const OccurrenceHandle insulation = Insulate(pipe_, {2, 5, 20, 300, 200});
+  const QOTIRvxInsulationRoute_var route(insulation);
+  const auto setBack = [&](int end, double millimetres) {
+    QOTILmvParm_var length;
+    QOTIPVQPointOnCurve_var(EndPointOf(route, end))->GetLength(length);
+    const HRESULT result = length->SetRealValue(millimetres / 1000);
+    Update(insulation);
+    return result;
+  };
+  EXPECT_EQ(setBack(1, 0.5), S_OK);
+  EXPECT_EQ(setBack(2, 0), S_OK);
+  EXPECT_TRUE(Covers(insulation, 2000.5, 5000));
+  EXPECT_EQ(setBack(1, 0), S_OK);
+  EXPECT_EQ(setBack(2, 0.5), S_OK);
+  EXPECT_TRUE(Covers(insulation, 2000, 4999.5));
+  EXPECT_TRUE(FAILED(setBack(1, -100)));
+  EXPECT_TRUE(Covers(insulation, 2000, 4999.5));
+}
+
 TEST_F(SpanGeometryTest, OnlyAnInsulationThatCoversNoSpanYetIsFilled) {
   const OccurrenceHandle valve = PlacePart(Root(), {.body = {{{-200, -75, -75}, {200, 75, 75}}}});
   const OccurrenceHandle frame = AddAssembly(Root(), "Frame");

@@ -163,6 +163,21 @@ TEST_F(MergedPointTest, ARouteThatIsOnlyBrowsedFollowsTheSurvivorAtTheFarEnd) {
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
 }
 
+TEST_F(MergedPointTest, ARouteAtTheFarEndThatLeavesAlongADirectionOfItsOwnKeepsIt) {
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+  const OccurrenceHandle next = Pipe({{0, 1000, 0}, {1000, 1000, 0}});
+  ConnectToPort(next, 1, absorbed, 2);
+  InsertDirectionalPoint(next, 2, 1, 300, QOTMathK);
+
+  MergeAndUpdate(survivor, absorbed);
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1000, 0}, {0, 1000, 300}, {1000, 1000, 0}}));
+  MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {0, 1200, 300}, {1000, 1000, 0}}));
+}
+
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
   for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
@@ -206,13 +221,23 @@ TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
 }
 
 TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {
-  enum Need { kBranchBefore, kBranchBehind, kPort, kEnd };
-  for (const Need need : {kBranchBefore, kBranchBehind, kPort, kEnd}) {
+  enum Need { kBranchBefore, kBranchBehind, kPort, kEnd, kFirstEnd };
+  for (const Need need : {kBranchBefore, kBranchBehind, kPort, kEnd, kFirstEnd}) {
     SCOPED_TRACE(need);
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+    Points expected{{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {2000, 1000, 0}};
+    if (need == kFirstEnd) {
+      // The absorbed route runs the other way and meets the survivor with its last point, so that its first one, the
+      // corner left along -X from (2000,1000,0), is its far end.
+      const OccurrenceHandle absorbed = Pipe({{2000, 1000, 0}, {0, 0, 0}});
+      InsertComputedPoint(absorbed, 2, -QOTMathI);
+      QOTIWqmGeomRoute_var(GeomRouteFeatureOf(absorbed))->RemovePoints({1}, /*markDirty=*/true);
+      MergeAndUpdate(survivor, absorbed, {.atStart2 = 0});
+      EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}}));
+      continue;
+    }
     const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {2000, 1000, 0}});
     InsertComputedPoint(absorbed, 2, QOTMathJ);
-    Points expected{{-1000, 0, 0}, {0, 0, 0}, {0, 1000, 0}, {2000, 1000, 0}};
     if (need == kPort) {
       AddBranchPort(absorbed, {.point = {0, 500, 0}});
     } else if (need == kEnd) {

@@ -132,6 +132,27 @@ TEST_F(SplitConnectionTest, ABypassKeepsThePointThatCountedBackAcrossTheCut) {
   EXPECT_TRUE(AreAt(Updated(bypass), {{1500, 0, 0}, {4300, 0, 0}}));
 }
 
+TEST_F(SplitConnectionTest, ABypassAcrossTheCutKeepsItsImportsOfTheSource) {
+  // One point stays before the cut, the other is carried onto the copy. What the carried one lay on and counted from
+  // stays in the branch's part beside what the other still uses.
+  const OccurrenceHandle main = AddRoute(Root(), Straight(6));
+  const OccurrenceHandle bypass = AddOther();
+  Measure(BranchFrom(bypass, 1, main, 4, 0), 1500, /*backward=*/true);
+  const QOTIPVQPointOnCurve_var carried = BranchFrom(bypass, 2, main, 5, 300);
+  QOTISpecObject_var curve;
+  QOTISpecObject_var reference;
+  ASSERT_EQ(carried->GetCurve(curve), S_OK);
+  ASSERT_EQ(carried->GetReferencePoint(reference), S_OK);
+
+  const OccurrenceHandle copy = SplitOff(main, 3, 4);
+  QOTListValQOTISpecObject_var features;
+  QOTIDescendants_var(PartOf(bypass))->GetAllChildren(QOTISpecObject::ClassName(), features);
+  EXPECT_NE(features.Locate(curve), 0);
+  EXPECT_NE(features.Locate(reference), 0);
+  MovePoint(RoutePoint(copy, 2), {4500, 0, 0});
+  EXPECT_TRUE(AreAt(Updated(bypass), {{1500, 0, 0}, {4800, 0, 0}}));
+}
+
 /// Refuses one edit after another: a step that is refused does not keep those after it from putting things right. The
 /// branch counts back from a point that goes to the copy.
 TEST(SplitConnectionFaults, NoBranchThatStaysCountsFromAPointThatHasGone) {

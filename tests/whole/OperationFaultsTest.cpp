@@ -270,6 +270,9 @@ void BuildMergeAtComputedPoint(FaultCase& c) {
   c.outputs = [root = c.Root()] { return UpdateAll(root); };
 }
 
+/// Not passed over: a point at the split's far end that cannot be read is not one that follows the last point.
+constexpr const char* kFarEndPoint = "the reading of the point at the far end, which tells how it follows the copy";
+
 /// With a cut between the split point and the copy's first, into which an insulation reaches.
 void BuildSplit(FaultCase& c) {
   RouteSpec spec;
@@ -435,7 +438,9 @@ const FaultRow
              // A half whose points cannot be told apart is not trimmed, and the split does not report a success.
              .failingSteps = {{.step = "the check of the points that leave a half for a reference held inside itself",
                                .kind = host::ArmedFault::kRead,
-                               .calls = {501, 502, 536, 537, 538, 539}}}},
+                               .calls = {501, 502, 536, 537, 538, 539}},
+                              {.step = kFarEndPoint, .kind = host::ArmedFault::kRead, .calls = {581}},
+                              {.step = kFarEndPoint, .kind = host::ArmedFault::kLookup, .calls = {703}}}},
             {.name = "UpdateBranchPointsAfterMove",
              .build = BuildBranchPositions,
              .failureOutputs = {""},

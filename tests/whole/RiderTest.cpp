@@ -46,6 +46,7 @@ class Path {
     return curve_->Locate(points_[index - 1]);
   }
   QOTMathPoint PointAt(double along) const { return curve_->PointAt(along); }
+  QOTMathVector TangentAt(double along) const { return curve_->TangentAt(along); }
   double Locate(const QOTMathPoint& point) const { return curve_->Locate(point); }
   double DistanceTo(const QOTMathPoint& point) const { return point.DistanceTo(PointAt(Locate(point))); }
   const Points& Nodes() const { return points_; }
@@ -62,9 +63,10 @@ struct Rider {
   OccurrenceHandle object;  ///< The branch route or the insulation.
   int port = 0;
   int node = 0;        ///< That it counts from; the segment of a port.
-  QOTMathPoint place;  ///< Global, on the route's curve; for a port, where it stands off the curve.
-  double along = 0;    ///< Along the route's curve.
-  double offset = 0;   ///< From the curve.
+  QOTMathPoint place;  ///< Global, on the route's curve; for a port, where it stands off its branch point.
+  double along = 0;    ///< Along the route's curve; for a port, of its branch point.
+  double offset = 0;   ///< Of a port, from its branch point.
+  double angle = 0;    ///< Of a port, from the route's tangent at its branch point.
   int facing = 1;      ///< Of an insulation end: 1 where it counts along the route from its node, -1 where against.
   std::string what;
 };
@@ -171,6 +173,16 @@ class Layout {
     }
   }
 
+  /// Where a branch port's branch point lies now.
+  QOTMathPoint FootOf(const Rider& port) const {
+    const QOTISpecObject_var branchPoint = BranchPointOfPort(pipe_, port.port);
+    if (!branchPoint) {
+      ADD_FAILURE() << port.what << ": its branch point cannot be read";
+      return {};
+    }
+    return GlobalPosition(branchPoint);
+  }
+
   /// Both ends of an insulation, the first one nearer the route's start.
   Points EndsOf(QOTBaseUnknown* insulation) const {
     const Ref<Curve> curve = CentreLineOf(insulation);
@@ -239,12 +251,14 @@ class Layout {
     const int port = host::AddBranchPort(pipe_, {.index = segment, .point = point, .offset = kPortOffset});
     const std::string what = "a branch port on segment " + std::to_string(segment) + " at " + std::to_string(along);
     const QOTMathPoint place = GlobalPosition(PortGeometryOf(pipe_, port));
+    const QOTMathVector standOff = place - path.PointAt(along);
     riders_.push_back({.kind = Rider::kBranchPort,
                        .port = port,
                        .node = segment,
                        .place = place,
                        .along = along,
-                       .offset = path.DistanceTo(place),
+                       .offset = standOff.Norm(),
+                       .angle = path.TangentAt(along).GetAngleTo(standOff),
                        .what = what});
     Tell(what);
   }
@@ -342,33 +356,23 @@ class Keeper {
       : layout_(layout), before_(std::move(before)), after_(std::move(after)), survivors_(std::move(survivors)) {}
 
   /// Where the rider is and where it was: unchanged where its old place still lies on the route between the points
-  /// around it that stay, else on the route between them.
+  /// around it that stay, else on the route between them. A branch port stands where its branch point takes it: off
+  /// that point by its length, at its angle from the route.
   void Expect(const Rider& rider, const QOTMathPoint& now) const {
     SCOPED_TRACE(rider.what);
-    int low = 0;
-    int high = 0;
-    for (int index = 1; index <= std::ssize(survivors_); ++index) {
-      if (!survivors_[index - 1]) continue;
-      const double at = before_.AtPoint(index);
-      if (at <= rider.along + kTolerance) low = index;
-      if (at >= rider.along - kTolerance && !high) high = index;
-    }
-    if (!low || !high) {
-      ADD_FAILURE() << "no point that stays lies on either side of it, which the edit should have kept";
+    if (rider.kind != Rider::kBranchPort) {
+      ExpectOnRoute(rider, now, rider.place);
       return;
     }
-    const double from = after_.AtPoint(survivors_[low - 1]) - kKept;
-    const double to = after_.AtPoint(survivors_[high - 1]) + kKept;
-    const QOTMathPoint foot = before_.PointAt(rider.along);
-    const double footNow = after_.Locate(foot);
-    if (after_.DistanceTo(foot) < kTolerance && from <= footNow && footNow <= to) {
-      EXPECT_TRUE(IsAt(now, rider.place, kKept)) << "its stretch is as it was";
+    const QOTMathPoint foot = layout_.FootOf(rider);
+    if (ExpectOnRoute(rider, foot, before_.PointAt(rider.along))) {
+      EXPECT_TRUE(IsAt(now, rider.place, kKept)) << "the port's stretch is as it was";
       return;
     }
-    EXPECT_NEAR(after_.DistanceTo(now), rider.offset, kKept) << now << " is off the route";
-    const double along = after_.Locate(now);
-    EXPECT_TRUE(from <= along && along <= to)
-        << now << " is not between points " << low << " and " << high << ", which stay";
+    const QOTMathVector standOff = now - foot;
+    EXPECT_NEAR(standOff.Norm(), rider.offset, kKept) << now << " is not as far from its branch point " << foot;
+    EXPECT_NEAR(after_.TangentAt(after_.Locate(foot)).GetAngleTo(standOff), rider.angle, kKept / rider.offset)
+        << now << " leaves its branch point " << foot << " at another angle";
   }
 
   void ExpectAll(const std::vector<QOTMathPoint>& places) const {
@@ -382,6 +386,34 @@ class Keeper {
   }
 
  private:
+  /// Holds a place on the route, that was at `was`. Gives whether its stretch is as it was, which keeps it there.
+  bool ExpectOnRoute(const Rider& rider, const QOTMathPoint& now, const QOTMathPoint& was) const {
+    int low = 0;
+    int high = 0;
+    for (int index = 1; index <= std::ssize(survivors_); ++index) {
+      if (!survivors_[index - 1]) continue;
+      const double at = before_.AtPoint(index);
+      if (at <= rider.along + kTolerance) low = index;
+      if (at >= rider.along - kTolerance && !high) high = index;
+    }
+    if (!low || !high) {
+      ADD_FAILURE() << "no point that stays lies on either side of it, which the edit should have kept";
+      return false;
+    }
+    const double from = after_.AtPoint(survivors_[low - 1]) - kKept;
+    const double to = after_.AtPoint(survivors_[high - 1]) + kKept;
+    const double wasNow = after_.Locate(was);
+    if (after_.DistanceTo(was) < kTolerance && from <= wasNow && wasNow <= to) {
+      EXPECT_TRUE(IsAt(now, was, kKept)) << "its stretch is as it was";
+      return true;
+    }
+    EXPECT_NEAR(after_.DistanceTo(now), 0, kKept) << now << " is off the route";
+    const double along = after_.Locate(now);
+    EXPECT_TRUE(from <= along && along <= to)
+        << now << " is not between points " << low << " and " << high << ", which stay";
+    return false;
+  }
+
   const Layout& layout_;
   Path before_;
   Path after_;
@@ -454,10 +486,7 @@ void Settle(const Layout& layout) {
   }
 }
 
-// Disabled until a branch port whose stretch changes is held by its own branch point: near a bend or an end of the
-// route, the nearest place on the curve to a slanted port is not its branch point, so its distance from the curve
-// changes though the port keeps its length and its angle from the route.
-TEST(RiderTest, DISABLED_TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
+TEST(RiderTest, TheCorrectionAfterAnEditKeepsEveryRiderInPlace) {
   ForEachSeed(300, [](Layout& layout) {
     layout.Fix();
     layout.Ride();

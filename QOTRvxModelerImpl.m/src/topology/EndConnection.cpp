@@ -93,7 +93,9 @@ HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* rou
   const QOTISpecObject_var newPort =
       ImportInto(PartHolding(GeomRouteOf(connected)), PortGeometryOf(route, port), route, connected);
   if (!newPort || FAILED(point->SetPortReference(newPort))) return E_FAIL;
-  if (FAILED(AimNeighbour(PointAt(connected, index == 1 ? 2 : index - 1), point, oldPort, newPort, aim))) return E_FAIL;
+  // A neighbour that cannot be read may leave along the old port, which goes.
+  const QOTISpecObject_var neighbour = PointAt(connected, index == 1 ? 2 : index - 1);
+  if (!neighbour || FAILED(AimNeighbour(neighbour, point, oldPort, newPort, aim))) return E_FAIL;
 
   if (const QOTIMechanicalImportInternal_var import{oldPort}) import->ReleaseImportLink();
   DeleteFeature(oldPort);

@@ -8,6 +8,7 @@
 
 #include <features/QOTIPVQPoint.h>
 #include <math/QOTRvxMathServices.h>
+#include <routing/QOTIOrzBranchPortsMgr.h>
 #include <routing/QOTRvxUpdateServices.h>
 
 #include "support/Domain.h"
@@ -87,9 +88,64 @@ std::optional<bool> MovedAlongALeg(const QOTIRvxRoute_var& route, int index, con
   return false;
 }
 
+/// Whether the point moved along the leg towards a branch point that counts from it, or along its other leg. Nothing
+/// when that cannot be told.
+std::optional<bool> MovedAlongItsLine(const QOTBaseUnknown_var& route, int index, bool forward,
+                                      const QOTMathPoint& branchPoint, const QOTMathPoint& oldPosition,
+                                      const QOTMathPoint& newPosition) {
+  const QOTMathVector move = newPosition - oldPosition;
+  const std::optional<QOTMathVector> leg = LegTowards(route, index, forward, oldPosition);
+  const QOTMathVector towardsBranch = leg ? *leg : branchPoint - oldPosition;
+  bool alongTheLine = false;
+  bool away = false;
+  if (FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(towardsBranch, move, alongTheLine, kGeometricTolerance,
+                                                           nullptr, &away))) {
+    return std::nullopt;
+  }
+  if (alongTheLine) return true;
+  const std::optional<QOTMathVector> otherLeg = LegTowards(route, index, !forward, oldPosition);
+  if (otherLeg && FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(*otherLeg, move, alongTheLine,
+                                                                       kGeometricTolerance, nullptr, &away))) {
+    return std::nullopt;
+  }
+  return alongTheLine;
+}
+
+/// A branch point that counts from a point of the route. That of a branch port made at a bend stands on the bend of
+/// its point wherever the bend goes.
+struct CountingPoint {
+  QOTBaseUnknown_var point;
+  bool onABend = false;
+};
+
+/// Those of branches first, then those of branch ports. Nothing when they cannot all be told, for some would then be
+/// left where the move takes them.
+std::optional<std::vector<CountingPoint>> CountingFrom(QOTBaseUnknown* route, QOTBaseUnknown* point) {
+  const QOTRvxUpdateManager manager;
+  bool referred = false;
+  QOTListValQOTBaseUnknown_var branchPoints;
+  QOTListValQOTBaseUnknown_var branches;
+  QOTListValQOTBaseUnknown_var portPoints;
+  QOTListValQOTBaseUnknown_var portRoutes;
+  if (FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches)) ||
+      FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, portPoints, portRoutes)) ||
+      branchPoints.Size() + portPoints.Size() != branches.Size() + portRoutes.Size()) {
+    return std::nullopt;
+  }
+  std::vector<CountingPoint> counting;
+  for (const QOTBaseUnknown_var& branchPoint : branchPoints) counting.push_back({branchPoint});
+  for (const QOTBaseUnknown_var& portPoint : portPoints) {
+    RouteBranchCreationMode mode = kBranchByOffset;
+    if (FAILED(QOTFluBranchServices::IsBranchPortOnBend(route, portPoint, mode))) return std::nullopt;
+    counting.push_back({portPoint, mode == kBranchAtNode});
+  }
+  return counting;
+}
+
 /// A point that cannot be read is passed over. The curves are worked out the first time that they are needed.
 HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnknown_var& route, int index,
-                    const QOTMathPoint& oldPosition, const QOTMathPoint& newPosition, std::optional<Curves>& curves) {
+                    const QOTMathPoint& oldPosition, const QOTMathPoint& newPosition, bool onABend,
+                    std::optional<Curves>& curves) {
   QOTILmvParm_var parameter;
   QOTPVQOrientation orientation = kSameOrientation;
   if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
@@ -102,26 +158,13 @@ HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnk
   // The length's size is the distance along the route from the point, whichever way it counts, and its sign and the
   // point's orientation tell that way. Moved along one of its legs, the point turns the other one and changes the
   // bends at both ends of it, and so the distance to a branch point also changes beyond the legs, by more or less
-  // than the move: it is measured again on the route as it will run.
+  // than the move: it is measured again on the route as it will run. A port on the point's bend goes with the bend.
   const bool forward = (*length >= 0.0) == (orientation == kSameOrientation);
-  const QOTMathVector move = newPosition - oldPosition;
-  const std::optional<QOTMathVector> leg = LegTowards(route, index, forward, oldPosition);
-  const QOTMathVector towardsBranch = leg ? *leg : *position - oldPosition;
-  bool alongTheLine = false;
-  bool away = false;
-  if (FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(towardsBranch, move, alongTheLine, kGeometricTolerance,
-                                                           nullptr, &away))) {
-    return E_FAIL;
-  }
-  if (!alongTheLine) {
-    const std::optional<QOTMathVector> otherLeg = LegTowards(route, index, !forward, oldPosition);
-    if (otherLeg && FAILED(QOTRvxMathServices::CheckIfVectorsAreParallel(*otherLeg, move, alongTheLine,
-                                                                         kGeometricTolerance, nullptr, &away))) {
-      return E_FAIL;
-    }
-  }
+  const std::optional<bool> alongTheLine =
+      onABend ? std::optional(false) : MovedAlongItsLine(route, index, forward, *position, oldPosition, newPosition);
+  if (!alongTheLine) return E_FAIL;
   double newLength = *length;
-  if (alongTheLine) {
+  if (*alongTheLine) {
     if (!curves) curves = CurvesOf(QOTIRvxRoute_var(route), index, oldPosition, newPosition);
     if (!curves) return E_FAIL;
     newLength = LengthAfter(*curves, index, index, *length, orientation);
@@ -158,20 +201,16 @@ HRESULT KeepOthersInPlace(const QOTBaseUnknown_var& route, int index, const QOTM
   if (!curves) curves = CurvesOf(self, index, oldPosition, newPosition);
   if (!curves) return E_FAIL;
 
-  const QOTRvxUpdateManager manager;
   const int count = PointCountOf(self);
   for (int reference = 1; reference <= count; ++reference) {
     if (reference == index) continue;
     const QOTISpecObject_var point = PointAt(self, reference);
-    bool referred = false;
-    QOTListValQOTBaseUnknown_var branchPoints;
-    QOTListValQOTBaseUnknown_var branches;
-    if (!point || FAILED(manager.CheckIfPtIsReferredByBranch(route, point, referred, branchPoints, branches)) ||
-        FAILED(manager.CheckIfPtIsReferredByRigidBranch(route, point, referred, branchPoints, branches))) {
-      return E_FAIL;
-    }
-    for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
-      if (FAILED(KeepCountedFromElsewhere(branchPoint, reference, index, *curves))) return E_FAIL;
+    const std::optional<std::vector<CountingPoint>> counting = point ? CountingFrom(route, point) : std::nullopt;
+    if (!counting) return E_FAIL;
+    for (const CountingPoint& branchPoint : *counting) {
+      // The move may turn the bend of that point.
+      if (branchPoint.onABend) continue;
+      if (FAILED(KeepCountedFromElsewhere(branchPoint.point, reference, index, *curves))) return E_FAIL;
     }
   }
   return S_OK;
@@ -187,20 +226,12 @@ HRESULT QOTERvxManageBranchPosition::UpdateBranchPointsAfterMove(const QOTBaseUn
   if (!point) return E_FAIL;
   if (*newPosition == *oldPosition) return S_OK;
 
-  const QOTRvxUpdateManager manager;
-  bool referred = false;
-  QOTListValQOTBaseUnknown_var branchPoints;
-  QOTListValQOTBaseUnknown_var branches;
-  // Without both lists, some branch points would be left where the moved point takes them.
-  if (FAILED(manager.CheckIfPtIsReferredByBranch(*route, point, referred, branchPoints, branches)) ||
-      FAILED(manager.CheckIfPtIsReferredByRigidBranch(*route, point, referred, branchPoints, branches)) ||
-      branchPoints.Size() != branches.Size()) {
-    return E_FAIL;
-  }
+  const std::optional<std::vector<CountingPoint>> counting = CountingFrom(*route, point);
+  if (!counting) return E_FAIL;
 
   std::optional<Curves> curves;
-  for (const QOTBaseUnknown_var& branchPoint : branchPoints) {
-    if (FAILED(KeepInPlace(branchPoint, *route, *index, *oldPosition, *newPosition, curves))) return E_FAIL;
+  for (const auto& [branchPoint, onABend] : *counting) {
+    if (FAILED(KeepInPlace(branchPoint, *route, *index, *oldPosition, *newPosition, onABend, curves))) return E_FAIL;
   }
   return KeepOthersInPlace(*route, *index, *oldPosition, *newPosition, curves);
 }

@@ -1,0 +1,32 @@
+#include "tests/split/SplitFixture.h"
+#include "tests/support/FaultSweep.h"
+
+namespace test {
+namespace {
+
+/// The route at the far end leaves the source's end port along it. Whatever edit or read fails below the split, a split
+/// that succeeds leaves that route on the copy's end port and leaving along it, as the copy turns. A lookup that finds
+/// nothing is an object of another kind, which the split cannot tell from one that answers otherwise.
+TEST(SplitFarEndFaults, ASuccessLeavesTheRouteAtTheFarEndLeavingAlongTheCopy) {
+  TheModule();
+  int successes = 0;
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+        const OccurrenceHandle after = AddRoute(model.Root(), {.points = {{5000, 1000, 0}, {5000, 0, 0}}});
+        ConnectToPort(after, 2, route, 2);
+        InsertDirectionalPoint(after, 2, 2, 300);
+        const OccurrenceHandle copy = CopyRoute(route);
+
+        if (FAILED(attempt([&] { return Split(route, copy, 3, 4); }))) return;
+        ++successes;
+        MovePoint(RoutePoint(copy, 3), {4000, 1000, 0});
+        EXPECT_TRUE(AreAt(Updated(after), {{5000, 1000, 0}, {4000, 1300, 0}, {4000, 1000, 0}}));
+      },
+      {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead}});
+  EXPECT_GT(successes, 0);
+}
+
+}  // namespace
+}  // namespace test
