@@ -344,6 +344,8 @@ std::vector<FaultRow> Rows() {
        .passingOverChangesModel = true,
        .passingOverChangesKept = true,
        .sweep = kUnguarded,
+       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {3}},
+                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {6}}},
        .allows = Seen([](HRESULT, const std::string& given, const std::string& pipe) {
          return given.empty() && pipe == std::string(kRoute) + " | " + kBareA;
        }),
@@ -352,6 +354,8 @@ std::vector<FaultRow> Rows() {
        .build = OnScene(
            {.operation = [](Scene& s, std::ostream&) { return s.facade->RemoveInsulations({}); }, .touched = "AB"}),
        .sweep = kUnguarded,
+       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {6}},
+                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {9}}},
        .givesWithoutFault = Shows("", kRoute)},
       {.name = "SetInsulationAttributes",
        .build = OnScene(
@@ -361,6 +365,8 @@ std::vector<FaultRow> Rows() {
        .passesOver = "a span or a thickness that cannot be read as the layers are sized again",
        .passingOverChangesModel = true,
        .sweep = kUnguarded,
+       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {8}},
+                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {5}}},
        .allows = Seen([](HRESULT, const std::string& given, const std::string& pipe) {
          return given == "Foam 30" && IsAmong(pipe, kResized);
        }),
@@ -386,6 +392,8 @@ std::vector<FaultRow> Rows() {
                          .touched = "AB"}),
        .passesOver = "a span or a thickness that cannot be read as the layers are sized again",
        .passingOverChangesModel = true,
+       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {1}},
+                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {2}}},
        .allows = Seen([](HRESULT, const std::string& given, const std::string& pipe) {
          return given.empty() && IsAmong(pipe, kResized);
        }),
