@@ -7,6 +7,7 @@
 #include <features/QOTIPVQSplit.h>
 #include <geometry/QOTEngTopoServices.h>
 #include <routing/QOTIFluFlexibleRoute.h>
+#include <routing/QOTIOrzSpecification.h>
 #include <routing/QOTIRvxInsulated.h>
 #include <routing/QOTIRvxRoute.h>
 
@@ -117,6 +118,20 @@ std::string ShapeOf(QOTBaseUnknown* insulation) {
     ++solids;
   }
   return std::to_string(solids) + (solids == 0 ? "" : " " + Rounded(box.low) + Rounded(box.high));
+}
+
+constexpr char kInsulationSpec[] = "QOTPiping.InsulationSpec";
+
+/// The name of an insulation's specification of its own, or "none".
+std::string SpecificationOf(QOTBaseUnknown* insulation) {
+  QOTOrzWYDSpecification specification;
+  QOTIOrzPhysical::Status status = QOTIOrzPhysical::kNoSpecification;
+  const QOTIOrzPhysical_var physical(insulation);
+  if (!physical || FAILED(physical->GetSpecification(kInsulationSpec, specification, status)) ||
+      status != QOTIOrzPhysical::kOwn) {
+    return "none";
+  }
+  return Text(specification.name);
 }
 
 std::string AttributesOf(QOTBaseUnknown* insulation) {
@@ -623,29 +638,40 @@ std::vector<FaultRow> Rows() {
        }),
        .givesWithoutFault = Shows(kScene, kRoute)},
       {.name = "SplitInsulationsAtNode",
-       .build = OnScene({.operation =
-                             [](Scene& s, std::ostream& out) {
-                               const QOTListPtrQOTBaseUnknown insulations{s.a};
-                               const int nodeA = 2;
-                               const int nodeB = 3;
-                               QOTCountedList created = Lending(s.valve);
-                               const HRESULT result =
-                                   s.route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created);
-                               out << s.Names(created);
-                               return result;
-                             },
-                         .touched = "A"}),
+       .build =
+           OnScene({.prepare =
+                        [](Scene& s) {
+                          // A specification of A's own, which its continuation takes.
+                          QOTIOrzPhysical_var(s.a)->SetSpecification({kInsulationSpec, "Hot"}, QOTIOrzPhysical::kOwn);
+                        },
+                    .operation =
+                        [](Scene& s, std::ostream& out) {
+                          const QOTListPtrQOTBaseUnknown insulations{s.a};
+                          const int nodeA = 2;
+                          const int nodeB = 3;
+                          QOTCountedList created = Lending(s.valve);
+                          const HRESULT result =
+                              s.route->SplitInsulationsAtNode(&insulations, &nodeA, &nodeB, &created);
+                          out << s.Names(created);
+                          for (QOTBaseUnknown* insulation : created) out << " " << SpecificationOf(insulation);
+                          return result;
+                        },
+                    .touched = "A"}),
        // An insulation whose ends cannot be read is not cut. The cut end is updated without a look at the result.
        .passesOver = "an insulation whose ends cannot be read, or an update of the cut end that fails",
        .passingOverChangesModel = true,
        .sweep = kUnguarded,
+       // The continuation's specification is written without a look at the result, and a source's that cannot be read
+       // is none.
+       .steps = {{"the writing of the continuation's specification", host::ArmedFault::kEdit, {11}, {"new none"}},
+                 {"the reading of the source's specification", host::ArmedFault::kRead, {66}, {"new none"}}},
        .allows = Seen([](HRESULT result, const std::string& given, const std::string& pipe) {
          if (result == S_FALSE) return given.empty() && pipe == kScene;
-         return given == "new" && pipe == std::string(kRoute) + " | 1-2 (100 0 0) (3000 0 0) 140 | " + kB +
-                                              " | 3-4 (2000 0 0) (3000 0 0) 140";
+         return given == "new Hot" && pipe == std::string(kRoute) + " | 1-2 (100 0 0) (3000 0 0) 140 | " + kB +
+                                                  " | 3-4 (2000 0 0) (3000 0 0) 140";
        }),
-       .givesWithoutFault = Shows("new", std::string(kRoute) + " | 1-2 (100 0 0) (1000 0 0) 140 | " + kB +
-                                             " | 3-4 (2000 0 0) (3000 0 0) 140")},
+       .givesWithoutFault = Shows("new Hot", std::string(kRoute) + " | 1-2 (100 0 0) (1000 0 0) 140 | " + kB +
+                                                 " | 3-4 (2000 0 0) (3000 0 0) 140")},
       {.name = "RelinkInsulationEnds",
        .build = OnScene({.prepare = [](Scene& s) { s.feature = EndPointOf(s.a, 2); },
                          .operation =
