@@ -188,32 +188,35 @@ const FaultRow kBuildRows[] = {
                           (OutputsIn(clean).ends_with(message) ||
                            message == "| The bend radius 0 is below 0.6: change the length." || FAILED(result));
                  }}),
-    Judging({.name = "Build from a custom curve",
-             .build =
-                 [](FaultCase& c) {
-                   HoseCase& h = c.Make<HoseCase>();
-                   EXPECT_EQ(h.Build({.length = 1100}), S_OK);
-                   const QOTIPVQFactory_var shapes(ContainerOf(h.hose_));
-                   SetCustomCurve(h.hose_, shapes->CreateLinePointPoint(AddPoint(h.hose_, {0, 0, 0}),
-                                                                        AddPoint(h.hose_, {1000, 0, 0})));
-                   h.ClearWarnings();
-                   c.operation = [&h] { return h.UpdateCurve(); };
-                   c.outputs = h.Updated();
-                   c.kept = NothingElse;
-                 },
-             .passesOver = "a curve that cannot be seen as a feature, or an output that cannot be set",
-             .passingOverChangesModel = true,
-             .allows =
-                 [](HRESULT result, const std::string& given, const std::string& clean) {
-                   // A curve that cannot be seen as a feature has no custom curve, and one without a result keeps the
-                   // last.
-                   const bool built = BuildsAsWithout(result, given, clean, kLastResult);
-                   const bool standard = OutputsIn(given).find("ExternalCurve") == std::string_view::npos &&
-                                         ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.10 0.00";
-                   const bool notSet = OutputsIn(given) == OutputsIn(clean) &&
-                                       ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.00 0.00";
-                   return built || (SUCCEEDED(result) && (standard || notSet));
-                 }}),
+    Judging(
+        {.name = "Build from a custom curve",
+         .build =
+             [](FaultCase& c) {
+               HoseCase& h = c.Make<HoseCase>();
+               EXPECT_EQ(h.Build({.length = 1100}), S_OK);
+               const QOTIPVQFactory_var shapes(ContainerOf(h.hose_));
+               SetCustomCurve(h.hose_, shapes->CreateLinePointPoint(AddPoint(h.hose_, {0, 0, 0}),
+                                                                    AddPoint(h.hose_, {1000, 0, 0})));
+               h.ClearWarnings();
+               c.operation = [&h] { return h.UpdateCurve(); };
+               c.outputs = h.Updated();
+               c.kept = NothingElse;
+             },
+         .passesOver = "a curve that cannot be seen as a feature, or an output that cannot be set",
+         .passingOverChangesModel = true,
+         // The check of the custom curve's ends fails where its warning cannot be recorded.
+         .failingSteps = {{"the warnings of the check of the custom curve's ends", host::ArmedFault::kLookup, {17}}},
+         .allows =
+             [](HRESULT result, const std::string& given, const std::string& clean) {
+               // A curve that cannot be seen as a feature has no custom curve, and one without a result keeps the
+               // last.
+               const bool built = BuildsAsWithout(result, given, clean, kLastResult);
+               const bool standard = OutputsIn(given).find("ExternalCurve") == std::string_view::npos &&
+                                     ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.10 0.00";
+               const bool notSet = OutputsIn(given) == OutputsIn(clean) &&
+                                   ShapeIn(given) == "1100.00 (500.00, 0.00, -201.93) 1.00 0.00";
+               return built || (SUCCEEDED(result) && (standard || notSet));
+             }}),
     Judging({.name = "Build with one passing point",
              .build =
                  [](FaultCase& c) {
