@@ -28,5 +28,30 @@ TEST(SplitFarEndFaults, ASuccessLeavesTheRouteAtTheFarEndLeavingAlongTheCopy) {
   EXPECT_GT(successes, 0);
 }
 
+/// The route at the far end ends on an import of the source's last point, not on its port. Whatever edit or read fails
+/// below the split, a split that succeeds leaves that route ending on the copy's last point, so that it follows it; but
+/// where the source of that import cannot be read, the route is not seen to be connected, and is left where it stood.
+TEST(SplitFarEndFaults, ASuccessLeavesTheRouteOnAnImportOfTheLastPointFollowingTheCopy) {
+  TheModule();
+  int successes = 0;
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const Model model;
+        const OccurrenceHandle route = AddRoute(model.Root(), Straight(6));
+        const OccurrenceHandle after = AddRoute(model.Root(), {.points = {{5000, 1000, 0}, {5000, 0, 0}}});
+        Route(after)->ReplacePoint(ImportFeature(RoutePoint(route, 6), route, after), 2, nullptr, true, false);
+        const OccurrenceHandle copy = CopyRoute(route);
+
+        if (FAILED(attempt([&] { return Split(route, copy, 3, 4); }))) return;
+        ++successes;
+        MovePoint(RoutePoint(copy, 3), {4000, 1000, 0});
+        const bool sourceUnread = LastAttempt().kind == host::ArmedFault::kRead && LastAttempt().call == 74;
+        EXPECT_TRUE(AreAt(Updated(after),
+                          {{5000, 1000, 0}, sourceUnread ? QOTMathPoint{5000, 0, 0} : QOTMathPoint{4000, 1000, 0}}));
+      },
+      {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead}});
+  EXPECT_GT(successes, 0);
+}
+
 }  // namespace
 }  // namespace test
