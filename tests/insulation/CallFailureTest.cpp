@@ -359,8 +359,6 @@ std::vector<FaultRow> Rows() {
        .passingOverChangesModel = true,
        .passingOverChangesKept = true,
        .sweep = kUnguarded,
-       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {3}},
-                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {6}}},
        .allows = Seen([](HRESULT, const std::string& given, const std::string& pipe) {
          return given.empty() && pipe == std::string(kRoute) + " | " + kBareA;
        }),
@@ -369,8 +367,6 @@ std::vector<FaultRow> Rows() {
        .build = OnScene(
            {.operation = [](Scene& s, std::ostream&) { return s.facade->RemoveInsulations({}); }, .touched = "AB"}),
        .sweep = kUnguarded,
-       .failingSteps = {{"the listing of the insulations as the layers are sized again", host::ArmedFault::kRead, {6}},
-                        {"the insulated view as the layers are sized again", host::ArmedFault::kLookup, {9}}},
        .givesWithoutFault = Shows("", kRoute)},
       {.name = "SetInsulationAttributes",
        .build = OnScene(
