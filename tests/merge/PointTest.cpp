@@ -178,6 +178,17 @@ TEST_F(MergedPointTest, ARouteAtTheFarEndThatLeavesAlongADirectionOfItsOwnKeepsI
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {0, 1200, 300}, {1000, 1000, 0}}));
 }
 
+TEST_F(MergedPointTest, ARouteOfOnePointAtTheFarEndFollowsTheSurvivor) {
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+  const OccurrenceHandle single = Pipe({{0, 1000, 0}});
+  // A route of one point cannot be brought up to date once it sits on the port; it sits there all the same.
+  EXPECT_THROW(ConnectToPort(single, 1, absorbed, 2), QOTRaisedError);
+
+  EXPECT_EQ(Merge(survivor, absorbed, {}), S_OK);
+  EXPECT_TRUE(IsDeleted(absorbed));
+}
+
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
   for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});

@@ -214,17 +214,19 @@ TEST_F(SplitConnectionTest, BranchPortsBeyondTheSplitPointMoveWithTheirRoutes) {
 }
 
 TEST_F(SplitConnectionTest, TheRouteAtTheFarEndFollowsTheCopy) {
-  for (const bool onPort : {true, false}) {
-    SCOPED_TRACE(onPort);
+  // On the port, on a copy of the last point, or on a copy of the port's geometry that is no port point.
+  for (const int end : {0, 1, 2}) {
+    SCOPED_TRACE(end);
     const OccurrenceHandle main = AddMain();
     const OccurrenceHandle before = AddOther();
     const OccurrenceHandle after = AddOther();
     ConnectToPort(before, 1, main, 1);
-    if (onPort) {
+    if (end == 0) {
       ConnectToPort(after, 2, main, 2);
       InsertDirectionalPoint(after, 2, 2, 300);
     } else {
-      Route(after)->ReplacePoint(ImportFeature(RoutePoint(main, 6), main, after), 2, nullptr, true, false);
+      const QOTISpecObject_var followed = end == 1 ? RoutePoint(main, 6) : PortGeometryOf(main, 2);
+      Route(after)->ReplacePoint(ImportFeature(followed, main, after), 2, nullptr, true, false);
     }
     const Points points = Updated(after);
     const OccurrenceHandle insulation = Insulate(after, {.start = 1, .end = static_cast<int>(points.size())});
@@ -232,7 +234,10 @@ TEST_F(SplitConnectionTest, TheRouteAtTheFarEndFollowsTheCopy) {
     const OccurrenceHandle copy = SplitOff(main, 3, 4);
     EXPECT_TRUE(AreAt(Updated(after), points));
     EXPECT_TRUE(AreConnected(main, before));
-    EXPECT_FALSE(AreConnected(main, after));
+    // The copy of the port's geometry that its point replaced is still listed among the source's connections.
+    if (end != 2) {
+      EXPECT_FALSE(AreConnected(main, after));
+    }
     MovePoint(RoutePoint(copy, 3), {3500, 2000, 0});
     EXPECT_TRUE(IsAt(Updated(after).back(), {-2000, 3500, 50}));
     EXPECT_EQ(SpanOf(insulation), Nodes(1, points.size()));

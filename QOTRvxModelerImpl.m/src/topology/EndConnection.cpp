@@ -85,17 +85,20 @@ HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* rou
   if (!port) return E_FAIL;
   const QOTIRvxRoute_var& connected = connection.route;
   const int index = connection.index;
-  const QOTIWqmGeomPortPoint_var point(index == 1 || index == PointCountOf(connected) ? PointAt(connected, index)
-                                                                                      : nullptr);
+  const QOTISpecObject_var read = index == 1 || index == PointCountOf(connected) ? PointAt(connected, index) : nullptr;
+  const QOTIWqmGeomPortPoint_var point(read);
+  if (read && !point) return S_FALSE;
   QOTBaseUnknown_var oldPort;
   if (!point || FAILED(point->GetPortReference(oldPort.Put())) || !oldPort) return E_FAIL;
 
   const QOTISpecObject_var newPort =
       ImportInto(PartHolding(GeomRouteOf(connected)), PortGeometryOf(route, port), route, connected);
   if (!newPort || FAILED(point->SetPortReference(newPort))) return E_FAIL;
-  // A neighbour that cannot be read may leave along the old port, which goes.
+  // A neighbour that cannot be read may leave along the old port, which goes; a route of one point has none.
   const QOTISpecObject_var neighbour = PointAt(connected, index == 1 ? 2 : index - 1);
-  if (!neighbour || FAILED(AimNeighbour(neighbour, point, oldPort, newPort, aim))) return E_FAIL;
+  if ((!neighbour && PointCountOf(connected) > 1) || FAILED(AimNeighbour(neighbour, point, oldPort, newPort, aim))) {
+    return E_FAIL;
+  }
 
   if (const QOTIMechanicalImportInternal_var import{oldPort}) import->ReleaseImportLink();
   DeleteFeature(oldPort);

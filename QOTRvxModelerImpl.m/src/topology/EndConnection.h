@@ -32,7 +32,7 @@ HRESULT FindEndPort(QOTBaseUnknown* route, RouteEnd end, QOTIPLMPort_var& port);
 enum class Aim { kIfAlongOldPort, kAlways };
 
 /// Puts the connected point on `port`, an end port of `route`, deletes its copy of the old port, and updates the
-/// connected route.
+/// connected route. S_FALSE, and nothing done, when the connected point was read and is no port point.
 HRESULT RelinkEndConnection(const EndConnection& connection, QOTBaseUnknown* route, const QOTIPLMPort_var& port,
                             Aim aim);
 

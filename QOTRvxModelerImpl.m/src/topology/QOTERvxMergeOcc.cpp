@@ -169,8 +169,10 @@ HRESULT QOTERvxMergeOcc::TransferEndConnections(const Job& job, const std::optio
   const RouteEnd end = job.layout.junctionAtStart1 ? RouteEnd::kFirst : RouteEnd::kLast;
   QOTIPLMPort_var port;
   switch (SearchEndPort(job.survivor.occurrence, end, port)) {
-    case EndPortSearch::kFound:
-      return RelinkEndConnection(*connection, job.survivor.occurrence, port, Aim::kIfAlongOldPort);
+    case EndPortSearch::kFound: {
+      const HRESULT relinked = RelinkEndConnection(*connection, job.survivor.occurrence, port, Aim::kIfAlongOldPort);
+      return relinked == S_FALSE ? E_FAIL : relinked;
+    }
     // The connected route already follows the port that took the place of the absorbed route's.
     case EndPortSearch::kDisciplineUnread:
       return S_OK;

@@ -189,10 +189,15 @@ HRESULT RelinkEndPortConnections(const RouteSplit::Half& copy, const EndConnecti
   if (end.onPort) {
     QOTIPLMPort_var port;
     if (FindEndPort(copy.route, RouteEnd::kLast, port) != S_OK) return E_FAIL;
-    return RelinkEndConnection(end, copy.route, port, Aim::kAlways);
+    if (const HRESULT relinked = RelinkEndConnection(end, copy.route, port, Aim::kAlways); relinked != S_FALSE) {
+      return relinked;
+    }
+    // A copy of the port's geometry, which is no port point. What is not seen as a port point must be seen to follow
+    // the port, or it cannot be told from one whose view could not be found.
+    if (!FollowedBy(PointAt(end.route, end.index))) return E_FAIL;
   }
 
-  // The end is a copy of the last point itself.
+  // The end is a copy of the last point, or of the port's geometry.
   const QOTISpecObject_var point =
       ImportInto(PartOf(end.route), PointAt(copy.route, PointCountOf(copy.route)), copy.route, end.route);
   if (!point || FAILED(ReplaceInsulatedPoint(*end.route, point, end.index))) return E_FAIL;
