@@ -87,7 +87,7 @@ struct Scene {
 };
 
 /// A row's operation on a scene of its own.
-struct OnScene {
+struct SceneOperation {
   /// What the operation needs beyond the scene, made before anything is measured.
   std::function<void(Scene&)> prepare = {};
   /// Runs the operation and writes what its outputs hold.
@@ -244,7 +244,7 @@ std::string Shows(const std::string& given, const std::string& pipe) { return gi
 
 /// Builds the scene of a row on its case, runs the operation on it, and tells what it gave. A failure keeps the route
 /// and each insulation that it was not let touch, still listed and as it was.
-std::function<void(FaultCase&)> OnScene(OnScene on) {
+std::function<void(FaultCase&)> OnScene(SceneOperation on) {
   return [on](FaultCase& c) {
     Scene& s = c.Make<Scene>();
     if (on.prepare) on.prepare(s);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <features/QOTIPVQSplit.h>
 #include <product/QOTIPrdObject.h>
 #include <routing/QOTIOrzRoute.h>
 #include <runtime/QOTIAlias.h>
@@ -241,6 +242,23 @@ TEST_F(MergeOutcomeTest, AnEndThatWasTurnedRoundFacesAlongTheRouteWhenItIsSetBac
   EXPECT_TRUE(AreAt(FacesOf(own), {{-1800, 0, 0}, {2000, 0, 0}}));
 }
 
+/// The absorbed insulation's far end is its node itself, and so holds no distance from it.
+TEST_F(MergeOutcomeTest, AnEndSetBackAtTheJunctionReachesAFarEndThatIsItsNode) {
+  const OccurrenceHandle survivor = Pipe({{0, 0, 0}, {2000, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{2000, 0, 0}, {3000, 0, 0}, {4000, 0, 0}});
+  const OccurrenceHandle own = Insulate(survivor, {.setBack2 = 200});
+  const QOTIRvxInsulationRoute_var far = Insulate(absorbed, {.start = 1, .end = 3});
+  QOTListValQOTBaseUnknown_var users;
+  QOTIStructureAnalyse_var(EndPointOf(far, 2))->ListUsers("QOTIPVQSplit", users);
+  QOTISpecObject_var node;
+  QOTIPVQPointOnCurve_var(EndPointOf(far, 2))->GetReferencePoint(node);
+  QOTIPVQSplit_var(users[1])->SetLimit(node, QOTIPVQSplit::kSecondLimit);
+
+  MergeAndUpdate(survivor, absorbed);
+  EXPECT_EQ(SpanOf(own), Nodes(1, 4));
+  EXPECT_TRUE(AreAt(FacesOf(own), {{0, 0, 0}, {4000, 0, 0}}));
+}
+
 TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) {
   enum Loop { kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor };
   for (const Loop loop : {kSurvivorOnBranchPort, kAbsorbedOnThird, kSurvivorOnThird, kAbsorbedOnSurvivor}) {
@@ -268,6 +286,33 @@ TEST_F(MergeOutcomeTest, AMergeThatClosesALoopLeavesNoRouteThatDependsOnItself) 
     EXPECT_TRUE(AreAt(GlobalPoints(survivor), {start, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}, end}));
     EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
   }
+}
+
+/// Where the merge below may leave a model of its own.
+const std::vector<PassedOverStep> kPassedOverInALoop = {
+    {.step = kCarriedPoint, .kind = host::ArmedFault::kRead, .calls = {54, 55, 56, 57, 62}},
+    {.step = kCompatibility, .kind = host::ArmedFault::kRead, .calls = {13}},
+};
+
+/// A merge whose routes follow each other through a third cuts that loop, or fails, whatever read fails below it.
+TEST_F(MergeOutcomeTest, AMergeThatClosesALoopCutsItWhateverReadIsPassedOver) {
+  SweepAgainstCleanModel(
+      [&](const Attempt& attempt) -> std::optional<std::string> {
+        const Model model;
+        const OccurrenceHandle survivor =
+            AddRoute(model.Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}}});
+        const OccurrenceHandle absorbed =
+            AddRoute(model.Root(), {.points = {{2000, 2000, 0}, {0, 2000, 0}, {0, 1000, 0}}});
+        const OccurrenceHandle third = AddRoute(model.Root(), {.points = {{0, 0, 0}, {0, 1000, 0}}});
+        ConnectToPort(third, 1, survivor, 1);
+        ConnectToPort(absorbed, 3, third, 2);
+
+        if (FAILED(attempt([&] { return Merge(survivor, absorbed, {}); }))) return std::nullopt;
+        Update(model.Root());
+        EXPECT_TRUE(AreAt(GlobalPoints(third), {{0, 0, 0}, {0, 1000, 0}}));
+        return DescribeModel(model.Root());
+      },
+      kPassedOverInALoop, {.kinds = {host::ArmedFault::kRead}});
 }
 
 TEST_F(MergeOutcomeTest, ADuctAndItsInsulationDoNotTwistWhenTheyGetANewStart) {

@@ -163,6 +163,21 @@ TEST_F(MergedPointTest, ARouteThatIsOnlyBrowsedFollowsTheSurvivorAtTheFarEnd) {
   EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {1000, 1000, 0}}));
 }
 
+TEST_F(MergedPointTest, ARouteAtTheFarEndThatLeavesAlongADirectionOfItsOwnKeepsIt) {
+  const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+  const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {0, 1000, 0}});
+  const OccurrenceHandle next = Pipe({{0, 1000, 0}, {1000, 1000, 0}});
+  ConnectToPort(next, 1, absorbed, 2);
+  InsertDirectionalPoint(next, 2, 1, 300, QOTMathK);
+
+  MergeAndUpdate(survivor, absorbed);
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1000, 0}, {0, 1000, 300}, {1000, 1000, 0}}));
+  MovePoint(RoutePoint(survivor, 3), {0, 1200, 0});
+  Update(Root());
+  EXPECT_TRUE(AreAt(GlobalPoints(next), {{0, 1200, 0}, {0, 1200, 300}, {1000, 1000, 0}}));
+}
+
 TEST_F(MergedPointTest, JunctionPointsWithinAHundredthOfAMillimetreAreOne) {
   for (const auto& [gap, count] : {std::pair{0.01, 3U}, {0.0100001, 4U}}) {
     const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});

@@ -1112,7 +1112,17 @@ const FaultRow kRouteRows[] = {
                "{ (0, 0, 0), (1000, 0, 0), (2000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)",
                "{ (0, 0, 0), (1000, 0, 0), (3000, 0, 0), (4000, 0, 0) }(3250, 0, 0)(2400, 0, 50)"},
      .passingOverChangesModel = true,
-     .sweep = kUnguarded},
+     .sweep = kUnguarded,
+     // Once the points are gone, the route and what branches off it must be brought up to date, or it fails.
+     .failingSteps = {{.step = "the update of the route, the turn of its branch ports and the listing of what branches "
+                               "off it",
+                       .kind = host::ArmedFault::kRead,
+                       .calls = {128, 129, 130, 132, 133, 134, 136, 137, 138, 140, 141, 142, 143, 144, 145, 148, 149,
+                                 150}},
+                      {.step = "the update of the route, the turn of its branch ports and the listing of what branches "
+                               "off it",
+                       .kind = host::ArmedFault::kLookup,
+                       .calls = {171, 176, 181, 185, 186, 187, 189, 191, 192, 193, 195, 197, 198, 203, 204, 205}}}},
 
     {.name = "RemoveRoutePoints of a parallel point whose master point stays",
      .build =

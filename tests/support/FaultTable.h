@@ -224,6 +224,7 @@ inline void PlayFaultRow(const FaultRow& row) {
   std::string outputs;
   std::string model;
   std::string gives;
+  HRESULT succeeded = S_OK;
   {
     FaultCase clean;
     row.build(clean);
@@ -232,6 +233,7 @@ inline void PlayFaultRow(const FaultRow& row) {
     if (row.keepsModelOnEarlyFailure) ModelText(clean.model.Root());
     const HRESULT result = clean.operation();
     ASSERT_TRUE(SUCCEEDED(result)) << "without a fault";
+    succeeded = result;
     outputs = clean.outputs();
     if (row.withoutFault || row.givesOkWithoutFault) {
       EXPECT_EQ(result, S_OK) << "without a fault";
@@ -282,7 +284,9 @@ inline void PlayFaultRow(const FaultRow& row) {
           const std::vector<std::string>& failureOutputs =
               failingStep && !failingStep->leaves.empty() ? failingStep->leaves : row.failureOutputs;
           if (SUCCEEDED(result)) {
-            if (given == outputs && after == model) return;
+            // A row that judges what it gives holds a success to the code of the run without a fault too.
+            const bool sameCode = !row.allows || result == succeeded;
+            if (given == outputs && after == model && sameCode) return;
             const int call = LastAttempt().call;
             const auto step = std::ranges::find_if(row.steps, [&](const PassedOverStep& each) {
               return each.kind == kind && std::ranges::find(each.calls, call) != each.calls.end();
@@ -304,7 +308,7 @@ inline void PlayFaultRow(const FaultRow& row) {
             ++passedOver;
             const std::string faultedGives = faulted.given ? faulted.given() : given;
             if (row.allows) {
-              EXPECT_TRUE(faultedGives == gives || row.allows(result, faultedGives, gives))
+              EXPECT_TRUE((faultedGives == gives && sameCode) || row.allows(result, faultedGives, gives))
                   << result << " gives " << faultedGives << " when it passes over " << row.passesOver;
             } else {
               EXPECT_NE(std::find(row.gives.begin(), row.gives.end(), faultedGives), row.gives.end())
