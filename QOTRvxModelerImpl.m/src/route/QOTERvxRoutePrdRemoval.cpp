@@ -15,6 +15,7 @@
 #include "route/ExternalReferences.h"
 #include "route/QOTERvxRoutePrd.h"
 #include "support/Features.h"
+#include "support/Insulations.h"
 #include "support/ListIndex.h"
 #include "support/Points.h"
 #include "support/Results.h"
@@ -319,6 +320,7 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
   }
   const QOTISpecObject_var oldPoint = PointAt(delegate, index);
   const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
+  const EndsAtNode insulationEnds(own, index);
   OutgoingPoints outgoing;
   outgoing.Add(oldPoint);
   const Features onRemovedPorts = CollectDirectionalPointsOnRemovedPorts(outgoing.points, outgoing.portReferences);
@@ -327,9 +329,11 @@ HRESULT QOTERvxRoutePrd::ReplacePoint(QOTBaseUnknown* newPoint, int index, QOTIP
   HRESULT result = delegate->ReplacePoint(newPoint, index, own, markDirty, kPointOnly);
   if (SUCCEEDED(result)) {
     if (counting) CountFromSuccessor(this, *counting, index);
+    if (FAILED(insulationEnds.Relink())) result = E_FAIL;
     RelinkParallelPointsToNewPoint(oldPoint, index);
     DeleteRemovedPointFeatures(this, outgoing.points, outgoing.portReferences, onRemovedPorts);
-    result = RemoveIsolatedExternalReferences();
+    const HRESULT cleared = RemoveIsolatedExternalReferences();
+    if (SUCCEEDED(result)) result = cleared;
   }
 
   QOTRawCollint directionalIndices;
@@ -347,11 +351,13 @@ HRESULT QOTERvxRoutePrd::IsolatePoint(const int* index) {
 
   const QOTISpecObject_var oldPoint = PointAt(delegate, *index);
   const std::optional<CountingFrom> counting = ListCountingFrom(this, oldPoint);
+  const EndsAtNode insulationEnds(OwnOccurrenceOr(nullptr), *index);
   const HRESULT result = delegate->IsolatePoint(index);
   if (FAILED(result)) return result;
   if (counting) CountFromSuccessor(this, *counting, *index);
+  const HRESULT relinked = insulationEnds.Relink();
   RelinkParallelPointsToNewPoint(oldPoint, *index);
-  return result;
+  return FAILED(relinked) ? E_FAIL : result;
 }
 
 HRESULT QOTERvxRoutePrd::RemoveIsolatedExternalReferences() {

@@ -63,15 +63,8 @@ std::vector<ReadableInsulation> ReadableInsulationsOf(QOTBaseUnknown* route) {
   return readable;
 }
 
-/// What GetInsulationsEndingAtNode lists.
-struct EndingAtNode {
-  QOTCountedList insulations;
-  QOTCountedList endPoints;
-  QOTRawCollint atFirstEnd;
-};
-
-void ListReadableEndingAt(QOTIRvxRoute& route, int index, EndingAtNode& ending) {
-  for (const auto& [insulation, ends] : ReadableInsulationsOf(&route)) {
+void ListReadableEndingAt(QOTBaseUnknown* route, int index, EndsAtNode::Listed& ending) {
+  for (const auto& [insulation, ends] : ReadableInsulationsOf(route)) {
     const bool atFirst = ends.first.index == index;
     if (atFirst == (ends.second.index == index)) continue;
     ending.insulations.Append(QOTBaseUnknown_var(insulation).Detach());
@@ -82,22 +75,24 @@ void ListReadableEndingAt(QOTIRvxRoute& route, int index, EndingAtNode& ending) 
 
 }  // namespace
 
-HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index) {
-  const QOTIRvxInsulatedRoute_var insulated(&route);
+EndsAtNode::EndsAtNode(QOTBaseUnknown* route, int index) : route_(route), index_(index) {
+  if (!route_) return;
   bool found = false;
-  EndingAtNode listed;
-  EndingAtNode readable;
-  const bool looked =
-      insulated && SUCCEEDED(insulated->GetInsulationsEndingAtNode(&index, nullptr, &found, &listed.insulations,
-                                                                   &listed.endPoints, &listed.atFirstEnd));
+  looked_ = SUCCEEDED(route_->GetInsulationsEndingAtNode(&index_, nullptr, &found, &listed_.insulations,
+                                                         &listed_.endPoints, &listed_.atFirstEnd));
   // One insulation that cannot be read keeps the lookup from telling of the others, which must not lose their node.
-  if (insulated && !looked) ListReadableEndingAt(route, index, readable);
-  const EndingAtNode& ending = looked ? listed : readable;
+  if (!looked_) ListReadableEndingAt(route, index_, readable_);
+}
 
-  if (FAILED(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly))) return E_FAIL;
+HRESULT EndsAtNode::Relink() const {
+  const Listed& ending = looked_ ? listed_ : readable_;
   if (ending.insulations.IsEmpty()) return S_OK;
   return OkOrFail(
-      insulated->RelinkInsulationEnds(&index, &index, &ending.insulations, &ending.endPoints, &ending.atFirstEnd));
+      route_->RelinkInsulationEnds(&index_, &index_, &ending.insulations, &ending.endPoints, &ending.atFirstEnd));
+}
+
+HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index) {
+  return OkOrFail(route.ReplacePoint(point, index, kNoOccurrence, kMarkDirty, kPointOnly));
 }
 
 HRESULT InsulationRecord::Take(const QOTIRvxInsulatedRoute_var& route, int fromIndex,

@@ -42,7 +42,30 @@ struct ReadableInsulation {
 std::optional<std::vector<ReadableInsulation>> EndsOfInsulationsOn(QOTBaseUnknown* route,
                                                                    const QOTListValQOTBaseUnknown_var& passedOver);
 
-/// Replaces the route's point at the index, and moves the insulations that end at the old point to the new one.
+/// The insulation ends at a node of a route, taken before another point takes the node's place, so that they can be
+/// put onto that point: they cannot be found once the route has lost the point that they count from.
+class EndsAtNode {
+ public:
+  struct Listed {
+    QOTCountedList insulations;
+    QOTCountedList endPoints;
+    QOTRawCollint atFirstEnd;
+  };
+
+  /// None for a route that cannot be insulated.
+  EndsAtNode(QOTBaseUnknown* route, int index);
+  /// Onto the point that now stands at the node.
+  HRESULT Relink() const;
+
+ private:
+  QOTIRvxInsulatedRoute_var route_;
+  int index_;
+  bool looked_ = false;
+  Listed listed_;
+  Listed readable_;
+};
+
+/// Replaces the route's point at the index. The insulations that end at the old point go to the new one.
 HRESULT ReplaceInsulatedPoint(QOTIRvxRoute& route, const QOTISpecObject_var& point, int index);
 
 /// Insulations that are about to move to another route. They cannot be read once their route has lost their nodes.

@@ -118,7 +118,8 @@ class QOTERvxMergeOcc final : public Extension<QOTERvxMergeOcc, QOTImplements<QO
 
   // QOTERvxMergeOccJunction.cpp
   static HRESULT CleanMergeJunction(const Job& job);
-  static HRESULT MakeCorner(const Side& side, int later, const QOTMathPoint& position, const Limits& limits);
+  static HRESULT MakeCorner(const Side& side, int later, const QOTMathPoint& position, const Limits& atLater,
+                            const Limits& atEarlier);
   static HRESULT DeleteMergedRoute(const Side& absorbed);
 };
 

@@ -98,9 +98,10 @@ HRESULT QOTERvxMergeOcc::IsolateInsulationLimitPoints(const Side& side) {
     if (!limits) return E_FAIL;
     if (limits->empty()) continue;
 
+    // The isolation moves the ends onto the new point itself.
     if (FAILED(side.route->IsolatePoint(&index))) return E_FAIL;
     side.route->UpdateRoute(kNoOccurrence);
-    if (FAILED(MoveLimits(side, *limits, index))) return E_FAIL;
+    if (!PointAt(side.geometry, index)) return E_FAIL;
     side.route->UpdateRoute(kNoOccurrence);
   }
   return S_OK;

@@ -52,15 +52,15 @@ HRESULT QOTERvxMergeOcc::CleanMergeJunction(const Job& job) {
       if (atLater->empty()) RemoveJunctionPoint(*side.route, later);
       if (atEarlier->empty()) RemoveJunctionPoint(*side.route, later - 1);
     } else if (shape.kind == JunctionShape::kCorner) {
-      atLater->insert(atLater->end(), atEarlier->begin(), atEarlier->end());
-      if (FAILED(MakeCorner(side, later, shape.corner, *atLater))) return E_FAIL;
+      if (FAILED(MakeCorner(side, later, shape.corner, *atLater, *atEarlier))) return E_FAIL;
     }
     return result;
   });
 }
 
 /// S_FALSE and no change when the corner point cannot be made or put in place.
-HRESULT QOTERvxMergeOcc::MakeCorner(const Side& side, int later, const QOTMathPoint& position, const Limits& limits) {
+HRESULT QOTERvxMergeOcc::MakeCorner(const Side& side, int later, const QOTMathPoint& position, const Limits& atLater,
+                                    const Limits& atEarlier) {
   constexpr int kUpdate = 1;
   const QOTISpecObject_var part = PartOf(side.occurrence);
   const QOTIRvxGeometryFactory_var factory(part ? part->GetFeatureContainer() : nullptr);
@@ -74,7 +74,13 @@ HRESULT QOTERvxMergeOcc::MakeCorner(const Side& side, int later, const QOTMathPo
     DeleteFeature(corner);
     return S_FALSE;
   }
-  if (FAILED(MoveLimits(side, limits, later))) return E_FAIL;
+  // The replacement moves the ends at the replaced point onto the corner itself, and fails the same when it cannot.
+  for (const Limit& limit : atLater) {
+    int start = 0;
+    int end = 0;
+    if (FAILED(limit.insulation->GetSpan(start, end)) || (limit.isFirst ? start : end) != later) return E_FAIL;
+  }
+  if (FAILED(MoveLimits(side, atEarlier, later))) return E_FAIL;
   RemoveJunctionPoint(*side.route, later - 1);
   return S_OK;
 }
