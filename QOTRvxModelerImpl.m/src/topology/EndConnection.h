@@ -13,7 +13,7 @@ enum class RouteEnd { kFirst, kLast };
 struct EndConnection {
   QOTIRvxRoute_var route;
   int index = 0;  ///< 1, or the number of the route's points.
-  /// Whether the point sits on the port, and not on a copy of the other route's last point.
+  /// Whether the connection was found at the port, and not by a copy of the other route's last point.
   bool onPort = true;
 };
 
