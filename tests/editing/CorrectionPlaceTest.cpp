@@ -155,6 +155,34 @@ TEST_F(CorrectionPlaceTest, ABranchPortOnAStretchThatStaysKeepsItsOriginAndItsDi
   EXPECT_LT(upAfter.GetAngleTo(up), 1e-6);
 }
 
+TEST_F(CorrectionPlaceTest, ABranchPortAtABendThatStaysKeepsItsOriginAndItsDirections) {
+  // The same climb, and a bend of 150 at point 4 from y to x that stays as it was; a port made at that bend, square to
+  // both its legs, keeps its place and its turn about the bend.
+  const OccurrenceHandle pipe =
+      AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 1000}, {1000, 1000, 1000}, {1000, 2000, 1000}, {2000, 2000, 1000}},
+                  .bendRadius = 150},
+                 {1, 5});
+  AddSupport(pipe, 3);
+  AddSupport(pipe, 4);
+  const int number = AddBranchPort(pipe, {.mode = kBranchAtNode, .index = 4, .direction = QOTMathK});
+  const auto frame = [&] {
+    Update(Root());
+    return GlobalFrame(PortGeometryOf(pipe, number));
+  };
+  const QOTMathAxis before = frame();
+  // At the middle of the bend, 50 above it.
+  const QOTMathPoint middle =
+      QOTMathPoint{1000, 2000, 1000} + 150 * (std::sqrt(2.0) - 1) * Normalized(QOTMathVector{1, -1, 0});
+  ASSERT_TRUE(IsAt(before.origin, middle + 50 * QOTMathK));
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {1000, 1000, 1000}, {1000, 2000, 1000}, {2000, 2000, 1000}}));
+  const QOTMathAxis after = frame();
+  EXPECT_TRUE(IsAt(after.origin, before.origin, 0.01));
+  EXPECT_LT(after.first.GetAngleTo(before.first), 1e-6);
+  EXPECT_LT(after.third.GetAngleTo(before.third), 1e-6);
+}
+
 TEST_F(CorrectionPlaceTest, AnEndOnAPointThatStaysStaysOnItThoughTheBendThereChanges) {
   // Point 3 turns a quarter to +x, and without point 2 an eighth: the middle of its bend moves from 150 (sqrt 2 - 1)
   // inward of the corner to 150 (1 / cos(pi / 8) - 1) inward, each along the line that halves the turn. The old middle
