@@ -64,12 +64,6 @@ std::pair<int, int> SpanOf(const QOTIRvxInsulationRoute_var& insulation) {
   return span;
 }
 
-Points EndsOf(QOTBaseUnknown* insulation) {
-  Update(insulation);
-  const Ref<Curve> curve = CentreLineOf(insulation);
-  return {curve->PointAt(0), curve->PointAt(curve->Length())};
-}
-
 TEST_F(CorrectionTest, OnlyPlainPointsThatNoParallelRouteFollowsGo) {
   const OccurrenceHandle pipe = AddFixedAt(Straight(8), {1, 8});
   AddSupport(pipe, 3);

@@ -27,6 +27,13 @@ inline Points Updated(QOTBaseUnknown* route) {
   return GlobalPoints(route);
 }
 
+/// Where an insulation's centre line starts and ends, once it is updated.
+inline Points EndsOf(QOTBaseUnknown* insulation) {
+  Update(insulation);
+  const Ref<Curve> curve = CentreLineOf(insulation);
+  return {curve->PointAt(0), curve->PointAt(curve->Length())};
+}
+
 /// The feature that an import follows, or null.
 inline QOTISpecObject_var Followed(const QOTISpecObject_var& import) {
   const std::optional<rvx::ImportSource> source = rvx::SourceOf(import);

@@ -9,12 +9,6 @@ namespace {
 
 class ReplacedNodeTest : public ModelTest {};
 
-Points EndsOf(QOTBaseUnknown* insulation) {
-  Update(insulation);
-  const Ref<Curve> curve = CentreLineOf(insulation);
-  return {curve->PointAt(0), curve->PointAt(curve->Length())};
-}
-
 TEST_F(ReplacedNodeTest, AnInsulationEndGoesOntoThePointThatTakesThePlaceOfItsNode) {
   // A straight pipe of four points, 1000 apart, insulated from point 2, set back 100, to point 3. The edited point then
   // moves 300 along the pipe, and the end on it goes along: the set-back stays.
