@@ -142,53 +142,67 @@ std::optional<std::vector<CountingPoint>> CountingFrom(QOTBaseUnknown* route, QO
   return counting;
 }
 
+/// A branch point's length, in metres, with the parameter that holds it and the way it counts.
+struct BranchLength {
+  QOTILmvParm_var parameter;
+  double value = 0.0;
+  QOTPVQOrientation orientation = kSameOrientation;
+
+  /// Nothing for a branch point whose length cannot be read.
+  static std::optional<BranchLength> Of(const QOTIPVQPointOnCurve_var& branchPoint) {
+    BranchLength length;
+    if (!branchPoint || FAILED(branchPoint->GetLength(length.parameter)) ||
+        FAILED(branchPoint->GetOrientation(length.orientation))) {
+      return std::nullopt;
+    }
+    const std::optional<double> value = RealOf(length.parameter);
+    if (!value) return std::nullopt;
+    length.value = *value;
+    return length;
+  }
+
+  HRESULT WriteTo(const QOTIPVQPointOnCurve_var& branchPoint, double newValue) const {
+    if (FAILED(parameter->SetRealValue(newValue))) return E_FAIL;
+    return branchPoint->SetLength(parameter);
+  }
+};
+
 /// A point that cannot be read is passed over. The curves are worked out the first time that they are needed.
 HRESULT KeepInPlace(const QOTIPVQPointOnCurve_var& branchPoint, const QOTBaseUnknown_var& route, int index,
                     const QOTMathPoint& oldPosition, const QOTMathPoint& newPosition, bool onABend,
                     std::optional<Curves>& curves) {
-  QOTILmvParm_var parameter;
-  QOTPVQOrientation orientation = kSameOrientation;
-  if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
-    return S_OK;
-  }
-  const std::optional<double> length = RealOf(parameter);
-  const std::optional<QOTMathPoint> position = GlobalPositionOf(branchPoint, route);
+  const std::optional<BranchLength> length = BranchLength::Of(branchPoint);
+  const std::optional<QOTMathPoint> position = length ? GlobalPositionOf(branchPoint, route) : std::nullopt;
   if (!length || !position) return S_OK;
+  const QOTPVQOrientation orientation = length->orientation;
 
   // The length's size is the distance along the route from the point, whichever way it counts, and its sign and the
   // point's orientation tell that way. Moved along one of its legs, the point turns the other one and changes the
   // bends at both ends of it, and so the distance to a branch point also changes beyond the legs, by more or less
   // than the move: it is measured again on the route as it will run. A port on the point's bend goes with the bend.
-  const bool forward = (*length >= 0.0) == (orientation == kSameOrientation);
+  const bool forward = (length->value >= 0.0) == (orientation == kSameOrientation);
   const std::optional<bool> alongTheLine =
       onABend ? std::optional(false) : MovedAlongItsLine(route, index, forward, *position, oldPosition, newPosition);
   if (!alongTheLine) return E_FAIL;
-  double newLength = *length;
+  double newLength = length->value;
   if (*alongTheLine) {
     if (!curves) curves = CurvesOf(QOTIRvxRoute_var(route), index, oldPosition, newPosition);
     if (!curves) return E_FAIL;
-    newLength = LengthAfter(*curves, index, index, *length, orientation);
+    newLength = LengthAfter(*curves, index, index, length->value, orientation);
   }
-  if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
-  return branchPoint->SetLength(parameter);
+  return length->WriteTo(branchPoint, newLength);
 }
 
 /// A branch point that counts from another point of the route lies as far from it along the route as before, which
 /// the move changes where the route between them runs over the moved point. One that cannot be read is passed over.
 HRESULT KeepCountedFromElsewhere(const QOTIPVQPointOnCurve_var& branchPoint, int reference, int moved,
                                  const Curves& curves) {
-  QOTILmvParm_var parameter;
-  QOTPVQOrientation orientation = kSameOrientation;
-  if (!branchPoint || FAILED(branchPoint->GetLength(parameter)) || FAILED(branchPoint->GetOrientation(orientation))) {
-    return S_OK;
-  }
-  const std::optional<double> length = RealOf(parameter);
+  const std::optional<BranchLength> length = BranchLength::Of(branchPoint);
   if (!length) return S_OK;
   constexpr double kSameLengthInMetres = 1e-9;
-  const double newLength = LengthAfter(curves, reference, moved, *length, orientation);
-  if (std::abs(newLength - *length) <= kSameLengthInMetres) return S_OK;
-  if (FAILED(parameter->SetRealValue(newLength))) return E_FAIL;
-  return branchPoint->SetLength(parameter);
+  const double newLength = LengthAfter(curves, reference, moved, length->value, length->orientation);
+  if (std::abs(newLength - length->value) <= kSameLengthInMetres) return S_OK;
+  return length->WriteTo(branchPoint, newLength);
 }
 
 /// The branch points that count from the route's other points, after those of the moved point.
