@@ -199,7 +199,7 @@ TEST_F(FluidicMasterTest, PassesEachQuestionOnToTheRoute) {
   QOTIWqmGeomRoute_var(GeomRouteFeatureOf(pipe))->SetBendRadiusAtPoint(3, 200);
   const QOTIRvxParallelMasterRoute_var master(pipe);
 
-  for (const auto& [index, expected] : {std::pair(2, 150.0), std::pair(3, 200.0)}) {
+  for (const auto& [index, expected] : {std::pair(1, 150.0), std::pair(2, 150.0), std::pair(3, 200.0)}) {
     double radius = 0;
     EXPECT_EQ(master->GetBendRadiusAtPoint(&index, radius), S_OK);
     EXPECT_DOUBLE_EQ(radius, expected);
