@@ -103,6 +103,26 @@ TEST_F(CorrectionPlaceTest, ABranchKeepsItsPlaceWhereItsStretchStaysAndComesAsNe
   }
 }
 
+TEST_F(CorrectionPlaceTest, ABranchWhosePointGoesStaysBetweenTheStayingPointsAroundItWhereTheRouteDoublesBack) {
+  // Ports at points 1 and 5 and supports at 2 and 3; point 4 is plain. The leg from point 3 runs back down past
+  // point 2, and a branch 50 back from point 4 lies 107 from point 2. Without point 4 the route runs on from point 3
+  // along y = 1000, and the branch belongs between points 3 and 5: square above its old place, 950 away, though
+  // point 2 lies nearer.
+  const OccurrenceHandle pipe =
+      AddFixedAt({.points = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {1100, 0, 0}, {2000, 1000, 0}}}, {1, 5});
+  AddSupport(pipe, 2);
+  AddSupport(pipe, 3);
+  const QOTMathPoint before = QOTMathPoint{1100, 0, 0} + 50 * Normalized(QOTMathVector{-100, 1000, 0});
+  const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, before + QOTMathVector{0, 0, 900}}});
+  PutBranch(branch, pipe, 4, 50, true);
+  ASSERT_TRUE(IsAt(Updated(branch)[0], before));
+
+  EXPECT_EQ(Route(pipe)->CorrectReferencesAfterEdit(), S_OK);
+  EXPECT_TRUE(AreAt(GlobalPoints(pipe), {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}));
+  EXPECT_EQ(Route(branch)->UpdateRoute(nullptr), S_OK);
+  EXPECT_TRUE(IsAt(GlobalPoints(branch)[0], {before.x, 1000, 0}, 0.01));
+}
+
 TEST_F(CorrectionPlaceTest, AnInsulationEndKeepsItsPlaceWhereItsStretchStays) {
   const struct {
     const char* what;
