@@ -414,6 +414,12 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        S_OK, "02"},
+      {"UpdateBranchConnection from 0 of a route of one point, which has no branch to move",
+       [](auto root, auto&) {
+         const QOTIPrdObject_var single(AddRoute(root, Straight(1)));
+         return Route(single)->UpdateBranchConnection(QOTIPrdObject_var(Pipe(root)), single, 0, -1, true);
+       },
+       S_OK, ""},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
