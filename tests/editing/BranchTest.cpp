@@ -377,6 +377,31 @@ TEST_F(BranchPositionTest, ABranchThatTheRoutesEndPassesStaysAtThatEnd) {
   }
 }
 
+TEST_F(BranchPositionTest, ABranchAtAnEndOfTheRouteStaysThereAsThePointMovesAlongTheLine) {
+  // The branch lies on point 1 or point 3, counted 1000 from point 2, and point 2 moves 200 on along the line: the
+  // branch stays on its end, now 1200 or 800 from point 2.
+  for (const double length : {-1000.0, 1000.0}) {
+    SCOPED_TRACE(testing::Message() << length << " from point 2");
+    const OccurrenceHandle pipe = AddRoute(Root(), Straight(3));
+    const OccurrenceHandle branch = AddRoute(Root(), {.points = {{0, 0, 0}, {0, 0, 900}}});
+    const QOTIPVQPointOnCurve_var branchPoint = BranchFrom(branch, 1, pipe, 2, length);
+    const QOTMathPoint end{length < 0 ? 0.0 : 2000.0, 0, 0};
+    ASSERT_TRUE(IsAt(Updated(branch)[0], end));
+
+    const QOTBaseUnknown_var route(pipe);
+    const int moved = 2;
+    const QOTMathPoint oldPosition{1000, 0, 0};
+    const QOTMathPoint movedTo{1200, 0, 0};
+    MovePoint(RoutePoint(pipe, moved), movedTo);
+    EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &moved, &oldPosition, &movedTo), S_OK);
+    Update(pipe);
+    EXPECT_TRUE(IsAt(Updated(branch)[0], end));
+    QOTILmvParm_var parameter;
+    branchPoint->GetLength(parameter);
+    EXPECT_NEAR(parameter->GetValue()->GetRealValue(), length < 0 ? -1.2 : 0.8, 1e-9);
+  }
+}
+
 TEST_F(BranchPositionTest, BranchesThatCannotBeListedAreNotLeftBehind) {
   // Every read that the update makes fails once. It fails, or the branch keeps its place, or a branch point whose own
   // length or position cannot be read is passed over and goes with the point, 100 mm on. The route's point is found by

@@ -250,6 +250,15 @@ TEST_F(ArgumentTest, TheInsulatedRoute) {
          return route_->ReattachInsulationsAfterEdit(&same, {}, {}, {}, {}, {}, {}, {}, {}, {});
        },
        S_OK},
+      {"ReattachInsulationsAfterEdit with a list out of step",
+       [&](std::ostream& out) {
+         const bool same = true;
+         const HRESULT result = route_->ReattachInsulationsAfterEdit(&same, {inner_}, {EndPointOf(inner_, 1)}, {}, {6},
+                                                                     {2}, {1, 2}, {1, 2}, {{}}, {{}});
+         out << (SpanOf(inner_) == Nodes(6, 2));
+         return result;
+       },
+       E_FAIL, "1"},
       {"SplitInsulationsAtNode of no list", split(route_, nullptr, &node[4], &node[5]), E_INVALIDARG, "0"},
       {"SplitInsulationsAtNode at no node A", split(route_, &inner, &node[0], &node[5]), E_INVALIDARG, "0"},
       {"SplitInsulationsAtNode at no node B", split(route_, &inner, &node[4], &node[0]), E_INVALIDARG, "0"},

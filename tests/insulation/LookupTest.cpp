@@ -155,6 +155,9 @@ TEST_F(LookupTest, AnInsulationThatLostItsNodeFailsTheLookups) {
   QOTListValQOTBaseUnknown_var all;
   EXPECT_EQ(route_->GetInsulationInfo(all, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ(all.Size(), 3);
+  // A window from the first node reads the ends, even with no end asked for.
+  EXPECT_EQ(route_->GetInsulationInfo(all, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), E_FAIL);
+  EXPECT_TRUE(all.IsEmpty());
 }
 
 }  // namespace

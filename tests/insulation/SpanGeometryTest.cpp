@@ -368,6 +368,27 @@ TEST_F(SpanGeometryTest, BendRadiiAreCopiedByTheRoutesIndices) {
   EXPECT_EQ(QOTIRvxInsulatedRoute_var(AddPipe(true))->SyncInsulationSweepParameters(), E_INVALIDARG);
 }
 
+TEST_F(SpanGeometryTest, ABendRadiusGoesOnlyToThePointAtItsOwnNodeWhateverCallFails) {
+  // Every point of the route has a radius of its own, so that one copied to a point of the insulation at another node
+  // shows; where a call fails, the insulation's point may keep none.
+  SweepFaults([&](const Attempt& attempt) {
+    const OccurrenceHandle pipe = AddPipe();
+    const QOTIWqmGeomRoute_var route = GeomRouteFeatureOf(pipe);
+    for (int node = 1; node <= 8; ++node) route->SetBendRadiusAtPoint(node, 100 + 10 * node);
+    const OccurrenceHandle insulation = Insulate(pipe, {4, 6});
+    const QOTIWqmGeomRoute_var own = GeomRouteFeatureOf(insulation);
+    for (int i = 0; i < 3; ++i) own->AddPoint(AddPoint(insulation, {}), QOTIWqmGeomRoute::kLast, true);
+
+    attempt([&] { return QOTIRvxInsulatedRoute_var(pipe)->SyncInsulationSweepParameters(); });
+    for (int point = 1; point <= 3; ++point) {
+      double radius = 0;
+      if (SUCCEEDED(own->GetBendRadiusAtPoint(point, radius))) {
+        EXPECT_EQ(radius, 130 + 10 * point) << point;
+      }
+    }
+  });
+}
+
 TEST_F(SpanGeometryTest, AnInsulationThatTakesOnTheRoutesBendIsLaidAgain) {
   const OccurrenceHandle elbow = AddRoute(Root(), {.points = {{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}}});
   const OccurrenceHandle insulation = Insulate(elbow, {1, 3});

@@ -16,6 +16,7 @@
 #include "support/ParallelRoutes.h"
 #include "support/Routes.h"
 #include "tests/merge/MergeFixture.h"
+#include "tests/support/FaultSweep.h"
 
 namespace test {
 namespace {
@@ -229,6 +230,33 @@ TEST_F(MergedPointTest, AComputedPointIsLeftOutButForOneWhereAnInsulationEnds) {
   branch->GetReferencePoint(reference);
   EXPECT_EQ(Followed(reference), RoutePoint(survivor_, 5));
   EXPECT_TRUE(IsAt(GlobalPosition(branch), {3000, 2500, 0}));
+}
+
+TEST_F(MergedPointTest, AnInsulationThatEndsAtAComputedPointKeepsItsNodeWhateverCallFails) {
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle survivor = Pipe({{-1000, 0, 0}, {0, 0, 0}});
+        const OccurrenceHandle absorbed = Pipe({{0, 0, 0}, {1000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}});
+        InsertComputedPoint(absorbed, 2, QOTMathI);
+        InsertComputedPoint(absorbed, 4, QOTMathI);
+        const OccurrenceHandle insulation = Insulate(absorbed, {.start = 4, .end = 6});
+        const HRESULT merged = attempt([&] { return Merge(survivor, absorbed, {.transferInsulation = 0}); });
+        if (FAILED(merged)) return;
+        EXPECT_EQ(merged, S_OK);
+        if (incompatible_) {
+          // A check that cannot be made counts as a refusal, which leaves both routes as they were.
+          EXPECT_TRUE(AreAt(GlobalPoints(survivor), {{-1000, 0, 0}, {0, 0, 0}}));
+          EXPECT_EQ(SpanOf(insulation), Nodes(4, 6));
+          return;
+        }
+        EXPECT_TRUE(
+            AreAt(GlobalPoints(survivor),
+                  {{-1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}, {3000, 1000, 0}, {3000, 2000, 0}, {3000, 4000, 0}}));
+        EXPECT_EQ(SpanOf(insulation), Nodes(4, 6));
+        EXPECT_NO_THROW(Update(survivor));
+      },
+      // A point whose computed view cannot be found is a plain one, and stays.
+      {.kinds = {host::ArmedFault::kEdit, host::ArmedFault::kRead}});
 }
 
 TEST_F(MergedPointTest, AComputedPointComesAlongBesideABranchOrAsAnEnd) {

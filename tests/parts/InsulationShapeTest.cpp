@@ -426,6 +426,14 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
   PartSpec narrowing = stub;
   narrowing.ports[1].attributes = {{"V_NominalSize", Value::Text("100")}, {"V_OutsideDiameter", Value::Length(0.07)}};
   const PartSpec damper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({300, 0, 0}, QOTMathI)});
+  // A round duct's opening is its height, 300 mm, though it has no width.
+  PartSpec roundDamper = DuctFitting({Duct({0, 0, 0}, -QOTMathI), Duct({400, 0, 0}, QOTMathI)});
+  for (PortSpec& port : roundDamper.ports) {
+    port.attributes = {{"V_EquivalentDiameter", Value::Text("300")},
+                       {"V_Shape", Value::Text("Circle")},
+                       {"V_Height", Value::Length(0.3)},
+                       {"V_WallThickness", Value::Length(0.001)}};
+  }
   // A part of neither kind has no opening that counts: the sphere reaches the ports' origins, 200 mm apart.
   PartSpec tray = Fitting({Pipe({0, 0, 0}, -QOTMathI), Pipe({400, 0, 0}, QOTMathI)}, {0, 0, 0}, {100, 50, 50});
   tray.discipline = kRacewayDiscipline;
@@ -433,6 +441,7 @@ TEST_F(InsulationShapeTest, ASphereReachesTheRimsOfThePortsOrHoldsTheEnvelope) {
                                              {narrowing, 120, 125},
                                              {Valve(), 0, 225},
                                              {damper, 150, 250},
+                                             {roundDamper, 200, 250},
                                              {tray, 200, 200}}) {
     ASSERT_EQ(Wrap(spec, kSpherical), S_OK);
     ASSERT_EQ(Shapes().size(), 1U);

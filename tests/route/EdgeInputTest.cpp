@@ -414,6 +414,12 @@ TEST(RouteEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        S_OK, "02"},
+      {"UpdateBranchConnection from 0 of a route of one point, which has no branch to move",
+       [](auto root, auto&) {
+         const QOTIPrdObject_var single(AddRoute(root, Straight(1)));
+         return Route(single)->UpdateBranchConnection(QOTIPrdObject_var(Pipe(root)), single, 0, -1, true);
+       },
+       S_OK, ""},
       {"UpdateParallelRoutePoints of no route",
        [](auto root, auto&) {
          rvx::ParallelRoutes none;
@@ -489,6 +495,34 @@ TEST(FactoryEdgeTest, EachOperationHoldsToItsCodeAndItsOutputs) {
          return result;
        },
        E_FAIL, "11"},
+      {"CreateAxisSystemFromPointAndElement without an origin, into an output that holds one",
+       [](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         const QOTISpecObject_var line =
+             QOTIPVQFactory_var(ContainerOf(pipe))->CreateLinePointPoint(AddPoint(pipe, {}), AddPoint(pipe, {0, 5, 0}));
+         const std::string before = DescribeModel(root);
+         const QOTILinkableObject_var held(line);
+         QOTILinkableObject* axis = held;
+         const HRESULT result =
+             QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+                 ->CreateAxisSystemFromPointAndElement(nullptr, line, &axis, nullptr, pipe, 0, 0, false);
+         out << (axis == nullptr) << (DescribeModel(root) == before);
+         return result;
+       },
+       E_INVALIDARG, "11"},
+      {"CreateAxisSystemFromTwoPoints without its second point",
+       [](auto root, auto& out) {
+         const OccurrenceHandle pipe = Pipe(root);
+         const QOTISpecObject_var origin = AddPoint(pipe, {1, 2, 3});
+         const std::string before = DescribeModel(root);
+         QOTILinkableObject_var axis;
+         const HRESULT result =
+             QOTIRvxAxisSystemFactory_var(ContainerOf(pipe))
+                 ->CreateAxisSystemFromTwoPoints(origin, nullptr, axis.Put(), nullptr, pipe, 0, 0, false);
+         out << (axis == nullptr) << (DescribeModel(root) == before);
+         return result;
+       },
+       E_INVALIDARG, "11"},
       {"CreatePoint without a set",
        [](auto root, auto& out) {
          QOTISpecObject_var point = AddPoint(root, {});
