@@ -59,6 +59,26 @@ const FaultRow kRemovalRows[] = {
                "1 { (0, 0, 0), (1000, 0, 100), (1500, 0, 0), (3000, 0, 0), (4000, 0, 0) }"},
      .passingOverChangesModel = true,
      .sweep = kUnguarded},
+    {.name = "RemoveRoutePoints of a point that a directional point counts from",
+     .build =
+         [](FaultCase& c) {
+           // The directional point at index 4 stands 100 mm above point 3, which goes from the route but not from the
+           // model: were it deleted, the directional point would have nothing to count from.
+           const OccurrenceHandle pipe = AddRoute(c.Root(), Straight(5));
+           const QOTISpecObject_var held = RoutePoint(pipe, 3);
+           const QOTISpecObject_var directional = InsertDirectionalPoint(pipe, 4, 3, 100, QOTMathK);
+           c.operation = [pipe] { return Remove(pipe, {3}); };
+           c.kept = [pipe, held, directional] {
+             const HRESULT updated = Route(pipe)->UpdateRoute(nullptr);
+             return Texts(IsDeleted(held), SUCCEEDED(updated), GlobalPosition(directional));
+           };
+           c.given = c.kept;
+         },
+     .passesOver = "the clean-up after the removal",
+     // The point stays, and the directional point above it, whatever the removal passes over.
+     .gives = {"0 1 (2000, 0, 100) "},
+     .passingOverChangesModel = true,
+     .sweep = {.kinds = {host::ArmedFault::kLookup}, .letsRaisedErrorsThrough = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RemovalFailureTest, testing::ValuesIn(kRemovalRows));

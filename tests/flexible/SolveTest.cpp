@@ -387,45 +387,50 @@ TEST_F(SolveTest, NoFaultLeavesTheCurveWithoutAResultOrClaimsASolve) {
 TEST_F(SolveTest, ASolveThatCannotSeeItsObstaclesSolvesNothing) {
   const ScopedVariable reveal(kReveal);
   const ScopedVariable obstacles("LA_HDV_FlexRouteObstacle");
+  // The standard curve runs through the beam; the solve is asked for by hand. A post beside the line is in no one's
+  // way, and a solve that saw it would go by it: one that cannot see what is there solves nothing either.
   const Box beam{{500, -2000, -800}, {700, 2000, 100}};
-  // The standard curve runs through the beam; the solve is asked for by hand.
-  const HoseSpec spec{.points = {{{100, 0, 0}}, {{1100, 0, 0}}},
-                      .length = 1300,
-                      .settings = {.refinement = 1, .obstacles = {beam}, .clearance = 5}};
-  const auto buildFailingRead = [&](int pass) {
-    EXPECT_EQ(Build(spec), S_OK);
-    const QOTMathPoint before = Middle();
-    testing::internal::CaptureStdout();
-    HRESULT result = S_OK;
-    {
-      const host::ArmedFault fault(pass, host::ArmedFault::kFail, host::ArmedFault::kRead);
-      result = QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve();
+  const Box post{{3000, -10, -10}, {3100, 10, 10}};
+  for (const auto& [name, obstacle] : {std::pair("beam", beam), {"post", post}}) {
+    SCOPED_TRACE(name);
+    const HoseSpec spec{.points = {{{100, 0, 0}}, {{1100, 0, 0}}},
+                        .length = 1300,
+                        .settings = {.refinement = 1, .obstacles = {obstacle}, .clearance = 5}};
+    const auto buildFailingRead = [&](int pass) {
+      EXPECT_EQ(Build(spec), S_OK);
+      const QOTMathPoint before = Middle();
+      testing::internal::CaptureStdout();
+      HRESULT result = S_OK;
+      {
+        const host::ArmedFault fault(pass, host::ArmedFault::kFail, host::ArmedFault::kRead);
+        result = QOTIRvxKORDABuild_var(curve_)->BuildFlexCurve();
+      }
+      const std::string printed = testing::internal::GetCapturedStdout();
+      EXPECT_TRUE(IsAt(Middle(), before) || SUCCEEDED(result)) << "a failed solve keeps the shape";
+      return std::tuple(result, printed, IsAt(Middle(), before));
+    };
+    // The read of the definition fails, and so the provider cannot tell whether there is anything in the way.
+    int pass = 1;
+    for (; !std::get<1>(buildFailingRead(pass)).starts_with("Testing if obstacles\nNo obstacles defined\n"); ++pass) {
+      ASSERT_LT(pass, 100) << "the definition was always read";
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(IsAt(Middle(), before) || SUCCEEDED(result)) << "a failed solve keeps the shape";
-    return std::tuple(result, printed, IsAt(Middle(), before));
-  };
-  // The read of the definition fails, and so the provider cannot tell whether there is anything in the way.
-  int pass = 1;
-  for (; !std::get<1>(buildFailingRead(pass)).starts_with("Testing if obstacles\nNo obstacles defined\n"); ++pass) {
-    ASSERT_LT(pass, 100) << "the definition was always read";
-  }
-  EXPECT_EQ(std::get<0>(buildFailingRead(pass)), E_FAIL);
-  // The next read is that of the bodies, without which the provider is given no point data.
-  const auto [result, printed, kept] = buildFailingRead(pass + 1);
-  ASSERT_TRUE(printed.starts_with("Testing if obstacles\nObstacles defined\n")) << printed;
-  EXPECT_FALSE(QOTIFluKRDObstacles_var(curve_)->GetPointTypes());
-  EXPECT_EQ(result, E_FAIL);
-  EXPECT_TRUE(kept) << Middle();
+    EXPECT_EQ(std::get<0>(buildFailingRead(pass)), E_FAIL);
+    // The next read is that of the bodies, without which the provider is given no point data.
+    const auto [result, printed, kept] = buildFailingRead(pass + 1);
+    ASSERT_TRUE(printed.starts_with("Testing if obstacles\nObstacles defined\n")) << printed;
+    EXPECT_FALSE(QOTIFluKRDObstacles_var(curve_)->GetPointTypes());
+    EXPECT_EQ(result, E_FAIL);
+    EXPECT_TRUE(kept) << Middle();
 
-  // Without the reveal switch it is told of as any other cable that was not solved: by the console alone.
-  const ScopedVariable quiet(kReveal, 0);
-  const ScopedEnvironment display("DisplayKORDASolverData");
-  for (const int failing : {pass, pass + 1}) {
-    const auto [quietResult, quietPrinted, quietKept] = buildFailingRead(failing);
-    EXPECT_EQ(quietResult, S_OK) << failing - pass;
-    EXPECT_TRUE(quietPrinted.ends_with("KORDA Solver found NO solution! \n")) << quietPrinted;
-    EXPECT_TRUE(quietKept) << Middle();
+    // Without the reveal switch it is told of as any other cable that was not solved: by the console alone.
+    const ScopedVariable quiet(kReveal, 0);
+    const ScopedEnvironment display("DisplayKORDASolverData");
+    for (const int failing : {pass, pass + 1}) {
+      const auto [quietResult, quietPrinted, quietKept] = buildFailingRead(failing);
+      EXPECT_EQ(quietResult, S_OK) << failing - pass;
+      EXPECT_TRUE(quietPrinted.ends_with("KORDA Solver found NO solution! \n")) << quietPrinted;
+      EXPECT_TRUE(quietKept) << Middle();
+    }
   }
 }
 
