@@ -768,13 +768,22 @@ const FaultRow kRouteRows[] = {
     {.name = "CreateAxisSystemBetweenSupports of two planes through a point, over failing lookups",
      .build = AxisSystemBetweenTwoPlanes,
      .failureOutputs = {"null"},
-     // A support that cannot be found as a plane, or whose orientation or indicator cannot be, counts as consistent,
-     // and axis 3 is then left running against X.
-     .passesOver = "a support that cannot be looked up as an oriented plane",
-     .gives = {"(0, 0, 0) (0, 0, 1) (0, -1, 0) (1, 0, 0) ", "(0, 0, 0) (0, 0, 1) (0, 1, 0) (-1, 0, 0) "},
-     .passedOverBy = {host::ArmedFault::kLookup},
-     .passingOverChangesModel = true,
-     .sweep = {.kinds = {host::ArmedFault::kLookup}}},
+     .sweep = {.kinds = {host::ArmedFault::kLookup}},
+     .steps = {{"the filing of the origin element in the set of axis systems",
+                host::ArmedFault::kLookup,
+                {15, 16, 18, 19, 20}},
+               {"the update of the origin element", host::ArmedFault::kLookup, {21}},
+               // A support that cannot be found as a plane gives no normal to turn the axes towards, and axis 3 is
+               // then left running against X.
+               {"the normals of the supports",
+                host::ArmedFault::kLookup,
+                {31},
+                {"(0, 0, 0) (0, 0, 1) (0, 1, 0) (-1, 0, 0) "}},
+               // Until it is updated, it keeps the frame that it had before axis 2 was reversed.
+               {"the last update of the axis system",
+                host::ArmedFault::kLookup,
+                {33},
+                {"(0, 0, 0) (0, 0, 1) (0, 1, 0) (1, 0, 0) "}}}},
     {.name = "CreateAxisSystemFromPointAndElement",
      .build =
          [](FaultCase& c) {

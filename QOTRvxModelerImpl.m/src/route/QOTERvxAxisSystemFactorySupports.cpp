@@ -190,7 +190,9 @@ class Construction {
   /// A failed update is no failure: the axis system follows as soon as its supports allow.
   HRESULT BuildAxisSystem(QOTBaseUnknown* container) {
     axisSystem_ = CreateAxisSystem(container, {});
-    if (!axisSystem_ || FAILED(axisSystem_->SetOriginElement(origin_))) return E_FAIL;
+    // An origin element that cannot be taken as a feature would leave the origin unbound.
+    const QOTISpecObject_var origin(origin_);
+    if (!axisSystem_ || !origin || FAILED(axisSystem_->SetOriginElement(origin))) return E_FAIL;
     const std::optional<QOTMathAxis> target = TargetFrame(first_, third_);
     if (!BindToSupport(*axisSystem_, AxisSystem::kFirstAxis, first_) ||
         !BindToSupport(*axisSystem_, AxisSystem::kThirdAxis, third_)) {
