@@ -396,9 +396,7 @@ TEST_F(BranchPositionTest, ABranchAtAnEndOfTheRouteStaysThereAsThePointMovesAlon
     EXPECT_EQ(manager_->UpdateBranchPointsAfterMove(&route, &moved, &oldPosition, &movedTo), S_OK);
     Update(pipe);
     EXPECT_TRUE(IsAt(Updated(branch)[0], end));
-    QOTILmvParm_var parameter;
-    branchPoint->GetLength(parameter);
-    EXPECT_NEAR(parameter->GetValue()->GetRealValue(), length < 0 ? -1.2 : 0.8, 1e-9);
+    EXPECT_NEAR(LengthOf(branchPoint), length < 0 ? -1.2 : 0.8, 1e-9);
   }
 }
 

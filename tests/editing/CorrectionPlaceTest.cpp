@@ -43,21 +43,13 @@ void PutBranch(QOTBaseUnknown* branch, QOTBaseUnknown* main, int index, double l
   point->SetOrientation(kInvertedOrientation);
 }
 
-double LengthOf(const QOTIPVQPointOnCurve_var& point) {
-  QOTILmvParm_var parameter;
-  point->GetLength(parameter);
-  return parameter->GetValue()->GetRealValue();
-}
-
 /// None when the insulation cannot be updated.
 Points InsulationEnds(QOTBaseUnknown* insulation) {
   try {
-    Update(insulation);
+    return EndsOf(insulation);
   } catch (const QOTRaisedError&) {
     return {};
   }
-  const Ref<Curve> curve = CentreLineOf(insulation);
-  return {curve->PointAt(0), curve->PointAt(curve->Length())};
 }
 
 TEST_F(CorrectionPlaceTest, ABranchKeepsItsPlaceWhereItsStretchStaysAndComesAsNearAsTheRouteAllowsWhereItGoes) {

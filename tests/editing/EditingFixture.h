@@ -34,6 +34,13 @@ inline Points EndsOf(QOTBaseUnknown* insulation) {
   return {curve->PointAt(0), curve->PointAt(curve->Length())};
 }
 
+/// The length that a point on a curve counts, in metres.
+inline double LengthOf(const QOTIPVQPointOnCurve_var& point) {
+  QOTILmvParm_var parameter;
+  point->GetLength(parameter);
+  return parameter->GetValue()->GetRealValue();
+}
+
 /// The feature that an import follows, or null.
 inline QOTISpecObject_var Followed(const QOTISpecObject_var& import) {
   const std::optional<rvx::ImportSource> source = rvx::SourceOf(import);
