@@ -800,11 +800,11 @@ const FaultRow kRouteRows[] = {
            c.kept = [pipe] { return testing::PrintToString(GlobalPoints(pipe)); };
          },
      .failureOutputs = {"null"},
+     .sweep = kUnguarded,
      // Axis 3 then runs along X.
-     .passesOver = "a product whose position cannot be read",
-     .gives = {"(1, 2, 3) (0, 1, 0) (-1, 0, 0) (0, 0, 1) ", "(1, 2, 3) (0, 1, 0) (0, 0, 1) (1, 0, 0) "},
-     .passingOverChangesModel = true,
-     .sweep = kUnguarded},
+     .steps =
+         {{"the product's position", host::ArmedFault::kRead, {2, 3}, {"(1, 2, 3) (0, 1, 0) (0, 0, 1) (1, 0, 0) "}},
+          {"the product's position", host::ArmedFault::kLookup, {4}, {"(1, 2, 3) (0, 1, 0) (0, 0, 1) (1, 0, 0) "}}}},
     {.name = "CreateAxisSystemFromTwoPoints, redefined with them swapped",
      .build =
          [](FaultCase& c) {
@@ -821,9 +821,6 @@ const FaultRow kRouteRows[] = {
            c.kept = [pipe, a, b] { return testing::PrintToString(GlobalPoints(pipe)) + PointText(a) + PointText(b); };
            c.given = [&axis] { return Texts(GlobalFrame(axis).origin); };
          },
-     .passesOver = "a binding that fails",
-     .gives = {"(10, 50, 0) "},
-     .passingOverChangesModel = true,
      .sweep = kUnguarded},
 
     {.name = "GetCutElbowAngle of an elbow",

@@ -86,6 +86,12 @@ QOTMathAxis StartingFrame(const QOTMathPoint& origin, const QOTMathVector& first
   return frame;
 }
 
+/// Whether the element was taken: one that cannot be seen as a feature would leave the axis bound to nothing.
+bool BindAxis(AxisSystem& axisSystem, AxisSystem::Axis axis, QOTBaseUnknown* element) {
+  const QOTISpecObject_var feature(element);
+  return feature && SUCCEEDED(axisSystem.SetAxisElement(axis, feature));
+}
+
 /// Whether every element was taken.
 bool Bind(AxisSystem& axisSystem, const Bindings& bindings) {
   axisSystem.SetOriginType(AxisSystem::kAtElement);
@@ -94,10 +100,10 @@ bool Bind(AxisSystem& axisSystem, const Bindings& bindings) {
     axisSystem.SetAxisType(axis, AxisSystem::kSameDirection);
   }
   axisSystem.SetAxisType(AxisSystem::kFirstAxis, TypeFor(bindings.invertFirst));
-  bound &= SUCCEEDED(axisSystem.SetAxisElement(AxisSystem::kFirstAxis, bindings.first));
+  bound &= BindAxis(axisSystem, AxisSystem::kFirstAxis, bindings.first);
   if (bindings.third) {
     axisSystem.SetAxisType(AxisSystem::kThirdAxis, TypeFor(bindings.invertThird));
-    bound &= SUCCEEDED(axisSystem.SetAxisElement(AxisSystem::kThirdAxis, bindings.third));
+    bound &= BindAxis(axisSystem, AxisSystem::kThirdAxis, bindings.third);
   }
   return bound;
 }
