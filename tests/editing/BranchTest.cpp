@@ -85,6 +85,35 @@ TEST_F(BranchConnectionTest, APortKeepsItsPlaceItsModeAndItsRotation) {
   }
 }
 
+TEST_F(BranchConnectionTest, AMovedPortKeepsItsRotationOrTheMoveFailsWhateverCallFails) {
+  // Turned half way round from the up direction that a new port of its direction gets, so that the move must turn it.
+  SweepFaults(
+      [&](const Attempt& attempt) {
+        const OccurrenceHandle source =
+            AddRoute(Root(), {.points = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}}, .bendRadius = 100});
+        const OccurrenceHandle target = AddRoute(Root(), {.points = {{1000, -2000, -50}, {0, -2000, -50}, {0, 0, -50}},
+                                                          .bendRadius = 100,
+                                                          .up = QOTMathJ,
+                                                          .placement = QuarterTurnThen({0, 0, 50})});
+        SetPortUp(
+            source,
+            AddBranchPort(source,
+                          {.mode = kBranchByOffset, .index = 2, .point = {1300, 0, 0}, .direction = {0, -0.6, 0.8}}),
+            {0, -0.8, -0.6});
+        const QOTMathAxis frame = GlobalFrame(PortGeometryOf(source, kFirstBranchPort));
+        const HRESULT result = attempt([&] {
+          return Route(source)->UpdateBranchConnection(QOTIPrdObject_var(target), QOTIPrdObject_var(source), -1, -1,
+                                                       true);
+        });
+        if (FAILED(result)) return;
+        EXPECT_EQ(BranchPortCount(source), 0);
+        // A port whose update was passed over takes its rotation at the next.
+        Update(target);
+        EXPECT_TRUE(IsFrame(GlobalFrame(PortGeometryOf(target, kFirstBranchPort)), frame));
+      },
+      {.letsRaisedErrorsThrough = true});
+}
+
 TEST_F(BranchConnectionTest, APortByAPointIsLaidOnTheTargetAsItIsNow) {
   // The target's middle point has moved since its last update, to where the source bends.
   const OccurrenceHandle target = AddRoute(
